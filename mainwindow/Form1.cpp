@@ -1,0 +1,203 @@
+#include "mainwindow/Form1.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include "mainwindow/Decoration.h"
+#include "mainwindow/FontDescription.h"
+#include "platform/Artwork.h"
+#include "platform/FormCanvas.h"
+#include "platform/Screen.h"
+#include "platform/Twips.h"
+
+namespace tabrino {
+
+namespace {
+
+const QColor kHighlight(192, 192, 192);
+const QColor kUnselected(255, 255, 255);
+
+std::array<LabelLine, kLineCount> LinesOf(FormCanvas& canvas) {
+    auto field = [&](int i) -> QLineEdit& { return *canvas.ControlAs<QLineEdit>("txtPrint", i); };
+    return {LabelLine(field(0)), LabelLine(field(1)), LabelLine(field(2)), LabelLine(field(3)),
+            LabelLine(field(4)), LabelLine(field(5)), LabelLine(field(6)), LabelLine(field(7))};
+}
+
+ControlBox BoxOf(const ElementDef& def) {
+    return {def.left, def.top, def.width, def.height};
+}
+
+const ElementDef& DefinitionOf(std::string_view name) {
+    for (const ElementDef& def : Form1Definition().elements) {
+        if (def.name == name) {
+            return def;
+        }
+    }
+    std::abort();  // the names below are the window's own
+}
+
+}  // namespace
+
+Form1::Form1(const Services& services, QWidget* parent)
+    : QMainWindow(parent),
+      services_(services),
+      canvas_(new FormCanvas(Form1Definition())),
+      lines_(LinesOf(*canvas_)),
+      cmDialog1_(services.fontDialog, services.printDialog) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QString::fromUtf8(Form1Definition().caption));
+    setWindowIcon(ArtworkIcon(QStringLiteral(":/artwork/tabrino-icon.svg")));
+    setCentralWidget(canvas_);
+    menus_.Build(*menuBar(), Form1Definition().menus);
+    for (int i = 0; i < kLineCount; ++i) {
+        QLineEdit& field = Line(i).Field();
+        field.installEventFilter(this);
+        RouteMenuShortcuts(field, menus_);
+    }
+    resize(canvas_->DesignSize().width(),
+           canvas_->DesignSize().height() + menuBar()->sizeHint().height());
+}
+
+Form1::~Form1() = default;
+
+void Form1::Open() {
+    CentreOnScreen(*this);
+    show();
+    DrawPanels();
+    RefreshCurrentFontBox();
+    activateWindow();
+    Line(0).Field().setFocus(Qt::OtherFocusReason);
+}
+
+void Form1::DrawPanels() {
+    // Design positions, so the panels come out the same whatever the desktop's pixel rounding.
+    const ControlBox fonts = BoxOf(DefinitionOf("cmdFonts"));
+    const ControlBox charmap = BoxOf(DefinitionOf("cmdCharmap"));
+    const ControlBox caption = BoxOf(DefinitionOf("Label5"));
+    const ControlBox description = BoxOf(DefinitionOf("Label4"));
+    DrawFrame3D(*canvas_, fonts, charmap, QStringLiteral("Outward"), 190, 1);
+    DrawFrame3D(*canvas_, fonts, charmap, QStringLiteral("Inward"), 100, 1);
+    DrawFrame3D(*canvas_, caption, description, QStringLiteral("Outward"), 190, 1);
+    DrawFrame3D(*canvas_, caption, description, QStringLiteral("Inward"), 100, 1);
+}
+
+QAction* Form1::MenuItem(std::string_view name, int index) const {
+    return menus_.Action(name, index);
+}
+
+QPushButton* Form1::Button(std::string_view name) const {
+    return canvas_->ControlAs<QPushButton>(name);
+}
+
+DrawnElement& Form1::Element(std::string_view name, int index) const {
+    DrawnElement* element = canvas_->Drawn(name, index);
+    if (element == nullptr) {
+        std::abort();  // only the window's own names are asked for
+    }
+    return *element;
+}
+
+void Form1::SelectLine(int index) {
+    currentLine_ = static_cast<std::int16_t>(index);
+    for (int i = 0; i < kLineCount; ++i) {
+        Line(i).SetBackground(i == index ? kHighlight : kUnselected);
+    }
+    LabelLine& line = Line(index);
+    FontChoice& choice = cmDialog1_.font;
+    choice.face = line.FontName();
+    choice.size = line.FontSize();
+    choice.bold = line.Bold();
+    choice.italic = line.Italic();
+    choice.underline = line.Underline();
+    choice.colour = line.TextColour();
+    RefreshCurrentFontBox();
+}
+
+void Form1::RefreshCurrentFontBox() {
+    LabelLine& line = Line(currentLine_);
+    DrawnElement& sample = Element("Label3");
+    QFont sampleFont = sample.Font();
+    sampleFont.setBold(line.Bold());
+    sampleFont.setItalic(line.Italic());
+    sampleFont.setUnderline(line.Underline());
+    sample.SetFont(sampleFont);
+    sample.SetCaption(line.FontName());
+    sample.SetForeColour(line.TextColour());
+    Element("Label4").SetCaption(
+        DescribeFont(line.FontSize(), line.Bold(), line.Italic(), line.Underline()));
+}
+
+void Form1::ShowLines(int flag) {
+    const bool visible = flag != 0;
+    // Hiding the line that has the focus would hand the focus to the next line and select it;
+    // the selection stays where it is, and the focus comes back to it when the lines return.
+    const bool hadFocus =
+        QApplication::focusWidget() != nullptr && LineIndexOf(QApplication::focusWidget()) >= 0;
+    linesBeingShownOrHidden_ = true;
+    for (int i = 0; i < kLineCount; ++i) {
+        Line(i).SetVisible(visible);
+    }
+    linesBeingShownOrHidden_ = false;
+    if (visible && (hadFocus || QApplication::focusWidget() == nullptr) && isActiveWindow()) {
+        linesBeingShownOrHidden_ = true;
+        Line(currentLine_).Field().setFocus(Qt::OtherFocusReason);
+        linesBeingShownOrHidden_ = false;
+    }
+}
+
+void Form1::New() {
+    for (int i = 0; i < kLineCount; ++i) {
+        Line(i).SetText(QString());
+    }
+    Line(0).Field().setFocus(Qt::OtherFocusReason);
+}
+
+void Form1::SetMousePointer(int code) {
+    tabrino::SetMousePointer(*this, code);
+}
+
+void Form1::FitLineHeight(int index) {
+    // Measured with the window's own font, on the text of the line's size: one text line of the
+    // window font, whatever the line's own font.
+    const QFontMetrics metrics(canvas_->WindowFont());
+    Line(index).SetHeight(PixelsToTwips(metrics.height()));
+}
+
+int Form1::LineIndexOf(QObject* object) const {
+    for (int i = 0; i < kLineCount; ++i) {
+        if (&lines_.at(static_cast<size_t>(i)).Field() == object) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    const int index = LineIndexOf(watched);
+    if (index < 0) {
+        return QMainWindow::eventFilter(watched, event);
+    }
+    switch (event->type()) {
+        case QEvent::FocusIn:
+            if (!linesBeingShownOrHidden_) {
+                SelectLine(index);
+            }
+            break;
+        case QEvent::FocusOut:
+            FitLineHeight(index);
+            break;
+        case QEvent::KeyPress:
+            emit KeyDownInLine(index);
+            break;
+        default:
+            break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace tabrino

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "mainwindow/Form1Definition.h"
+#include "mainwindow/LabelLine.h"
+#include "platform/CommonDialog.h"
+#include "platform/MenuRuntime.h"
+#include "platform/Services.h"
+
+class QPushButton;
+
+namespace tabrino {
+
+class FormCanvas;
+class DrawnElement;
+
+// The main window: the drawing of the label with its eight lines, the command buttons, the
+// Current Font box and the menus. It owns the label document: the lines, the selected line and
+// whether the printer has been set up for labels during this run.
+class Form1 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit Form1(const Services& services, QWidget* parent = nullptr);
+    ~Form1() override;
+
+    // Start-up: centre, show, draw the panels, fill the Current Font box, focus on line 1.
+    void Open();
+
+    FormCanvas& Canvas() const { return *canvas_; }
+    const MenuActions& Menus() const { return menus_; }
+    QAction* MenuItem(std::string_view name, int index = -1) const;
+    QPushButton* Button(std::string_view name) const;
+    DrawnElement& Element(std::string_view name, int index = -1) const;
+    CommonDialog& CMDialog1() { return cmDialog1_; }
+    const Services& Outside() const { return services_; }
+
+    LabelLine& Line(int index) { return lines_.at(static_cast<size_t>(index)); }
+    std::int16_t CurrentLine() const { return currentLine_; }
+    bool PrinterSetForLabels() const { return printerSetForLabels_; }
+    void SetPrinterSetForLabels() { printerSetForLabels_ = true; }
+
+    // Makes line `index` the selected line; runs whenever that line receives the focus.
+    void SelectLine(int index);
+    void RefreshCurrentFontBox();
+    // 0 hides all eight lines, any other value shows them.
+    void ShowLines(int flag);
+    // Empties every line and gives line 1 the focus.
+    void New();
+    void SetMousePointer(int code);
+
+signals:
+    // A key is going down in a line, before the line handles it.
+    void KeyDownInLine(int index);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void DrawPanels();
+    void FitLineHeight(int index);
+    int LineIndexOf(QObject* object) const;
+
+    Services services_;
+    FormCanvas* canvas_;
+    MenuActions menus_;
+    std::array<LabelLine, kLineCount> lines_;
+    CommonDialog cmDialog1_;
+    std::int16_t currentLine_ = 0;
+    bool printerSetForLabels_ = false;
+    bool linesBeingShownOrHidden_ = false;
+};
+
+}  // namespace tabrino

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/FormDefinition.h"
+
+namespace tabrino {
+
+// The main window as its tables give it: elements, stacking order and menus.
+const FormDef& Form1Definition();
+
+inline constexpr int kLineCount = 8;
+
+}  // namespace tabrino

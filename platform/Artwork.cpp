@@ -1,0 +1,44 @@
+#include "platform/Artwork.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace tabrino {
+
+namespace {
+
+QPixmap Render(QSvgRenderer& renderer, QSize size, qreal ratio) {
+    QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    renderer.render(&painter);
+    painter.end();
+    QPixmap pixmap = QPixmap::fromImage(image);
+    pixmap.setDevicePixelRatio(ratio);
+    return pixmap;
+}
+
+}  // namespace
+
+QPixmap RenderArtwork(const QString& resource) {
+    QSvgRenderer renderer(resource);
+    if (!renderer.isValid()) {
+        return {};
+    }
+    return Render(renderer, renderer.defaultSize(), qApp->devicePixelRatio());
+}
+
+QIcon ArtworkIcon(const QString& resource) {
+    QSvgRenderer renderer(resource);
+    QIcon icon;
+    if (renderer.isValid()) {
+        for (int side : {16, 32, 48, 64}) {
+            icon.addPixmap(Render(renderer, QSize(side, side), 1.0));
+        }
+    }
+    return icon;
+}
+
+}  // namespace tabrino

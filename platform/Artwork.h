@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+#include <QString>
+
+namespace tabrino {
+
+// A picture from the program's artwork (SVG) at its natural size, sharp on the current screen.
+QPixmap RenderArtwork(const QString& resource);
+// A window icon from an artwork resource.
+QIcon ArtworkIcon(const QString& resource);
+
+}  // namespace tabrino

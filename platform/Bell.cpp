@@ -1,0 +1,11 @@
+#include "platform/Bell.h"
+
+#include <QApplication>
+
+namespace tabrino {
+
+void SystemBell::Beep() {
+    QApplication::beep();
+}
+
+}  // namespace tabrino

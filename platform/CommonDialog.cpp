@@ -1,0 +1,29 @@
+#include "platform/CommonDialog.h"
+
+namespace tabrino {
+
+bool CommonDialog::ShowFont(QWidget* owner) {
+    if (fontDialog_ == nullptr) {
+        return false;
+    }
+    FontChoice choice = font;
+    if (fontDialog_->Run(owner, choice, flags)) {
+        font = choice;
+        return true;
+    }
+    return !cancelError;
+}
+
+bool CommonDialog::ShowPrinter(QWidget* owner) {
+    if (printDialog_ == nullptr) {
+        return false;
+    }
+    int chosen = 1;
+    if (printDialog_->Run(owner, flags, chosen)) {
+        copies = chosen;
+        return true;
+    }
+    return !cancelError;
+}
+
+}  // namespace tabrino

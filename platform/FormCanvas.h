@@ -1,0 +1,135 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "platform/DrawingSurface.h"
+#include "platform/FormDefinition.h"
+
+namespace tabrino {
+
+class FormCanvas;
+
+// A drawn element as it stands at run time: a label, picture, shape or line painted by its
+// window's canvas. Every change repaints the canvas.
+class DrawnElement {
+public:
+    DrawnElement(FormCanvas& canvas, const ElementDef& def, QColor fore, QColor back, QColor fill,
+                 QColor outline, QFont font);
+
+    const ElementDef& Definition() const { return def_; }
+    std::string_view Name() const { return def_.name; }
+    int Index() const { return def_.index; }
+
+    bool IsVisible() const { return visible_; }
+    void SetVisible(bool visible);
+    const QString& Caption() const { return caption_; }
+    void SetCaption(const QString& caption);
+    const QFont& Font() const { return font_; }
+    void SetFont(const QFont& font);
+    QColor ForeColour() const { return fore_; }
+    void SetForeColour(QColor colour);
+    QColor BackColour() const { return back_; }
+    QColor FillColour() const { return fill_; }
+    QColor OutlineColour() const { return outline_; }
+
+    // Position and size in twips.
+    int Left() const { return left_; }
+    int Top() const { return top_; }
+    int Width() const { return def_.width; }
+    int Height() const { return def_.height; }
+    void Move(int left, int top);
+    QRect PixelRect() const;
+
+    void Paint(class QPainter& painter) const;
+
+private:
+    void PaintLabel(QPainter& painter) const;
+    void PaintPicture(QPainter& painter) const;
+    void PaintShape(QPainter& painter) const;
+    void PaintLine(QPainter& painter) const;
+
+    FormCanvas& canvas_;
+    ElementDef def_;
+    bool visible_;
+    QString caption_;
+    QFont font_;
+    QColor fore_, back_, fill_, outline_;
+    int left_, top_;
+    QPixmap picture_;
+};
+
+// The client area of a window built from its table: the background colour, the persistent
+// drawing surface on it, the drawn elements in their stacking order, and the windowed controls
+// (Qt widgets, always above the drawn elements).
+class FormCanvas : public QWidget, public DrawingSurface {
+    Q_OBJECT
+public:
+    explicit FormCanvas(const FormDef& def, QWidget* parent = nullptr);
+    ~FormCanvas() override;
+
+    const FormDef& Definition() const { return def_; }
+
+    QWidget* Control(std::string_view name, int index = -1) const;
+    template <class T>
+    T* ControlAs(std::string_view name, int index = -1) const {
+        return qobject_cast<T*>(Control(name, index));
+    }
+    DrawnElement* Drawn(std::string_view name, int index = -1) const;
+
+    void BringToFront(DrawnElement& element);
+    void SendToBack(DrawnElement& element);
+    std::vector<const DrawnElement*> FrontToBack() const;
+    // The element painted on top at a point given in twips, or null.
+    const DrawnElement* TopmostAt(QPoint twips) const;
+
+    // The persistent drawing surface.
+    int DrawWidth() const override { return drawWidth_; }
+    void SetDrawWidth(int pixels) override { drawWidth_ = pixels; }
+    void Line(int x1, int y1, int x2, int y2, QColor colour) override;
+    void Box(int x1, int y1, int x2, int y2, QColor colour) override;
+    void FilledBox(int x1, int y1, int x2, int y2, QColor colour) override;
+    const QImage& SurfaceImage() const { return surface_; }
+
+    QFont WindowFont() const;
+    QSize DesignSize() const;  // pixels
+    QSize sizeHint() const override { return DesignSize(); }
+
+signals:
+    // A visible drawn element was clicked.
+    void DrawnElementClicked(const QString& name, int index);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(class QMouseEvent* event) override;
+
+private:
+    void BuildElement(const ElementDef& def);
+    void BuildControl(const ElementDef& def);
+    void ApplyStackingOrder();
+    void ApplyTabOrder();
+    class QPainter* BeginSurface(QPainter& painter);
+
+    FormDef def_;
+    QColor background_;
+    QImage surface_;
+    int drawWidth_ = 1;
+    std::vector<std::unique_ptr<DrawnElement>> drawn_;  // ownership
+    std::vector<DrawnElement*> backToFront_;            // paint order
+    struct NamedControl {
+        std::string name;
+        int index;
+        int tabIndex;
+        bool tabStop;
+        QWidget* widget;
+    };
+    std::vector<NamedControl> controls_;
+};
+
+}  // namespace tabrino

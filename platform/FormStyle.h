@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPalette>
+
+#include "platform/FormDefinition.h"
+
+namespace tabrino {
+
+QColor ResolveColour(const Colour& colour, const QPalette& palette, QColor fallback = {});
+QFont MakeFont(const FontDef& font, const FontDef& fallback);
+// Captions break at CR, LF or CR LF; each break is one new text line.
+QString NormaliseLineBreaks(const QString& caption);
+
+}  // namespace tabrino

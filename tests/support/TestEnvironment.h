@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+namespace tabrino::test {
+
+// True under CI, where a test that cannot run must fail instead of skipping.
+bool UnderCi();
+
+// Skips the current Qt test loudly with `reason`, or fails it under CI.
+#define TABRINO_SKIP_OR_FAIL(reason)                                           \
+    do {                                                                       \
+        if (::tabrino::test::UnderCi()) {                                      \
+            QFAIL(qPrintable(QStringLiteral("cannot run: ") + (reason)));      \
+        }                                                                      \
+        QSKIP(qPrintable(QStringLiteral("SKIPPED, cannot run: ") + (reason))); \
+    } while (false)
+
+}  // namespace tabrino::test
