@@ -9,6 +9,7 @@ class Clipboard;
 class ProcessStarter;
 class SystemImports;
 class PrinterDevices;
+class PageSetups;
 
 // The outside services the windows reach, handed in from the program's start; tests hand in
 // doubles. A null service is one the caller does not need.
@@ -20,6 +21,7 @@ struct Services {
     ProcessStarter* processes = nullptr;
     SystemImports* imports = nullptr;
     PrinterDevices* printers = nullptr;
+    PageSetups* pageSetups = nullptr;  // what the printer set-up chose, per queue
 };
 
 }  // namespace tabrino

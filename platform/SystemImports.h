@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class QWidget;
+
+namespace tabrino {
+
+// The functions the program takes from outside its own code, by the names it binds them with:
+// the profile read and the module loader of the system, the printer driver's set-up dialog and
+// the cut of a character buffer at its first NUL. Texts in buffers are UTF-8.
+class SystemImports {
+public:
+    virtual ~SystemImports() = default;
+
+    // Copies the profile entry `key` of `section`, or `defaultValue` when there is none, into
+    // `returnBuffer` (at most size - 1 bytes, then a NUL); returns the count copied.
+    virtual int GetProfileString(const QString& section, const QString& key,
+                                 const QString& defaultValue, QByteArray& returnBuffer,
+                                 int size) = 0;
+    // A handle on the named printer driver module; a value below 32 is a failed load.
+    virtual int LoadLibrary(const QString& fileName) = 0;
+    virtual void FreeLibrary(int module) = 0;
+    // The set-up dialog of the driver held in `module` for that device and port, modal to
+    // `window`; returns once the user has closed it.
+    virtual int agDeviceMode(QWidget* window, int module, const QString& deviceName,
+                             const QString& port) = 0;
+    // The buffer's text up to its first NUL.
+    virtual QString agGetStringFromLPSTR(const QByteArray& buffer) = 0;
+};
+
+}  // namespace tabrino
