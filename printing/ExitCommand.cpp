@@ -1,0 +1,22 @@
+#include "printing/ExitCommand.h"
+
+#include "mainwindow/Form1.h"
+#include "printerconfig/ConfigurePrinter.h"
+#include "printing/Prompts.h"
+
+namespace tabrino {
+
+void Exit(Form1& form, const EndProgram& endProgram) {
+    if (form.PrinterSetForLabels()) {
+        form.ShowLines(0);
+        ShowResetPrompt(form);
+        if (SystemImports* imports = form.Outside().imports) {
+            ConfigurePrinter(&form, *imports);
+        }
+    }
+    if (endProgram) {
+        endProgram();
+    }
+}
+
+}  // namespace tabrino

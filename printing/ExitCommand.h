@@ -1,0 +1,17 @@
+#pragma once
+
+#include <functional>
+
+namespace tabrino {
+
+class Form1;
+
+// Ends the program: every window closes.
+using EndProgram = std::function<void()>;
+
+// The Exit command. After a Print Label that took the user through the printer's set-up, the
+// lines give way to the reset prompt and the set-up dialog opens once more; then the program ends.
+// The prompt stays up until the window is gone.
+void Exit(Form1& form, const EndProgram& endProgram);
+
+}  // namespace tabrino

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+namespace tabrino {
+
+class Form1;
+class LabelLine;
+
+// Print dialog flags of Print Label: all pages, no print-to-file box, no page numbers, no
+// selection.
+inline constexpr int kPrintLabelDialogFlags = 1048588;
+
+// True when some line holds a character above the blank (code 32), characters above 127
+// included. Control characters (below 32, which a line only gets by pasting) print nothing
+// visible, so a label holding nothing else counts as empty.
+bool HoldsPrintableText(Form1& form);
+
+// The Print Label command: the emptiness check, the set-up prompt with the printer's set-up
+// dialog, the Print dialog, then one job of one page per copy, each line in its own font. Every
+// failure from the Print dialog on ends quietly and gives the window back as it was. Returns the
+// number of copies the printer accepted.
+int PrintLabel(Form1& form);
+
+}  // namespace tabrino
