@@ -53,12 +53,12 @@ void SetColours(QWidget& widget, QPalette::ColorRole backRole, QColor back,
 // DrawnElement
 
 DrawnElement::DrawnElement(FormCanvas& canvas, const ElementDef& def, QColor fore, QColor back,
-                           QColor fill, QColor outline, QFont font)
+                           QColor fill, QColor outline, const QFont& font)
     : canvas_(canvas),
       def_(def),
       visible_(def.visible),
       caption_(QString::fromUtf8(def.caption)),
-      font_(std::move(font)),
+      font_(font),
       fore_(fore),
       back_(back),
       fill_(fill),

@@ -21,7 +21,7 @@ class FormCanvas;
 class DrawnElement {
 public:
     DrawnElement(FormCanvas& canvas, const ElementDef& def, QColor fore, QColor back, QColor fill,
-                 QColor outline, QFont font);
+                 QColor outline, const QFont& font);
 
     const ElementDef& Definition() const { return def_; }
     std::string_view Name() const { return def_.name; }

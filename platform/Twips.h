@@ -12,8 +12,10 @@ namespace tabrino {
 // the device-pixel ratio takes care of screens with more dots than that.
 inline constexpr int kTwipsPerPixel = 15;
 
+// A twip position falls in the pixel that holds it, so an edge a fraction of a pixel away from
+// another lands on the next pixel, not on the same one.
 inline int TwipsToPixels(int twips) {
-    return qRound(static_cast<double>(twips) / kTwipsPerPixel);
+    return twips >= 0 ? twips / kTwipsPerPixel : -((-twips + kTwipsPerPixel - 1) / kTwipsPerPixel);
 }
 inline double TwipsToPixelsF(double twips) {
     return twips / kTwipsPerPixel;
@@ -28,7 +30,7 @@ inline QPoint TwipsToPixels(QPoint twips) {
 inline QSize TwipsToPixels(QSize twips) {
     return {TwipsToPixels(twips.width()), TwipsToPixels(twips.height())};
 }
-// Edges are rounded one by one, so neighbouring elements that meet in twips meet in pixels too.
+// Edges are converted one by one, so neighbouring elements that meet in twips meet in pixels too.
 inline QRect TwipsRectToPixels(int left, int top, int width, int height) {
     const int x1 = TwipsToPixels(left);
     const int y1 = TwipsToPixels(top);
