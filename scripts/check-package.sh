@@ -89,6 +89,8 @@ check_contents() {
     step "validating the metainfo file"
     appstreamcli validate --no-net "$root/usr/share/metainfo/io.github.tabrino.Tabrino.metainfo.xml" ||
         fail "appstreamcli rejects the metainfo file"
+    # The tree as installed: the metainfo file together with the menu entry it launches.
+    appstreamcli validate-tree --no-net "$root" || fail "appstreamcli rejects the installed tree"
 
     step "checking the manual page"
     local warnings="$work/man-warnings"
