@@ -56,7 +56,9 @@ build_package() {
     rm -f "$build"/tabrino_*.deb
     (cd "$build" && cpack -G DEB) || fail "cpack could not make the package"
     local debs=("$build"/tabrino_*.deb)
-    [ -f "${debs[0]}" ] && [ ${#debs[@]} -eq 1 ] || fail "cpack made no single tabrino_*.deb"
+    if [ ! -f "${debs[0]}" ] || [ ${#debs[@]} -ne 1 ]; then
+        fail "cpack made no single tabrino_*.deb"
+    fi
     deb=${debs[0]}
     echo "package: $deb"
     dpkg-deb --info "$deb"
@@ -153,8 +155,7 @@ start_xvfb() {
     # -displayfd: the server picks a free display and writes its number.
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
     pids+=($!)
-    local tries
-    for tries in $(seq 100); do
+    for _ in $(seq 100); do
         [ -s "$work/display" ] && break
         kill -0 "${pids[-1]}" 2>/dev/null || break
         sleep 0.1

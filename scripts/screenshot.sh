@@ -60,8 +60,7 @@ start_xvfb() {
     # -displayfd: the server picks a free display and writes its number.
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
     pids+=($!)
-    local tries
-    for tries in $(seq 100); do
+    for _ in $(seq 100); do
         [ -s "$work/display" ] && break
         kill -0 "${pids[-1]}" 2>/dev/null || break
         sleep 0.1
@@ -70,7 +69,8 @@ start_xvfb() {
         cat "$work/xvfb.log" >&2
         fail "Xvfb did not start"
     }
-    export DISPLAY=":$(head -n1 "$work/display")"
+    DISPLAY=":$(head -n1 "$work/display")"
+    export DISPLAY
 }
 
 # The id of the visible window whose whole name is $1, waiting up to $2 seconds; empty if none.
