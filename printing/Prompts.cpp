@@ -1,5 +1,6 @@
 #include "printing/Prompts.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "mainwindow/Form1.h"
@@ -19,6 +20,17 @@ DrawnElement& Panel(Form1& form) {
 
 DrawnElement& Notice(Form1& form) {
     return form.Element("Image1");
+}
+
+// A focused button that gives way would pass the focus on to the line after it in the tab order,
+// which would select that line; the focus goes back to the selected line instead.
+void KeepSelectedLineOnHiding(Form1& form) {
+    for (const char* name : {"cmdFonts", "cmdPrint", "cmdCharmap"}) {
+        if (form.Button(name)->hasFocus()) {
+            form.Line(form.CurrentLine()).Field().setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
 }
 
 void ShowButtons(Form1& form, bool visible) {
@@ -65,6 +77,7 @@ void ShowEmptyLabelNotice(Form1& form) {
         bell->Beep();
     }
     // The picture cannot be drawn over the buttons, so they give way while it is up.
+    KeepSelectedLineOnHiding(form);
     ShowButtons(form, false);
     ShowCurrentFontBox(form, false);
 }

@@ -385,6 +385,27 @@ private slots:
         QCOMPARE(field.text(), QStringLiteral("x"));
     }
 
+    void noticeFromTheButtonKeepsTheSelectedLine() {
+        PrintFixture f;
+        ConnectMainWindowCommands(f.form());
+        Form1& form = f.form();
+        form.Line(5).SetFontSize(12);
+        form.Line(5).SetBold(true);
+        QLineEdit& field = form.Line(5).Field();
+        field.setFocus(Qt::MouseFocusReason);
+        QTRY_VERIFY(field.hasFocus());
+        const QString description = form.Element("Label4").Caption();
+        // The click takes the focus to the button, which then gives way to the notice.
+        QTest::mouseClick(form.Button("cmdPrint"), Qt::LeftButton);
+        QVERIFY(form.Element("Image1").IsVisible());
+        QCOMPARE(form.CurrentLine(), 5);
+        QTest::mouseClick(&form.Canvas(), Qt::LeftButton, {},
+                          form.Element("Image1").PixelRect().center());
+        QVERIFY(!form.Element("Image1").IsVisible());
+        QCOMPARE(form.CurrentLine(), 5);
+        QCOMPARE(form.Element("Label4").Caption(), description);
+    }
+
     void exitShortcutEndsTheProgramAfterTheResetPrompt() {
         PrintFixture f;
         ConnectMainWindowCommands(f.form());
