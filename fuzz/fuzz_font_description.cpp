@@ -42,6 +42,8 @@ void CheckFontSize(float size, const QString& text) {
         FUZZ_CHECK(c.isDigit() || c == QLatin1Char('.') || c == QLatin1Char('E') ||
                    c == QLatin1Char('-') || c == QLatin1Char('+'));
     }
+    // std::from_chars reads decimal straight to float; QString::toFloat goes through double and
+    // refuses the shortest form of the largest floats, so it is no judge here.
     const std::string latin = digits.toStdString();
     float back = 0;
     const auto parsed = std::from_chars(latin.data(), latin.data() + latin.size(), back);
