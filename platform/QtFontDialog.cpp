@@ -15,6 +15,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
 
 namespace tabrino {
@@ -117,11 +118,20 @@ private:
         chooser_ = new QFontDialog(&window_);
         chooser_->setObjectName(QStringLiteral("fontChooser"));
         chooser_->setWindowFlags(Qt::Widget);
+        chooser_->setSizeGripEnabled(false);
         chooser_->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
-        // Its own underline and strikeout give way to the effects group below.
-        for (QGroupBox* group : chooser_->findChildren<QGroupBox*>()) {
+        // Its own underline and strikeout give way to the effects group below; the sample keeps
+        // the room they leave, or the layout squeezes it to nothing.
+        const QList<QGroupBox*> groups = chooser_->findChildren<QGroupBox*>();
+        for (QGroupBox* group : groups) {
             if (!group->findChildren<QCheckBox*>().isEmpty()) {
+                const int room = group->sizeHint().height();
                 group->hide();
+                for (QGroupBox* other : groups) {
+                    if (other != group) {
+                        other->setMinimumHeight(std::max(other->minimumHeight(), room * 3 / 2));
+                    }
+                }
             }
         }
         layout.addWidget(chooser_);

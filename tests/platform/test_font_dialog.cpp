@@ -73,6 +73,7 @@ private slots:
     void cancelLeavesTheChoiceAlone();
     void escapeInTheChooserCancelsTheWholeDialog();
     void withoutEffectsTheEffectsGroupIsHiddenAndKept();
+    void theSampleShowsTheEffectsAndColour();
 };
 
 void FontDialogTest::offersTheSixteenStandardColours() {
@@ -220,6 +221,37 @@ void FontDialogTest::withoutEffectsTheEffectsGroupIsHiddenAndKept() {
     QVERIFY(QtFontDialog().Run(nullptr, choice, kFontScreenFonts));
     QVERIFY(!effectsShown);
     CompareChoices(choice, given);
+}
+
+void FontDialogTest::theSampleShowsTheEffectsAndColour() {
+    QLineEdit* sample = nullptr;
+    int height = 0;
+    QFont before;
+    QFont after;
+    QRgb colour = 0;
+    WhenDialogOpens([&](QDialog& dialog) {
+        sample = dialog.findChild<QLineEdit*>(QStringLiteral("qt_fontDialog_sampleEdit"));
+        if (sample == nullptr) {
+            Press(dialog, "cancel");
+            return;
+        }
+        height = sample->height();
+        before = sample->font();
+        Part<QCheckBox>(dialog, "strikeout").setChecked(true);
+        auto& list = Part<QComboBox>(dialog, "colour");
+        list.setCurrentIndex(list.findText(QStringLiteral("Teal")));
+        after = sample->font();
+        colour = sample->palette().color(QPalette::Text).rgb();
+        Press(dialog, "cancel");
+    });
+    FontChoice choice = Choice("DejaVu Sans", 12, false, false, true, Qt::black);
+    QtFontDialog().Run(nullptr, choice, kFontScreenFonts | kFontEffects);
+    QVERIFY2(sample != nullptr, "the font chooser has no sample field");
+    // The chooser's own effects are hidden; the sample must keep room to show the font.
+    QVERIFY(height >= QFontMetrics(before).height());
+    QVERIFY(before.underline() && !before.strikeOut());
+    QVERIFY(after.underline() && after.strikeOut());
+    QCOMPARE(colour, qRgb(0, 128, 128));
 }
 
 QTEST_MAIN(FontDialogTest)
