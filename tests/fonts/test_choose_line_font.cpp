@@ -216,10 +216,11 @@ void ChooseLineFontTest::menuAndKeysOpenItForTheSelectedLine() {
 }
 
 void ChooseLineFontTest::theRealDialogSetsTheLineFont() {
+    // Line 1 set to a bold 12-point face in red, through the real dialog.
     QtFontDialog dialog;
     SetFontsFixture window(dialog);
-    window.ClickLine(1);
-    window.Field(1).setText(QStringLiteral("Backup 1995"));
+    window.ClickLine(0);
+    window.Field(0).setText(QStringLiteral("Backup 1995"));
     bool opened = false;
     QFont shownFirst;
     QTimer poll;
@@ -251,14 +252,14 @@ void ChooseLineFontTest::theRealDialogSetsTheLineFont() {
                               .size = 12,
                               .bold = true,
                               .colour = QColor(255, 0, 0)};
-    CompareLineFont(window.form->Line(1), expected);
-    QVERIFY(!window.Field(1).font().strikeOut());
-    QCOMPARE(window.Field(1).text(), QStringLiteral("Backup 1995"));
-    QCOMPARE(window.form->focusWidget(), &window.Field(1));
+    CompareLineFont(window.form->Line(0), expected);
+    QVERIFY(!window.Field(0).font().strikeOut());
+    QCOMPARE(window.Field(0).text(), QStringLiteral("Backup 1995"));
+    QCOMPARE(window.form->focusWidget(), &window.Field(0));
     // A desktop hands the activation back to the main window once the dialog is gone; the
     // offscreen platform leaves that to the test.
     QApplication::setActiveWindow(window.form);
-    QTRY_COMPARE(QApplication::focusWidget(), &window.Field(1));
+    QTRY_COMPARE(QApplication::focusWidget(), &window.Field(0));
     QCOMPARE(window.Sample(), QStringLiteral("DejaVu Sans Mono"));
     QCOMPARE(window.Description(),
              QStringLiteral("Size  12\rBold is TRUE\rItalic is FALSE\rUnderline is FALSE"));
