@@ -1,6 +1,7 @@
 #include "mainwindow/EditCommands.h"
 
 #include <QLineEdit>
+#include <algorithm>
 
 #include "mainwindow/Form1.h"
 #include "platform/Clipboard.h"
