@@ -1,15 +1,24 @@
 #include "app/RealServices.h"
 
 #include "platform/Bell.h"
+#include "platform/Clipboard.h"
+#include "platform/ProcessStarter.h"
+#include "platform/QtFontDialog.h"
 
 namespace tabrino {
 
 struct RealServices::Owned {
     SystemBell bell;
+    QtFontDialog fontDialog;
+    SystemClipboard clipboard;
+    SystemProcessStarter processes;
 };
 
 RealServices::RealServices() : owned_(std::make_unique<Owned>()) {
     services_.bell = &owned_->bell;
+    services_.fontDialog = &owned_->fontDialog;
+    services_.clipboard = &owned_->clipboard;
+    services_.processes = &owned_->processes;
 }
 
 RealServices::~RealServices() = default;
