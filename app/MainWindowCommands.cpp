@@ -4,7 +4,11 @@
 #include <QApplication>
 #include <QPushButton>
 
+#include "fonts/ChooseLineFont.h"
+#include "mainwindow/CharacterMap.h"
+#include "mainwindow/EditCommands.h"
 #include "mainwindow/Form1.h"
+#include "platform/Bell.h"
 #include "printing/ExitCommand.h"
 #include "printing/PrintLabel.h"
 #include "printing/Prompts.h"
@@ -12,6 +16,25 @@
 namespace tabrino {
 
 namespace {
+
+void SetFonts(Form1& form) {
+    ChooseLineFont(form, form.CurrentLine());
+}
+
+void EditMenu(Form1& form, int index) {
+    if (form.Outside().clipboard != nullptr) {
+        EditCommand(form, *form.Outside().clipboard, index);
+    }
+}
+
+void CharacterMap(Form1& form) {
+    const Services& outside = form.Outside();
+    if (outside.processes != nullptr && outside.bell != nullptr) {
+        StartCharacterMap(*outside.processes, *outside.bell);
+    } else if (outside.bell != nullptr) {
+        outside.bell->Beep();
+    }
+}
 
 // How Exit ends the program: every window closes, then the event loop stops.
 void EndTheProgram() {
@@ -23,6 +46,18 @@ void EndTheProgram() {
 
 void ConnectMainWindowCommands(Form1& form) {
     QObject::connect(form.MenuItem("mnuNew"), &QAction::triggered, &form, [&form] { form.New(); });
+    QObject::connect(form.Button("cmdFonts"), &QPushButton::clicked, &form,
+                     [&form] { SetFonts(form); });
+    QObject::connect(form.MenuItem("mnuSetFonts"), &QAction::triggered, &form,
+                     [&form] { SetFonts(form); });
+    for (int index = kEditCut; index <= kEditPaste; ++index) {
+        QObject::connect(form.MenuItem("mnuEditItem", index), &QAction::triggered, &form,
+                         [&form, index] { EditMenu(form, index); });
+    }
+    QObject::connect(form.Button("cmdCharmap"), &QPushButton::clicked, &form,
+                     [&form] { CharacterMap(form); });
+    QObject::connect(form.MenuItem("mnuCharMap"), &QAction::triggered, &form,
+                     [&form] { CharacterMap(form); });
     QObject::connect(form.Button("cmdPrint"), &QPushButton::clicked, &form,
                      [&form] { PrintLabel(form); });
     QObject::connect(form.MenuItem("mnuPrint"), &QAction::triggered, &form,

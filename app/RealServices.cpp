@@ -3,8 +3,11 @@
 #include <optional>
 
 #include "platform/Bell.h"
+#include "platform/Clipboard.h"
 #include "platform/PageSetups.h"
 #include "platform/PrinterDevice.h"
+#include "platform/ProcessStarter.h"
+#include "platform/QtFontDialog.h"
 #include "platform/QtPrintDialog.h"
 #include "printerconfig/DeviceString.h"
 
@@ -12,12 +15,18 @@ namespace tabrino {
 
 struct RealServices::Owned {
     SystemBell bell;
+    QtFontDialog fontDialog;
+    SystemClipboard clipboard;
+    SystemProcessStarter processes;
     std::optional<QtPrintDialog> printDialog;
     std::optional<QtPrinterDevices> printers;
 };
 
 RealServices::RealServices() : owned_(std::make_unique<Owned>()) {
     services_.bell = &owned_->bell;
+    services_.fontDialog = &owned_->fontDialog;
+    services_.clipboard = &owned_->clipboard;
+    services_.processes = &owned_->processes;
 
     // Printing goes to the queue named in the profile's device string, the one whose set-up dialog
     // the program opens, and on the paper chosen there. Without the profile, Qt's default printer.

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+namespace tabrino {
+
+class Form1;
+class Clipboard;
+
+inline constexpr int kEditCut = 0;
+inline constexpr int kEditCopy = 1;
+inline constexpr int kEditPaste = 2;
+
+// Cut (0), Copy (1) and Paste (2) of the Edit menu on the selected line, the one that last had
+// the focus, wherever the focus is now. Any other index does nothing.
+//  - Cut and Copy empty the clipboard and put the line's selected text there, even when nothing
+//    is selected; Cut then deletes the selection.
+//  - Paste replaces the selection (or inserts at the caret) with the clipboard's text as
+//    OneLineText makes it; a clipboard without text deletes the selection.
+void EditCommand(Form1& form, Clipboard& clipboard, int index);
+
+// Clipboard text as a one-line field can hold it, at most `room` characters long:
+//  - every line break becomes one blank: CR LF, CR, LF, VT, FF, NEL, and the Unicode line and
+//    paragraph separators, so the lines of a pasted block stay apart and nothing after the first
+//    break is lost;
+//  - every other control character (NUL, TAB, ... and DEL) becomes one blank too, which is what a
+//    line shows for it anyway, so the text kept is the text seen and printed;
+//  - text beyond `room` is left out (never half a surrogate pair), so that what is pasted is what
+//    the line holds, and a huge clipboard costs no more than a full line.
+QString OneLineText(QStringView text, qsizetype room);
+
+}  // namespace tabrino

@@ -1,0 +1,262 @@
+#include "platform/QtFontDialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFontDatabase>
+#include <QFontDialog>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <array>
+
+namespace tabrino {
+
+namespace {
+
+const std::array<NamedColour, 16> kStandardColours = {{
+    {"Black", QColor(0, 0, 0)},
+    {"Maroon", QColor(128, 0, 0)},
+    {"Green", QColor(0, 128, 0)},
+    {"Olive", QColor(128, 128, 0)},
+    {"Navy", QColor(0, 0, 128)},
+    {"Purple", QColor(128, 0, 128)},
+    {"Teal", QColor(0, 128, 128)},
+    {"Gray", QColor(128, 128, 128)},
+    {"Silver", QColor(192, 192, 192)},
+    {"Red", QColor(255, 0, 0)},
+    {"Lime", QColor(0, 255, 0)},
+    {"Yellow", QColor(255, 255, 0)},
+    {"Blue", QColor(0, 0, 255)},
+    {"Fuchsia", QColor(255, 0, 255)},
+    {"Aqua", QColor(0, 255, 255)},
+    {"White", QColor(255, 255, 255)},
+}};
+
+constexpr float kFallbackSize = 8.25F;
+
+QIcon Swatch(QColor colour) {
+    QPixmap pixmap(16, 12);
+    pixmap.fill(colour);
+    return QIcon(pixmap);
+}
+
+// The font the chooser opens on. A face the machine lacks is replaced by the face it resolves to,
+// so the chooser shows a real family with the right style instead of a bare fallback.
+QFont InitialFont(const FontChoice& choice) {
+    QFont font(choice.face);
+    font.setPointSizeF(choice.size > 0 ? choice.size : kFallbackSize);
+    font.setBold(choice.bold);
+    font.setItalic(choice.italic);
+    font.setUnderline(choice.underline);
+    font.setStrikeOut(choice.strikeout);
+    if (!QFontDatabase::hasFamily(choice.face)) {
+        font.setFamily(QFontInfo(font).family());
+    }
+    return font;
+}
+
+// Keys the embedded chooser would otherwise take for itself: Escape would close only the
+// chooser inside the window, and Return would do nothing.
+class ChooserKeys : public QObject {
+public:
+    ChooserKeys(QObject* parent, QDialog& window, QPushButton& ok)
+        : QObject(parent), window_(window), ok_(ok) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Escape) {
+                window_.reject();
+                return true;
+            }
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                ok_.click();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QDialog& window_;
+    QPushButton& ok_;
+};
+
+class FontWindow {
+public:
+    FontWindow(QWidget* owner, const FontChoice& given, int flags) : window_(owner), given_(given) {
+        window_.setObjectName(QStringLiteral("FontDialog"));
+        window_.setWindowTitle(QStringLiteral("Font"));
+        auto* layout = new QVBoxLayout(&window_);
+        BuildChooser(*layout);
+        BuildEffects(*layout);
+        BuildButtons(*layout);
+        effects_->setVisible((flags & kFontEffects) != 0);
+        Load();
+    }
+
+    bool Run(FontChoice& choice) {
+        if (window_.exec() != QDialog::Accepted) {
+            return false;
+        }
+        choice = Chosen();
+        return true;
+    }
+
+private:
+    void BuildChooser(QVBoxLayout& layout) {
+        chooser_ = new QFontDialog(&window_);
+        chooser_->setObjectName(QStringLiteral("fontChooser"));
+        chooser_->setWindowFlags(Qt::Widget);
+        chooser_->setSizeGripEnabled(false);
+        chooser_->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
+        // Its own underline and strikeout give way to the effects group below; the sample keeps
+        // the room they leave, or the layout squeezes it to nothing.
+        const QList<QGroupBox*> groups = chooser_->findChildren<QGroupBox*>();
+        for (QGroupBox* group : groups) {
+            if (!group->findChildren<QCheckBox*>().isEmpty()) {
+                const int room = group->sizeHint().height();
+                group->hide();
+                for (QGroupBox* other : groups) {
+                    if (other != group) {
+                        other->setMinimumHeight(std::max(other->minimumHeight(), room * 3 / 2));
+                    }
+                }
+            }
+        }
+        layout.addWidget(chooser_);
+    }
+
+    void BuildEffects(QVBoxLayout& layout) {
+        effects_ = new QGroupBox(QStringLiteral("Effects"), &window_);
+        effects_->setObjectName(QStringLiteral("effects"));
+        auto* row = new QHBoxLayout(effects_);
+        strikeout_ = new QCheckBox(QStringLiteral("Stri&keout"), effects_);
+        strikeout_->setObjectName(QStringLiteral("strikeout"));
+        underline_ = new QCheckBox(QStringLiteral("&Underline"), effects_);
+        underline_->setObjectName(QStringLiteral("underline"));
+        colour_ = new QComboBox(effects_);
+        colour_->setObjectName(QStringLiteral("colour"));
+        for (const NamedColour& named : kStandardColours) {
+            colour_->addItem(Swatch(named.colour), QString::fromLatin1(named.name), named.colour);
+        }
+        auto* colourLabel = new QLabel(QStringLiteral("&Colour:"), effects_);
+        colourLabel->setBuddy(colour_);
+        row->addWidget(strikeout_);
+        row->addWidget(underline_);
+        row->addWidget(colourLabel);
+        row->addWidget(colour_, 1);
+        layout.addWidget(effects_);
+        QObject::connect(strikeout_, &QCheckBox::toggled, &window_, [this] { ShowEffects(); });
+        QObject::connect(underline_, &QCheckBox::toggled, &window_, [this] { ShowEffects(); });
+        QObject::connect(colour_, &QComboBox::currentIndexChanged, &window_,
+                         [this] { ShowColour(); });
+    }
+
+    void BuildButtons(QVBoxLayout& layout) {
+        auto* buttons =
+            new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &window_);
+        QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+        ok->setObjectName(QStringLiteral("ok"));
+        ok->setDefault(true);
+        buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cancel"));
+        QObject::connect(buttons, &QDialogButtonBox::accepted, &window_, &QDialog::accept);
+        QObject::connect(buttons, &QDialogButtonBox::rejected, &window_, &QDialog::reject);
+        chooser_->installEventFilter(new ChooserKeys(chooser_, window_, *ok));
+        layout.addWidget(buttons);
+    }
+
+    void Load() {
+        chooser_->setCurrentFont(InitialFont(given_));
+        shown_ = chooser_->currentFont();
+        underline_->setChecked(given_.underline);
+        strikeout_->setChecked(given_.strikeout);
+        SelectColour(given_.colour);
+        ShowColour();
+    }
+
+    void SelectColour(QColor colour) {
+        const QColor opaque = colour.toRgb();
+        for (int i = 0; i < colour_->count(); ++i) {
+            if (colour_->itemData(i).value<QColor>().rgb() == opaque.rgb()) {
+                colour_->setCurrentIndex(i);
+                return;
+            }
+        }
+        // A colour outside the list stays the choice until the user picks another.
+        colour_->addItem(Swatch(opaque),
+                         QStringLiteral("Custom (%1, %2, %3)")
+                             .arg(opaque.red())
+                             .arg(opaque.green())
+                             .arg(opaque.blue()),
+                         opaque);
+        colour_->setCurrentIndex(colour_->count() - 1);
+    }
+
+    void ShowEffects() {
+        QFont font = chooser_->currentFont();
+        font.setUnderline(underline_->isChecked());
+        font.setStrikeOut(strikeout_->isChecked());
+        chooser_->setCurrentFont(font);
+    }
+
+    void ShowColour() {
+        auto* sample = chooser_->findChild<QLineEdit*>(QStringLiteral("qt_fontDialog_sampleEdit"));
+        if (sample == nullptr) {
+            return;
+        }
+        QPalette palette = sample->palette();
+        palette.setColor(QPalette::Text, colour_->currentData().value<QColor>());
+        sample->setPalette(palette);
+    }
+
+    FontChoice Chosen() const {
+        const QFont font = chooser_->currentFont();
+        const bool sameFace = font.family() == shown_.family();
+        const bool sameStyle =
+            sameFace && QFontDatabase::styleString(font) == QFontDatabase::styleString(shown_);
+        FontChoice choice = given_;
+        choice.face = sameFace ? given_.face : font.family();
+        choice.bold = sameStyle ? given_.bold : font.bold();
+        choice.italic = sameStyle ? given_.italic : font.italic();
+        choice.size = font.pointSizeF() == shown_.pointSizeF()
+                          ? given_.size
+                          : static_cast<float>(font.pointSizeF());
+        choice.underline = underline_->isChecked();
+        choice.strikeout = strikeout_->isChecked();
+        choice.colour = colour_->currentData().value<QColor>();
+        return choice;
+    }
+
+    QDialog window_;
+    FontChoice given_;
+    QFont shown_;
+    QFontDialog* chooser_ = nullptr;
+    QGroupBox* effects_ = nullptr;
+    QCheckBox* underline_ = nullptr;
+    QCheckBox* strikeout_ = nullptr;
+    QComboBox* colour_ = nullptr;
+};
+
+}  // namespace
+
+std::span<const NamedColour> StandardColours() {
+    return kStandardColours;
+}
+
+bool QtFontDialog::Run(QWidget* owner, FontChoice& choice, int flags) {
+    FontWindow window(owner, choice, flags);
+    return window.Run(choice);
+}
+
+}  // namespace tabrino

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QColor>
+#include <span>
+
+#include "platform/CommonDialog.h"
+
+namespace tabrino {
+
+struct NamedColour {
+    const char* name;
+    QColor colour;
+};
+
+// The 16 colours the font dialog's colour list offers, in its order.
+std::span<const NamedColour> StandardColours();
+
+// The desktop's font dialog: Qt's font chooser (screen fonts) with an effects group of underline,
+// strikeout and colour, and OK and Cancel. The effects group is shown only with kFontEffects.
+//
+// What the user leaves untouched stays as it was given: a face this machine lacks is shown as the
+// face it resolves to, and the chooser offers whole point sizes only, yet confirming without
+// changing face, style or size hands back the given face, bold, italic and size exactly.
+//
+// Object names for driving it: "FontDialog" (the window), "fontChooser" (the QFontDialog),
+// "effects", "underline", "strikeout", "colour", "ok", "cancel".
+class QtFontDialog : public FontDialog {
+public:
+    bool Run(QWidget* owner, FontChoice& choice, int flags) override;
+};
+
+}  // namespace tabrino

@@ -1,0 +1,258 @@
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontDialog>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "platform/QtFontDialog.h"
+
+using namespace tabrino;
+
+namespace {
+
+// Runs `act` on the font dialog once it is up; the dialog is looked for until it appears, so the
+// test never blocks on it.
+void WhenDialogOpens(std::function<void(QDialog&)> act) {
+    QTimer::singleShot(10, qApp, [act] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || dialog->objectName() != QLatin1String("FontDialog")) {
+            WhenDialogOpens(act);
+            return;
+        }
+        act(*dialog);
+    });
+}
+
+template <class T>
+T& Part(QDialog& dialog, const char* name) {
+    T* part = dialog.findChild<T*>(QString::fromLatin1(name));
+    if (part == nullptr) {
+        qFatal("font dialog has no %s", name);
+    }
+    return *part;
+}
+
+void Press(QDialog& dialog, const char* button) {
+    Part<QPushButton>(dialog, button).click();
+}
+
+FontChoice Choice(const char* face, float size, bool bold, bool italic, bool underline,
+                  QColor colour) {
+    return {.face = QString::fromLatin1(face),
+            .size = size,
+            .bold = bold,
+            .italic = italic,
+            .underline = underline,
+            .colour = colour};
+}
+
+void CompareChoices(const FontChoice& actual, const FontChoice& expected) {
+    QCOMPARE(actual.face, expected.face);
+    QCOMPARE(actual.size, expected.size);
+    QCOMPARE(actual.bold, expected.bold);
+    QCOMPARE(actual.italic, expected.italic);
+    QCOMPARE(actual.underline, expected.underline);
+    QCOMPARE(actual.strikeout, expected.strikeout);
+    QCOMPARE(actual.colour.rgb(), expected.colour.rgb());
+}
+
+}  // namespace
+
+class FontDialogTest : public QObject {
+    Q_OBJECT
+private slots:
+    void offersTheSixteenStandardColours();
+    void opensOnTheGivenChoiceAndOkKeepsIt_data();
+    void opensOnTheGivenChoiceAndOkKeepsIt();
+    void okReturnsWhatTheUserChose();
+    void cancelLeavesTheChoiceAlone();
+    void escapeInTheChooserCancelsTheWholeDialog();
+    void withoutEffectsTheEffectsGroupIsHiddenAndKept();
+    void theSampleShowsTheEffectsAndColour();
+};
+
+void FontDialogTest::offersTheSixteenStandardColours() {
+    const std::pair<const char*, QRgb> expected[] = {
+        {"Black", qRgb(0, 0, 0)},        {"Maroon", qRgb(128, 0, 0)},
+        {"Green", qRgb(0, 128, 0)},      {"Olive", qRgb(128, 128, 0)},
+        {"Navy", qRgb(0, 0, 128)},       {"Purple", qRgb(128, 0, 128)},
+        {"Teal", qRgb(0, 128, 128)},     {"Gray", qRgb(128, 128, 128)},
+        {"Silver", qRgb(192, 192, 192)}, {"Red", qRgb(255, 0, 0)},
+        {"Lime", qRgb(0, 255, 0)},       {"Yellow", qRgb(255, 255, 0)},
+        {"Blue", qRgb(0, 0, 255)},       {"Fuchsia", qRgb(255, 0, 255)},
+        {"Aqua", qRgb(0, 255, 255)},     {"White", qRgb(255, 255, 255)},
+    };
+    QStringList names;
+    QList<QRgb> colours;
+    WhenDialogOpens([&](QDialog& dialog) {
+        auto& list = Part<QComboBox>(dialog, "colour");
+        for (int i = 0; i < list.count(); ++i) {
+            names << list.itemText(i);
+            colours << list.itemData(i).value<QColor>().rgb();
+        }
+        Press(dialog, "cancel");
+    });
+    FontChoice choice = Choice("DejaVu Sans", 10, false, false, false, Qt::black);
+    QtFontDialog().Run(nullptr, choice, kFontScreenFonts | kFontEffects);
+    QCOMPARE(names.size(), 16);
+    for (int i = 0; i < 16; ++i) {
+        QCOMPARE(names[i], QString::fromLatin1(expected[i].first));
+        QCOMPARE(colours[i], expected[i].second);
+    }
+}
+
+void FontDialogTest::opensOnTheGivenChoiceAndOkKeepsIt_data() {
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<float>("size");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+    QTest::addColumn<bool>("underline");
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<QString>("colourShown");
+    // A face the machine lacks and a size the chooser cannot show come back as given.
+    QTest::newRow("missing face, fractional size")
+        << "MS Sans Serif" << 8.25F << true << false << false << QColor(255, 0, 0) << "Red";
+    QTest::newRow("installed face")
+        << "DejaVu Serif" << 12.0F << false << true << true << QColor(0, 0, 128) << "Navy";
+    QTest::newRow("colour outside the list") << "DejaVu Sans" << 9.75F << true << true << true
+                                             << QColor(10, 20, 30) << "Custom (10, 20, 30)";
+}
+
+void FontDialogTest::opensOnTheGivenChoiceAndOkKeepsIt() {
+    QFETCH(QString, face);
+    QFETCH(float, size);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+    QFETCH(bool, underline);
+    QFETCH(QColor, colour);
+    QFETCH(QString, colourShown);
+    const FontChoice given{.face = face,
+                           .size = size,
+                           .bold = bold,
+                           .italic = italic,
+                           .underline = underline,
+                           .colour = colour};
+    bool effectsShown = false;
+    bool underlineShown = !underline;
+    QString colourName;
+    QFont chooserFont;
+    WhenDialogOpens([&](QDialog& dialog) {
+        effectsShown = Part<QGroupBox>(dialog, "effects").isVisible();
+        underlineShown = Part<QCheckBox>(dialog, "underline").isChecked();
+        colourName = Part<QComboBox>(dialog, "colour").currentText();
+        chooserFont = Part<QFontDialog>(dialog, "fontChooser").currentFont();
+        Press(dialog, "ok");
+    });
+    FontChoice choice = given;
+    QVERIFY(QtFontDialog().Run(nullptr, choice, kFontScreenFonts | kFontEffects));
+    QVERIFY(effectsShown);
+    QCOMPARE(underlineShown, underline);
+    QCOMPARE(colourName, colourShown);
+    QCOMPARE(chooserFont.bold(), bold);
+    QCOMPARE(chooserFont.italic(), italic);
+    CompareChoices(choice, given);
+}
+
+void FontDialogTest::okReturnsWhatTheUserChose() {
+    WhenDialogOpens([](QDialog& dialog) {
+        QFont font(QStringLiteral("DejaVu Serif"));
+        font.setPointSize(14);
+        font.setBold(true);
+        font.setItalic(true);
+        Part<QFontDialog>(dialog, "fontChooser").setCurrentFont(font);
+        Part<QCheckBox>(dialog, "strikeout").setChecked(true);
+        Part<QCheckBox>(dialog, "underline").setChecked(true);
+        auto& colour = Part<QComboBox>(dialog, "colour");
+        colour.setCurrentIndex(colour.findText(QStringLiteral("Lime")));
+        Press(dialog, "ok");
+    });
+    FontChoice choice = Choice("MS Sans Serif", 8.25F, false, false, false, Qt::black);
+    QVERIFY(QtFontDialog().Run(nullptr, choice, kFontScreenFonts | kFontEffects));
+    FontChoice expected = Choice("DejaVu Serif", 14, true, true, true, QColor(0, 255, 0));
+    expected.strikeout = true;
+    CompareChoices(choice, expected);
+}
+
+void FontDialogTest::cancelLeavesTheChoiceAlone() {
+    WhenDialogOpens([](QDialog& dialog) {
+        Part<QCheckBox>(dialog, "underline").setChecked(true);
+        auto& colour = Part<QComboBox>(dialog, "colour");
+        colour.setCurrentIndex(colour.findText(QStringLiteral("Blue")));
+        Press(dialog, "cancel");
+    });
+    const FontChoice given = Choice("DejaVu Sans", 10, false, false, false, Qt::black);
+    FontChoice choice = given;
+    QVERIFY(!QtFontDialog().Run(nullptr, choice, kFontScreenFonts | kFontEffects));
+    CompareChoices(choice, given);
+}
+
+void FontDialogTest::escapeInTheChooserCancelsTheWholeDialog() {
+    bool stillOpen = false;
+    WhenDialogOpens([&](QDialog& dialog) {
+        // Escape typed in the chooser's own fields must not close just the chooser.
+        QLineEdit* field = Part<QFontDialog>(dialog, "fontChooser").findChild<QLineEdit*>();
+        QVERIFY(field != nullptr);
+        QTest::keyClick(field, Qt::Key_Escape);
+        stillOpen = dialog.isVisible();
+        if (stillOpen) {
+            Press(dialog, "cancel");
+        }
+    });
+    const FontChoice given = Choice("DejaVu Sans", 10, false, false, false, Qt::black);
+    FontChoice choice = given;
+    QVERIFY(!QtFontDialog().Run(nullptr, choice, kFontScreenFonts | kFontEffects));
+    QVERIFY(!stillOpen);
+}
+
+void FontDialogTest::withoutEffectsTheEffectsGroupIsHiddenAndKept() {
+    bool effectsShown = true;
+    WhenDialogOpens([&](QDialog& dialog) {
+        effectsShown = Part<QGroupBox>(dialog, "effects").isVisible();
+        Press(dialog, "ok");
+    });
+    FontChoice given = Choice("DejaVu Sans", 11, false, false, true, QColor(128, 0, 128));
+    given.strikeout = true;
+    FontChoice choice = given;
+    QVERIFY(QtFontDialog().Run(nullptr, choice, kFontScreenFonts));
+    QVERIFY(!effectsShown);
+    CompareChoices(choice, given);
+}
+
+void FontDialogTest::theSampleShowsTheEffectsAndColour() {
+    QLineEdit* sample = nullptr;
+    int height = 0;
+    QFont before;
+    QFont after;
+    QRgb colour = 0;
+    WhenDialogOpens([&](QDialog& dialog) {
+        sample = dialog.findChild<QLineEdit*>(QStringLiteral("qt_fontDialog_sampleEdit"));
+        if (sample == nullptr) {
+            Press(dialog, "cancel");
+            return;
+        }
+        height = sample->height();
+        before = sample->font();
+        Part<QCheckBox>(dialog, "strikeout").setChecked(true);
+        auto& list = Part<QComboBox>(dialog, "colour");
+        list.setCurrentIndex(list.findText(QStringLiteral("Teal")));
+        after = sample->font();
+        colour = sample->palette().color(QPalette::Text).rgb();
+        Press(dialog, "cancel");
+    });
+    FontChoice choice = Choice("DejaVu Sans", 12, false, false, true, Qt::black);
+    QtFontDialog().Run(nullptr, choice, kFontScreenFonts | kFontEffects);
+    QVERIFY2(sample != nullptr, "the font chooser has no sample field");
+    // The chooser's own effects are hidden; the sample must keep room to show the font.
+    QVERIFY(height >= QFontMetrics(before).height());
+    QVERIFY(before.underline() && !before.strikeOut());
+    QVERIFY(after.underline() && after.strikeOut());
+    QCOMPARE(colour, qRgb(0, 128, 128));
+}
+
+QTEST_MAIN(FontDialogTest)
+#include "test_font_dialog.moc"
