@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QPushButton>
 
+#include "app/WindowSet.h"
 #include "fonts/ChooseLineFont.h"
 #include "mainwindow/CharacterMap.h"
 #include "mainwindow/EditCommands.h"
@@ -34,8 +35,10 @@ void CharacterMap(Form1& form) {
 
 }  // namespace
 
-void ConnectMainWindowCommands(Form1& form) {
+void ConnectMainWindowCommands(Form1& form, WindowSet& windows) {
     QObject::connect(form.MenuItem("mnuNew"), &QAction::triggered, &form, [&form] { form.New(); });
+    QObject::connect(form.MenuItem("mnuAbout"), &QAction::triggered, &form,
+                     [&windows] { windows.AboutCommand(); });
     QObject::connect(form.Button("cmdFonts"), &QPushButton::clicked, &form,
                      [&form] { SetFonts(form); });
     QObject::connect(form.MenuItem("mnuSetFonts"), &QAction::triggered, &form,
