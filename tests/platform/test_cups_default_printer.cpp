@@ -19,6 +19,9 @@ private slots:
     void changeOfDefaultIsPickedUpByTheNextRead();
     void noDefaultGivesEmptyString();
     void printerEnvironmentVariableIsHonoured();
+    void queueNameWithCommaKeepsThreeFields_data();
+    void queueNameWithCommaKeepsThreeFields();
+    void portShowsNoPassword();
     void loadOpensTheQueuesDriverDescription();
     void loadFails_data();
     void loadFails();
@@ -85,6 +88,45 @@ void TestCupsDefaultPrinter::printerEnvironmentVariableIsHonoured() {
     qunsetenv("PRINTER");
     QCOMPARE(GetDeviceName(device), QStringLiteral("Chosen"));
     QVERIFY(cups_.DeleteQueue(QStringLiteral("Chosen")));
+}
+
+void TestCupsDefaultPrinter::queueNameWithCommaKeepsThreeFields_data() {
+    QTest::addColumn<QString>("queue");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("comma") << "Label,One"
+                           << "Label%2COne";
+    QTest::newRow("percent") << "Label%One"
+                             << "Label%25One";
+    QTest::newRow("looks encoded") << "Label%2COne"
+                                   << "Label%252COne";
+}
+
+void TestCupsDefaultPrinter::queueNameWithCommaKeepsThreeFields() {
+    QFETCH(QString, queue);
+    QFETCH(QString, field);
+    QVERIFY(cups_.AddQueue(queue));
+    QVERIFY(cups_.SetDefault(queue));
+    const QString device = Device();
+    QVERIFY(IsCompleteDevice(device));
+    QCOMPARE(GetDeviceName(device), field);
+    QCOMPARE(GetDeviceDriver(device), field);
+    QCOMPARE(GetDevicePort(device), QStringLiteral("file:///dev/null"));
+    QCOMPARE(CupsSystemImports::QueueForDriverField(field), queue);
+    const int module = imports_.LoadLibrary(field + QStringLiteral(".drv"));
+    QVERIFY(module >= 32);
+    imports_.FreeLibrary(module);
+    QVERIFY(cups_.DeleteQueue(queue));
+}
+
+void TestCupsDefaultPrinter::portShowsNoPassword() {
+    QVERIFY(cups_.AddQueue(QStringLiteral("Remote"),
+                           QStringLiteral("ipp://user:secret@127.0.0.1:9/printers/remote")));
+    QVERIFY(cups_.SetDefault(QStringLiteral("Remote")));
+    const QString port = GetDevicePort(Device());
+    QVERIFY(cups_.DeleteQueue(QStringLiteral("Remote")));
+    QVERIFY2(port.startsWith(QStringLiteral("ipp://")), qPrintable(port));
+    QVERIFY2(port.endsWith(QStringLiteral("127.0.0.1:9/printers/remote")), qPrintable(port));
+    QVERIFY2(!port.contains(QStringLiteral("secret")), qPrintable(port));
 }
 
 void TestCupsDefaultPrinter::loadOpensTheQueuesDriverDescription() {

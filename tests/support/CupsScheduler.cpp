@@ -2,6 +2,7 @@
 
 #include <netinet/in.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -198,6 +199,8 @@ bool CupsScheduler::LaunchDaemon() {
     daemon_ = std::make_unique<QProcess>();
     daemon_->setProcessChannelMode(QProcess::MergedChannels);
     daemon_->setStandardOutputFile(Path(QStringLiteral("log/cupsd.out")));
+    // A test program that crashes takes its scheduler with it.
+    daemon_->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
     QString program = QStandardPaths::findExecutable(QStringLiteral("cupsd"));
     if (program.isEmpty()) {
         program = QStandardPaths::findExecutable(
