@@ -1,8 +1,12 @@
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QTest>
+#include <QTimer>
+#include <QWidget>
 
 #include "platform/CupsSystemImports.h"
 #include "platform/PageSetups.h"
+#include "printerconfig/ConfigurePrinter.h"
 #include "printerconfig/DeviceString.h"
 #include "support/CupsScheduler.h"
 #include "support/TestEnvironment.h"
@@ -79,6 +83,19 @@ void TestCupsDefaultPrinter::noDefaultGivesEmptyString() {
     QVERIFY(cups_.SetDefault(QStringLiteral("Gone")));
     QVERIFY(cups_.DeleteQueue(QStringLiteral("Gone")));
     QCOMPARE(Device(), QString());
+    // Configure Printer then opens nothing and holds no module.
+    bool dialogShown = false;
+    QTimer::singleShot(0, [&dialogShown] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            dialogShown = true;
+            dialog->close();
+        }
+    });
+    QWidget window;
+    ConfigurePrinter(&window, imports_);
+    QCoreApplication::processEvents();
+    QVERIFY(!dialogShown);
+    QCOMPARE(imports_.LoadedModules(), 0);
 }
 
 void TestCupsDefaultPrinter::printerEnvironmentVariableIsHonoured() {
@@ -139,6 +156,9 @@ void TestCupsDefaultPrinter::loadOpensTheQueuesDriverDescription() {
     imports_.FreeLibrary(module);
     imports_.FreeLibrary(second);
     QCOMPARE(imports_.LoadedModules(), 0);
+    // A freed module has no dialog any more.
+    QWidget window;
+    QVERIFY(imports_.agDeviceMode(&window, module, test::CupsScheduler::Queue(), QString()) < 0);
 }
 
 void TestCupsDefaultPrinter::loadFails_data() {

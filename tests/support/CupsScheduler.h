@@ -15,11 +15,13 @@ namespace tabrino::test {
 //
 // Use, one per test program (parallel test programs each get their own):
 //
-//     CupsScheduler cups;                    // in initTestCase, before any CUPS call
-//     if (!cups.Start()) TABRINO_SKIP_OR_FAIL(cups.Error());
-//     ... print to cups.Queue() ...
-//     QVERIFY(cups.WaitForJobs(1));
-//     QCOMPARE(cups.PdfInfo(cups.JobFiles().at(0)).value("Page size"), ...);
+//     test::CupsScheduler cups_;             // a member of the test class
+//     if (!cups_.Start()) TABRINO_SKIP_OR_FAIL(cups_.Error());   // in initTestCase
+//     ... QPrinter printer; printer.setPrinterName(cups_.Queue()); paint a page ...
+//     QVERIFY(cups_.WaitForJobs(1));
+//     const QString job = cups_.JobFiles().constLast();
+//     QCOMPARE(cups_.PdfInfo(job).value("Page size"), QStringLiteral("216 x 216 pts"));
+//     QVERIFY(cups_.PdfToText(job).contains(...));
 //
 // Start() points this process at the scheduler: CUPS_SERVER=127.0.0.1:PORT, HOME a private
 // folder (so no ~/.cups/lpoptions of the user is read), LPDEST and PRINTER unset. libcups keeps
@@ -28,7 +30,9 @@ namespace tabrino::test {
 // The scheduler starts with one queue, Queue(), on file:///dev/null with the sample Epson 9-pin
 // driver, as the default destination. PreserveJobFiles keeps each job's document in the spool
 // folder (d00001-001, ...); Qt's CUPS printing sends PDF, so those files are PDF.
-// The destructor stops the scheduler.
+// Run as root (as under CI), cupsd runs its filters as lp; the folders are opened up for that.
+// A queue without a driver is AddQueue(name, uri, "raw"). The destructor stops the scheduler,
+// and a test program that dies takes its scheduler with it.
 class CupsScheduler {
 public:
     CupsScheduler();
