@@ -305,8 +305,7 @@ QString CupsScheduler::RunTool(const QString& program, const QStringList& argume
     }
     const QString output = QString::fromUtf8(tool.readAllStandardOutput());
     if (tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0) {
-        const_cast<CupsScheduler*>(this)->error_ =
-            QString::fromUtf8(tool.readAllStandardError()).trimmed();
+        error_ = QString::fromUtf8(tool.readAllStandardError()).trimmed();
         return {};
     }
     return output.isNull() ? QStringLiteral("") : output;

@@ -93,7 +93,7 @@ private:
     std::unique_ptr<QProcess> daemon_;
     int port_ = 0;
     bool frozen_ = false;
-    QString error_;
+    mutable QString error_;  // also the last failed tool's message
 };
 
 }  // namespace tabrino::test
