@@ -9,6 +9,8 @@
 #include "mainwindow/EditCommands.h"
 #include "mainwindow/Form1.h"
 #include "platform/Bell.h"
+#include "platform/SystemImports.h"
+#include "printerconfig/ConfigurePrinter.h"
 
 namespace tabrino {
 
@@ -51,6 +53,11 @@ void ConnectMainWindowCommands(Form1& form, WindowSet& windows) {
                      [&form] { CharacterMap(form); });
     QObject::connect(form.MenuItem("mnuCharMap"), &QAction::triggered, &form,
                      [&form] { CharacterMap(form); });
+    QObject::connect(form.MenuItem("mnuConfig"), &QAction::triggered, &form, [&form] {
+        if (SystemImports* imports = form.Outside().imports) {
+            ConfigurePrinter(&form, *imports);
+        }
+    });
 }
 
 }  // namespace tabrino

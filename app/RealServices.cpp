@@ -4,6 +4,8 @@
 #include "platform/Clipboard.h"
 #include "platform/ProcessStarter.h"
 #include "platform/QtFontDialog.h"
+#include "platform/CupsSystemImports.h"
+#include "platform/PageSetups.h"
 
 namespace tabrino {
 
@@ -12,6 +14,8 @@ struct RealServices::Owned {
     QtFontDialog fontDialog;
     SystemClipboard clipboard;
     SystemProcessStarter processes;
+    PageSetups pageSetups;
+    CupsSystemImports imports{pageSetups};
 };
 
 RealServices::RealServices() : owned_(std::make_unique<Owned>()) {
@@ -19,6 +23,8 @@ RealServices::RealServices() : owned_(std::make_unique<Owned>()) {
     services_.fontDialog = &owned_->fontDialog;
     services_.clipboard = &owned_->clipboard;
     services_.processes = &owned_->processes;
+    services_.pageSetups = &owned_->pageSetups;
+    services_.imports = &owned_->imports;
 }
 
 RealServices::~RealServices() = default;
