@@ -1,14 +1,16 @@
 #include "app/MainWindowCommands.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QPushButton>
 
+#include "app/WindowSet.h"
 #include "fonts/ChooseLineFont.h"
 #include "mainwindow/CharacterMap.h"
 #include "mainwindow/EditCommands.h"
 #include "mainwindow/Form1.h"
 #include "platform/Bell.h"
+#include "platform/SystemImports.h"
+#include "printerconfig/ConfigurePrinter.h"
 #include "printing/ExitCommand.h"
 #include "printing/PrintLabel.h"
 #include "printing/Prompts.h"
@@ -36,16 +38,12 @@ void CharacterMap(Form1& form) {
     }
 }
 
-// How Exit ends the program: every window closes, then the event loop stops.
-void EndTheProgram() {
-    QApplication::closeAllWindows();
-    QCoreApplication::quit();
-}
-
 }  // namespace
 
-void ConnectMainWindowCommands(Form1& form) {
+void ConnectMainWindowCommands(Form1& form, WindowSet& windows) {
     QObject::connect(form.MenuItem("mnuNew"), &QAction::triggered, &form, [&form] { form.New(); });
+    QObject::connect(form.MenuItem("mnuAbout"), &QAction::triggered, &form,
+                     [&windows] { windows.AboutCommand(); });
     QObject::connect(form.Button("cmdFonts"), &QPushButton::clicked, &form,
                      [&form] { SetFonts(form); });
     QObject::connect(form.MenuItem("mnuSetFonts"), &QAction::triggered, &form,
@@ -58,12 +56,17 @@ void ConnectMainWindowCommands(Form1& form) {
                      [&form] { CharacterMap(form); });
     QObject::connect(form.MenuItem("mnuCharMap"), &QAction::triggered, &form,
                      [&form] { CharacterMap(form); });
+    QObject::connect(form.MenuItem("mnuConfig"), &QAction::triggered, &form, [&form] {
+        if (SystemImports* imports = form.Outside().imports) {
+            ConfigurePrinter(&form, *imports);
+        }
+    });
     QObject::connect(form.Button("cmdPrint"), &QPushButton::clicked, &form,
                      [&form] { PrintLabel(form); });
     QObject::connect(form.MenuItem("mnuPrint"), &QAction::triggered, &form,
                      [&form] { PrintLabel(form); });
     QObject::connect(form.MenuItem("mnuExit"), &QAction::triggered, &form,
-                     [&form] { Exit(form, EndTheProgram); });
+                     [&form, &windows] { Exit(form, [&windows] { windows.EndProgram(); }); });
     ConnectEmptyLabelNotice(form);
 }
 

@@ -3,8 +3,10 @@
 namespace tabrino {
 
 class Form1;
+class WindowSet;
 
-// Connects the main window's buttons and menu items to the commands they run.
-void ConnectMainWindowCommands(Form1& form);
+// Connects the main window's buttons and menu items to the commands they run. Commands that
+// open or close the program's other windows go through the window set.
+void ConnectMainWindowCommands(Form1& form, WindowSet& windows);
 
 }  // namespace tabrino

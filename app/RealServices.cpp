@@ -4,6 +4,7 @@
 
 #include "platform/Bell.h"
 #include "platform/Clipboard.h"
+#include "platform/CupsSystemImports.h"
 #include "platform/PageSetups.h"
 #include "platform/PrinterDevice.h"
 #include "platform/ProcessStarter.h"
@@ -18,6 +19,8 @@ struct RealServices::Owned {
     QtFontDialog fontDialog;
     SystemClipboard clipboard;
     SystemProcessStarter processes;
+    PageSetups pageSetups;
+    CupsSystemImports imports{pageSetups};
     std::optional<QtPrintDialog> printDialog;
     std::optional<QtPrinterDevices> printers;
 };
@@ -27,18 +30,17 @@ RealServices::RealServices() : owned_(std::make_unique<Owned>()) {
     services_.fontDialog = &owned_->fontDialog;
     services_.clipboard = &owned_->clipboard;
     services_.processes = &owned_->processes;
+    services_.pageSetups = &owned_->pageSetups;
+    services_.imports = &owned_->imports;
 
-    // Printing goes to the queue named in the profile's device string, the one whose set-up dialog
-    // the program opens, and on the paper chosen there. Without the profile, Qt's default printer.
-    QueueSource defaultQueue;
-    if (services_.imports != nullptr) {
-        defaultQueue = [this] { return GetDeviceName(GetPrinterDevice(*services_.imports)); };
-    }
-    const PageSetupSource setupFor = [this](const QString& queue) -> std::optional<PageSetup> {
-        if (services_.pageSetups == nullptr) {
-            return std::nullopt;
-        }
-        return services_.pageSetups->For(queue);
+    // Printing goes to the queue the profile's device string names, the one whose set-up dialog
+    // the program opens, and on the paper chosen there.
+    const QueueSource defaultQueue = [this] {
+        return CupsSystemImports::QueueForDriverField(
+            GetDeviceDriver(GetPrinterDevice(owned_->imports)));
+    };
+    const PageSetupSource setupFor = [this](const QString& queue) {
+        return owned_->pageSetups.For(queue);
     };
     owned_->printDialog.emplace(defaultQueue);
     owned_->printers.emplace(defaultQueue, setupFor);

@@ -1,5 +1,7 @@
 #include "app/WindowSet.h"
 
+#include <QCoreApplication>
+
 #include "app/MainWindowCommands.h"
 #include "mainwindow/Form1.h"
 
@@ -9,18 +11,55 @@ WindowSet::WindowSet(const Services& services, QObject* parent)
     : QObject(parent), services_(services) {}
 
 void WindowSet::Start() {
-    ShowMainWindow();
+    ShowAboutWindow();
 }
 
 void WindowSet::ShowMainWindow() {
-    if (main_ != nullptr) {
-        main_->raise();
-        main_->activateWindow();
+    if (Form1* open = MainWindow()) {
+        open->raise();
+        open->activateWindow();
         return;
     }
     main_ = new Form1(services_);
-    ConnectMainWindowCommands(*main_);
+    ConnectMainWindowCommands(*main_, *this);
     main_->Open();
+}
+
+void WindowSet::ShowAboutWindow() {
+    if (AboutWindow* open = About()) {
+        open->raise();
+        open->activateWindow();
+        return;
+    }
+    about_ = new AboutWindow();
+    connect(about_, &AboutWindow::Dismissed, this, &WindowSet::ShowMainWindow);
+    about_->Open();
+}
+
+void WindowSet::ShowInstructions() {
+    // Parented to the main window so that it stands above it; it is still a window of its own,
+    // centred on the screen, and exec() destroys it when it closes.
+    instructions_ = new InstructionsWindow(MainWindow());
+    instructions_->Open();
+    instructions_->exec();
+}
+
+void WindowSet::AboutCommand() {
+    ShowInstructions();
+    ShowAboutWindow();
+}
+
+void WindowSet::EndProgram() {
+    if (instructions_ != nullptr) {
+        instructions_->close();
+    }
+    if (about_ != nullptr) {
+        about_->close();
+    }
+    if (main_ != nullptr) {
+        main_->close();
+    }
+    QCoreApplication::quit();
 }
 
 }  // namespace tabrino

@@ -3,25 +3,51 @@
 #include <QObject>
 #include <QPointer>
 
+#include "auxwindows/AboutWindow.h"
+#include "auxwindows/InstructionsWindow.h"
 #include "mainwindow/Form1.h"
 #include "platform/Services.h"
 
 namespace tabrino {
 
-// The program's windows: which one comes first and how they open each other.
+// The program's three windows: which one comes first, how they open each other and when the
+// program ends. The windows share nothing; each is created when it is shown and destroyed when
+// it is closed.
 class WindowSet : public QObject {
     Q_OBJECT
 public:
     explicit WindowSet(const Services& services, QObject* parent = nullptr);
 
+    // Program start: the About window alone. The main window waits for its OK.
     void Start();
-    Form1* MainWindow() const { return main_; }
+
+    Form1* MainWindow() const { return Open(main_); }
+    AboutWindow* About() const { return Open(about_); }
+    InstructionsWindow* Instructions() const { return Open(instructions_); }
+
     // Creates and opens the main window, or brings the open one to the front.
     void ShowMainWindow();
+    // Creates and opens the About window, or brings the open one to the front with its
+    // animation running on.
+    void ShowAboutWindow();
+    // Shows the instructions window modally; returns once it has closed.
+    void ShowInstructions();
+    // The main window's About command: the instructions, then the About window.
+    void AboutCommand();
+    // Ends the program at once, whichever windows are open.
+    void EndProgram();
 
 private:
+    // A closed window lingers until its deletion comes round; it counts as gone at once.
+    template <class W>
+    static W* Open(const QPointer<W>& window) {
+        return window != nullptr && window->isVisible() ? window.data() : nullptr;
+    }
+
     Services services_;
     QPointer<Form1> main_;
+    QPointer<AboutWindow> about_;
+    QPointer<InstructionsWindow> instructions_;
 };
 
 }  // namespace tabrino

@@ -54,7 +54,7 @@ FontChoice BoldItalicRedSerif() {
 
 struct SetFontsFixture : MainWindowFixture {
     explicit SetFontsFixture(FontDialog& dialog) : MainWindowFixture(WithDialog(dialog)) {
-        ConnectMainWindowCommands(*form);
+        ConnectCommands();
     }
     static Services WithDialog(FontDialog& dialog) {
         Services outside;

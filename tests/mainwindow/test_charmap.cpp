@@ -78,7 +78,7 @@ private:
 
 struct CharmapFixture : MainWindowFixture {
     explicit CharmapFixture(ProcessStarter& starter) : MainWindowFixture(With(starter)) {
-        ConnectMainWindowCommands(*form);
+        ConnectCommands();
     }
     static Services With(ProcessStarter& starter) {
         Services outside;

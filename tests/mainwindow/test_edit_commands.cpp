@@ -33,7 +33,7 @@ Services WithClipboard(Clipboard& clipboard) {
 
 struct EditFixture : MainWindowFixture {
     explicit EditFixture(Clipboard& clipboard) : MainWindowFixture(WithClipboard(clipboard)) {
-        ConnectMainWindowCommands(*form);
+        ConnectCommands();
     }
     QLineEdit& Field(int line) { return form->Line(line).Field(); }
     void Select(int line) { Field(line).setFocus(Qt::MouseFocusReason); }
@@ -231,7 +231,8 @@ void EditCommandsTest::beforeAnyLineHadTheFocusTheyActOnLineOne() {
     test::CountingBell bell;
     outside.bell = &bell;
     Form1 form(outside);  // never shown: no line has had the focus
-    ConnectMainWindowCommands(form);
+    WindowSet windows(outside);
+    ConnectMainWindowCommands(form, windows);
     QCOMPARE(form.CurrentLine(), 0);
     for (int i = 0; i < 8; ++i) {
         form.Line(i).SetText(QStringLiteral("line %1").arg(i + 1));

@@ -5,6 +5,7 @@
 
 #include "PrintingDoubles.h"
 #include "app/MainWindowCommands.h"
+#include "app/WindowSet.h"
 #include "platform/FormCanvas.h"
 #include "printing/ExitCommand.h"
 #include "printing/PrintLabel.h"
@@ -370,7 +371,7 @@ private slots:
 
     void buttonMenuAndShortcutRunPrintLabel() {
         PrintFixture f;
-        ConnectMainWindowCommands(f.form());
+        f.window.ConnectCommands();
         f.form().Line(0).SetText(QStringLiteral("x"));
         f.dialog.confirm = false;
         QTest::mouseClick(f.form().Button("cmdPrint"), Qt::LeftButton);
@@ -387,7 +388,7 @@ private slots:
 
     void noticeFromTheButtonKeepsTheSelectedLine() {
         PrintFixture f;
-        ConnectMainWindowCommands(f.form());
+        f.window.ConnectCommands();
         Form1& form = f.form();
         form.Line(5).SetFontSize(12);
         form.Line(5).SetBold(true);
@@ -407,23 +408,38 @@ private slots:
     }
 
     void exitShortcutEndsTheProgramAfterTheResetPrompt() {
-        PrintFixture f;
-        ConnectMainWindowCommands(f.form());
-        f.form().Line(0).SetText(QStringLiteral("x"));
-        PrintLabel(f.form());
-        QLineEdit& field = f.form().Line(0).Field();
+        // The main window as the program's window set opens it, commands connected.
+        Log log;
+        ScriptedImports imports(log);
+        ScriptedPrintDialog dialog(log);
+        RecordingPrinters printers(log);
+        CountingBell bell;
+        Services outside;
+        outside.imports = &imports;
+        outside.printDialog = &dialog;
+        outside.printers = &printers;
+        outside.bell = &bell;
+        WindowSet windows(outside);
+        windows.ShowMainWindow();
+        QPointer<Form1> form = windows.MainWindow();
+        QVERIFY(form);
+        imports.whileSetupDialogIsOpen = [&] { log << Scene(*form); };
+        form->Line(0).SetText(QStringLiteral("x"));
+        PrintLabel(*form);
+        QLineEdit& field = form->Line(0).Field();
+        QApplication::setActiveWindow(form);
         field.setFocus(Qt::MouseFocusReason);
         QTRY_VERIFY(field.hasFocus());
         QTest::keyClick(&field, Qt::Key_E, Qt::ControlModifier);
-        QCOMPARE(f.imports.setupDialogs, 2);
-        QCOMPARE(f.log.last(), QStringLiteral("  panel reset, lines hidden, pointer, set"));
-        // Every window closes; the main window goes with its close.
-        QTRY_VERIFY(f.window.form.isNull());
+        QCOMPARE(imports.setupDialogs, 2);
+        QCOMPARE(log.last(), QStringLiteral("  panel reset, lines hidden, pointer, set"));
+        // The program ends: its window closes and goes.
+        QTRY_VERIFY(form.isNull());
     }
 
     void closingByTheFrameRunsNoExit() {
         PrintFixture f;
-        ConnectMainWindowCommands(f.form());
+        f.window.ConnectCommands();
         f.form().Line(0).SetText(QStringLiteral("x"));
         PrintLabel(f.form());
         f.form().close();

@@ -194,7 +194,7 @@ private slots:
 
     void clickOnThePictureDismissesIt() {
         MainWindowFixture f;
-        ConnectMainWindowCommands(*f.form);
+        f.ConnectCommands();
         ShowEmptyLabelNotice(*f.form);
         // A click elsewhere on the window leaves it up.
         QTest::mouseClick(&f.form->Canvas(), Qt::LeftButton, {},
@@ -214,7 +214,7 @@ private slots:
     void keyInAnyLineDismissesItAndStillEditsTheLine() {
         QFETCH(int, line);
         MainWindowFixture f;
-        ConnectMainWindowCommands(*f.form);
+        f.ConnectCommands();
         QLineEdit& field = f.form->Line(line).Field();
         field.setText(QStringLiteral("ab"));
         field.setFocus(Qt::MouseFocusReason);
@@ -228,7 +228,7 @@ private slots:
 
     void keyWhileTheNoticeIsHiddenChangesOnlyTheLine() {
         MainWindowFixture f;
-        ConnectMainWindowCommands(*f.form);
+        f.ConnectCommands();
         QLineEdit& field = f.form->Line(2).Field();
         field.setFocus(Qt::MouseFocusReason);
         QTRY_VERIFY(field.hasFocus());
@@ -241,7 +241,7 @@ private slots:
 
     void pasteThroughTheEditMenuLeavesItUp() {
         MainWindowFixture f;
-        ConnectMainWindowCommands(*f.form);
+        f.ConnectCommands();
         ShowEmptyLabelNotice(*f.form);
         f.form->MenuItem("mnuEditItem", 2)->trigger();
         // What a paste does to the line: its text changes without a key going down in it.

@@ -4,6 +4,8 @@
 #include <QTest>
 #include <memory>
 
+#include "app/MainWindowCommands.h"
+#include "app/WindowSet.h"
 #include "mainwindow/Form1.h"
 #include "platform/Bell.h"
 #include "platform/Services.h"
@@ -19,10 +21,7 @@ public:
 
 // A main window opened as the program opens it, with doubles for the outside services.
 struct MainWindowFixture {
-    explicit MainWindowFixture(Services outside = {}) : services(outside) {
-        if (services.bell == nullptr) {
-            services.bell = &bell;
-        }
+    explicit MainWindowFixture(Services outside = {}) : services(WithBell(outside, bell)) {
         form = new Form1(services);
         form->Open();
         QApplication::setActiveWindow(form);
@@ -30,8 +29,19 @@ struct MainWindowFixture {
     }
     ~MainWindowFixture() { delete form.data(); }
 
+    // Connects the buttons and menu items to their commands, as the program does.
+    void ConnectCommands() { ConnectMainWindowCommands(*form, windows); }
+
+    static Services WithBell(Services outside, Bell& bell) {
+        if (outside.bell == nullptr) {
+            outside.bell = &bell;
+        }
+        return outside;
+    }
+
     CountingBell bell;
     Services services;
+    WindowSet windows{services};
     QPointer<Form1> form;
 };
 

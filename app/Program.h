@@ -1,0 +1,11 @@
+#pragma once
+
+class QApplication;
+
+namespace tabrino {
+
+// Runs Tabrino in an application object made by the caller: the real services, the window set,
+// the About window first; returns when the program ends.
+int RunProgram(QApplication& application);
+
+}  // namespace tabrino

@@ -1,0 +1,91 @@
+#include "auxwindows/AboutWindow.h"
+
+#include <QCloseEvent>
+#include <QEventLoopLocker>
+#include <QPushButton>
+#include <cstdlib>
+
+#include "auxwindows/AboutWindowDefinition.h"
+#include "platform/FormCanvas.h"
+#include "platform/Screen.h"
+#include "platform/Twips.h"
+
+namespace tabrino {
+
+AboutWindow::AboutWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
+      canvas_(new FormCanvas(AboutWindowDefinition(), this)),
+      command1_(canvas_->ControlAs<QPushButton>("Command1")) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("About"));
+    setWindowTitle(QString::fromUtf8(AboutWindowDefinition().caption));
+    setFixedSize(canvas_->DesignSize());
+    canvas_->setGeometry(QRect(QPoint(0, 0), canvas_->DesignSize()));
+    timer1_.setInterval(kFirstTickInterval);
+    connect(&timer1_, &QTimer::timeout, this, &AboutWindow::Tick);
+    connect(command1_, &QPushButton::clicked, this, &AboutWindow::Ok);
+}
+
+AboutWindow::~AboutWindow() = default;
+
+void AboutWindow::Open() {
+    Open(ScreenSizeTwips());
+}
+
+void AboutWindow::Open(QSize screenTwips) {
+    RunOpeningSteps(screenTwips);
+    show();
+    activateWindow();
+    command1_->setFocus(Qt::OtherFocusReason);
+    timer1_.start();
+}
+
+void AboutWindow::RunOpeningSteps(QSize screenTwips) {
+    // No frame, so the outer size is the client size.
+    move(TwipsToPixels(CentredPosition(
+        screenTwips, {AboutWindowDefinition().clientWidth, AboutWindowDefinition().clientHeight})));
+    Element("Label2").SetCaption(MakerBoxText());
+    DrawnElement& image1 = Element("Image1");
+    DrawnElement& image2 = Element("Image2");
+    image2.Move(image1.Left(), image2.Top());
+    image2.Move(image2.Left(), image1.Top());
+    canvas_->BringToFront(image1);
+}
+
+void AboutWindow::Tick() {
+    // The first tick comes at the creation interval of 2000 ms. The step is chosen by "not 800",
+    // so that tick already moves the strip: Image2 comes to the front two seconds after opening,
+    // and from then on the frames take turns, Image2 for 800 ms and Image1 for 750 ms.
+    if (timer1_.interval() != kStripShownInterval) {
+        timer1_.setInterval(kStripShownInterval);
+        canvas_->BringToFront(Element("Image2"));
+    } else {
+        timer1_.setInterval(kStripHomeInterval);
+        canvas_->SendToBack(Element("Image2"));
+        canvas_->BringToFront(Element("Image1"));
+    }
+}
+
+void AboutWindow::Ok() {
+    // Between this window closing and the main window opening no window is open; the lock keeps
+    // the application from taking that moment for its last window closing.
+    const QEventLoopLocker keepRunning;
+    SetMousePointer(*this, kPointerHourglass);
+    close();
+    emit Dismissed();
+}
+
+void AboutWindow::closeEvent(QCloseEvent* event) {
+    timer1_.stop();
+    QWidget::closeEvent(event);
+}
+
+DrawnElement& AboutWindow::Element(std::string_view name) const {
+    DrawnElement* element = canvas_->Drawn(name);
+    if (element == nullptr) {
+        std::abort();  // only the window's own names are asked for
+    }
+    return *element;
+}
+
+}  // namespace tabrino

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QSize>
+#include <QTimer>
+#include <QWidget>
+#include <string_view>
+
+class QPushButton;
+
+namespace tabrino {
+
+class FormCanvas;
+class DrawnElement;
+
+// The About window `About`: a frameless maroon panel with the product name, the maker box, a
+// large picture and a two-frame animation of a label strip. Its OK closes it; whoever opened it
+// then shows the main window (Dismissed).
+class AboutWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit AboutWindow(QWidget* parent = nullptr);
+    ~AboutWindow() override;
+
+    // Shows the window: the opening steps, then the timer runs from its 2000 ms interval.
+    void Open();
+    void Open(QSize screenTwips);
+
+    // One animation step, as Timer1 runs it.
+    void Tick();
+    // Hourglass, close and destroy this window, then Dismissed.
+    void Ok();
+
+    QTimer& Timer1() { return timer1_; }
+    FormCanvas& Canvas() const { return *canvas_; }
+    DrawnElement& Element(std::string_view name) const;
+    QPushButton& OkButton() const { return *command1_; }
+
+signals:
+    // OK has closed the window; the main window is to be shown now. Emitted while the program is
+    // kept from ending, since for this moment no window of it may be open.
+    void Dismissed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void RunOpeningSteps(QSize screenTwips);
+
+    FormCanvas* canvas_;
+    QPushButton* command1_;
+    QTimer timer1_;
+};
+
+}  // namespace tabrino

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+namespace tabrino {
+
+// The program's help text as the instructions window shows it: fourteen paragraphs with CR LF
+// line breaks, a blank line between paragraphs except between the eighth and the ninth, and no
+// break after the last. 2052 characters.
+QString InstructionsText();
+
+}  // namespace tabrino

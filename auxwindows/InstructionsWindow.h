@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QDialog>
+#include <QSize>
+
+class QPlainTextEdit;
+class QPushButton;
+
+namespace tabrino {
+
+class FormCanvas;
+
+// The instructions window `frmAbt1`: the program's help text in one scrollable box and an OK
+// button. It holds nothing between openings; closing it destroys it.
+class InstructionsWindow : public QDialog {
+    Q_OBJECT
+public:
+    explicit InstructionsWindow(QWidget* parent = nullptr);
+    ~InstructionsWindow() override;
+
+    // The opening steps, before the window is first drawn: centre it on the screen, then build
+    // the instructions text and put it into the box in place of whatever the box held. The
+    // caller then shows the window, modally (exec) or not.
+    void Open();
+    void Open(QSize screenTwips);
+
+    // What the box holds, with the program's CR LF line breaks (the box itself keeps one
+    // break character per line).
+    QString Text() const;
+
+    FormCanvas& Canvas() const { return *canvas_; }
+    QPlainTextEdit& TextBox() const { return *txtAbout_; }
+    QPushButton& OkButton() const { return *cmdAbout_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    FormCanvas* canvas_;
+    QPlainTextEdit* txtAbout_;
+    QPushButton* cmdAbout_;
+};
+
+}  // namespace tabrino

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/FormDefinition.h"
+
+namespace tabrino {
+
+// The instructions window `frmAbt1` as its table gives it.
+const FormDef& InstructionsWindowDefinition();
+
+}  // namespace tabrino

@@ -1,0 +1,29 @@
+#include "platform/CupsConnection.h"
+
+namespace tabrino {
+
+namespace {
+
+constexpr int kConnectMilliseconds = 3000;
+constexpr double kAnswerSeconds = 3.0;
+
+// Called by libcups when an answer is overdue; 0 abandons the request.
+int AbandonRequest(http_t* /*http*/, void* /*data*/) {
+    return 0;
+}
+
+}  // namespace
+
+CupsConnection ConnectToScheduler() {
+    // cupsServer() gives a host name (its port then comes from ippPort()) or a socket path,
+    // which httpConnect2 opens as a local socket.
+    http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                                kConnectMilliseconds, nullptr);
+    if (http == nullptr) {
+        return nullptr;
+    }
+    httpSetTimeout(http, kAnswerSeconds, AbandonRequest, nullptr);
+    return CupsConnection(http);
+}
+
+}  // namespace tabrino

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QDialog>
+#include <QList>
+#include <QPageSize>
+#include <QSizeF>
+#include <QString>
+
+#include "platform/PageSetups.h"
+
+class QComboBox;
+class QGroupBox;
+class QRadioButton;
+class QSpinBox;
+
+namespace tabrino {
+
+// One paper size of a printer's own list, as its driver names it.
+struct PaperChoice {
+    QString key;   // the driver's name for it, e.g. "Letter"
+    QString text;  // what the user sees, e.g. "US Letter"
+    QPageSize size;
+};
+
+// What a printer's driver offers for paper: its list, the one it uses unless told otherwise,
+// and the range of a user-defined size in points (empty when the driver gives none).
+struct PrinterPapers {
+    QList<PaperChoice> sizes;
+    int defaultIndex = -1;
+    QSizeF userDefinedMinimum;
+    QSizeF userDefinedMaximum;
+};
+
+// The printer driver's set-up dialog: orientation, and paper from the printer's list or a
+// user-defined size in 0.01 inch or 0.1 mm. Its widgets carry object names ("portrait",
+// "landscape", "paperSize", "userDefinedSize", "unitInch", "unitMillimetre", "width",
+// "length", "buttons") so that the tests can fill it in.
+class PrinterSetupDialog : public QDialog {
+    Q_OBJECT
+public:
+    static QString UserDefinedSizeText() { return QStringLiteral("User Defined Size..."); }
+
+    // Titled with the printer's name and port; opens on `initial`.
+    PrinterSetupDialog(const PrinterPapers& papers, const QString& deviceName, const QString& port,
+                       const PageSetup& initial, QWidget* parent);
+
+    // What the dialog holds now.
+    PageSetup Choice() const;
+
+    // The driver's own choice: its default paper, portrait.
+    static PageSetup DefaultSetup(const PrinterPapers& papers);
+
+private:
+    enum class Unit { HundredthInch, TenthMillimetre };
+
+    void BuildWidgets();
+    void OpenOn(const PageSetup& initial);
+    void ShowUserDefinedSize();
+    void KeepEditedSize();
+    void EnableUserDefinedSize();
+    bool UserDefinedChosen() const;
+    Unit CurrentUnit() const;
+    double UnitsPerMillimetre() const;
+
+    PrinterPapers papers_;
+    QSizeF userDefinedMillimetres_;  // the exact size, so a change of unit loses nothing
+    QRadioButton* portrait_ = nullptr;
+    QRadioButton* landscape_ = nullptr;
+    QComboBox* paperSize_ = nullptr;
+    QGroupBox* userDefinedSize_ = nullptr;
+    QRadioButton* unitInch_ = nullptr;
+    QRadioButton* unitMillimetre_ = nullptr;
+    QSpinBox* width_ = nullptr;
+    QSpinBox* length_ = nullptr;
+};
+
+}  // namespace tabrino

@@ -1,0 +1,310 @@
+#include <QAction>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+
+#include "app/WindowSet.h"
+#include "auxwindows/AboutWindow.h"
+#include "auxwindows/InstructionsWindow.h"
+#include "mainwindow/Form1.h"
+#include "platform/FormCanvas.h"
+#include "support/MainWindowFixture.h"
+
+using namespace tabrino;
+
+namespace {
+
+constexpr int kStillRunning = 77;
+constexpr int kSettleMs = 150;
+
+// The program's state as the window set's table names it: the open windows (M main,
+// I instructions, A About), "start" before anything opened.
+QString StateOf(const WindowSet& windows) {
+    QString state;
+    if (windows.MainWindow() != nullptr) {
+        state += QLatin1Char('M');
+    }
+    if (windows.Instructions() != nullptr) {
+        state += QLatin1Char('I');
+    }
+    if (windows.About() != nullptr) {
+        state += QLatin1Char('A');
+    }
+    return state.isEmpty() ? QStringLiteral("start") : state;
+}
+
+template <class W>
+int VisibleWindowsOf() {
+    int count = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (qobject_cast<W*>(widget) != nullptr && widget->isVisible()) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+void SettleDeletions() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Once the modal instructions window is up, runs `inside` and presses its OK. Gives up quietly
+// when no instructions window comes, so a fault shows as a wrong state, never as a hang.
+void WhenInstructionsOpen(std::function<void()> inside) {
+    auto* poll = new QTimer;
+    auto tries = std::make_shared<int>(0);
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, [poll, tries, inside] {
+        auto* modal = qobject_cast<InstructionsWindow*>(QApplication::activeModalWidget());
+        if (modal == nullptr && ++*tries < 2000) {
+            return;
+        }
+        poll->stop();
+        poll->deleteLater();
+        if (modal != nullptr) {
+            inside();
+            modal->OkButton().click();
+        }
+    });
+    poll->start();
+}
+
+void ChooseAbout(
+    WindowSet& windows, std::function<void()> inside = [] {}) {
+    WhenInstructionsOpen(std::move(inside));
+    windows.MainWindow()->MenuItem("mnuAbout")->trigger();
+}
+
+// Runs `event` inside the application's event loop, where the program may end by itself, and
+// lets it settle. Returns 0 if the program ended, kStillRunning otherwise.
+int RunInEventLoop(const std::function<void()>& event) {
+    QTimer settle;
+    settle.setSingleShot(true);
+    QObject::connect(&settle, &QTimer::timeout, [] { QCoreApplication::exit(kStillRunning); });
+    QTimer start;
+    start.setSingleShot(true);
+    QObject::connect(&start, &QTimer::timeout, [&] {
+        event();
+        settle.start(kSettleMs);
+    });
+    start.start(0);
+    const int result = QCoreApplication::exec();
+    QCoreApplication::removePostedEvents(qApp, QEvent::Quit);
+    SettleDeletions();
+    return result;
+}
+
+// Drives a fresh window set into one of the table's resting states.
+void Reach(WindowSet& windows, const QString& state) {
+    if (state == QLatin1String("start")) {
+        return;
+    }
+    windows.Start();
+    if (state == QLatin1String("A")) {
+        return;
+    }
+    windows.About()->OkButton().click();
+    SettleDeletions();
+    if (state == QLatin1String("MA")) {
+        ChooseAbout(windows);
+    }
+}
+
+void CloseEverything() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        widget->close();
+    }
+    SettleDeletions();
+}
+
+}  // namespace
+
+class WindowSetTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { CloseEverything(); }
+
+    void stateTable_data();
+    void stateTable();
+    void aboutChosenTwiceKeepsOneRunningAnimation();
+    void okWithTheMainWindowOpenOpensNoSecondOne();
+    void frameCloseWithAboutOpenThenOkGivesAFreshMainWindow();
+    void ctrlAShowsTheInstructionsThenTheAboutWindow();
+    void endProgramClosesEveryWindow();
+};
+
+void WindowSetTest::stateTable_data() {
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("event");
+    QTest::addColumn<QString>("to");
+    // The window set's table, row by row. MI and MIA are modal states: they are entered by the
+    // About command from M and MA and left by the instructions window's OK.
+    QTest::newRow("start, program starts") << "start"
+                                           << "program starts"
+                                           << "A";
+    QTest::newRow("A, About OK") << "A"
+                                 << "About OK"
+                                 << "M";
+    QTest::newRow("M, mnuAbout") << "M"
+                                 << "mnuAbout"
+                                 << "MI";
+    QTest::newRow("MI, instructions OK") << "MI"
+                                         << "instructions OK"
+                                         << "MA";
+    QTest::newRow("MA, About OK") << "MA"
+                                  << "About OK"
+                                  << "M";
+    QTest::newRow("MA, mnuAbout") << "MA"
+                                  << "mnuAbout"
+                                  << "MIA";
+    QTest::newRow("MIA, instructions OK") << "MIA"
+                                          << "instructions OK"
+                                          << "MA";
+    QTest::newRow("M, Exit") << "M"
+                             << "Exit"
+                             << "ended";
+    QTest::newRow("MA, Exit") << "MA"
+                              << "Exit"
+                              << "ended";
+    QTest::newRow("M, main closed by frame") << "M"
+                                             << "main closed"
+                                             << "ended";
+    QTest::newRow("MA, main closed by frame") << "MA"
+                                              << "main closed"
+                                              << "A";
+}
+
+void WindowSetTest::stateTable() {
+    QFETCH(QString, from);
+    QFETCH(QString, event);
+    QFETCH(QString, to);
+    test::CountingBell bell;
+    Services services;
+    services.bell = &bell;
+    WindowSet windows(services);
+
+    const bool modalFrom = from == QLatin1String("MI") || from == QLatin1String("MIA");
+    Reach(windows, QString(from).remove(QLatin1Char('I')));  // the resting state before it
+
+    QString seenInside;  // the state while the modal instructions window is up
+    const int result = RunInEventLoop([&] {
+        if (event == QLatin1String("program starts")) {
+            windows.Start();
+        } else if (event == QLatin1String("About OK")) {
+            windows.About()->OkButton().click();
+        } else if (event == QLatin1String("mnuAbout") ||
+                   event == QLatin1String("instructions OK")) {
+            ChooseAbout(windows, [&] { seenInside = StateOf(windows); });
+        } else if (event == QLatin1String("Exit")) {
+            windows.EndProgram();
+        } else if (event == QLatin1String("main closed")) {
+            windows.MainWindow()->close();
+        }
+    });
+
+    if (modalFrom) {
+        QCOMPARE(seenInside, from);
+    }
+    QString reached = result == 0 ? QStringLiteral("ended") : StateOf(windows);
+    if (event == QLatin1String("mnuAbout")) {
+        reached = seenInside;
+    }
+    QCOMPARE(reached, to);
+    if (to == QLatin1String("ended")) {
+        QCOMPARE(VisibleWindowsOf<QWidget>(), 0);
+        QVERIFY(windows.MainWindow() == nullptr && windows.About() == nullptr);
+    }
+    QVERIFY(VisibleWindowsOf<AboutWindow>() <= 1);
+    QVERIFY(VisibleWindowsOf<Form1>() <= 1);
+}
+
+void WindowSetTest::aboutChosenTwiceKeepsOneRunningAnimation() {
+    WindowSet windows({});
+    Reach(windows, QStringLiteral("MA"));
+    QPointer<AboutWindow> about = windows.About();
+    about->Timer1().stop();
+    about->Tick();  // Image2 in front, 800 ms
+    const auto frontBefore = about->Canvas().FrontToBack();
+
+    about->Timer1().start();
+    ChooseAbout(windows);
+    QCOMPARE(StateOf(windows), QStringLiteral("MA"));
+    QCOMPARE(windows.About(), about.data());
+    QCOMPARE(VisibleWindowsOf<AboutWindow>(), 1);
+    // Not opened afresh: the animation goes on where it was, the maker box stays filled.
+    QCOMPARE(about->Timer1().interval(), 800);
+    QVERIFY(about->Timer1().isActive());
+    QCOMPARE(about->Canvas().FrontToBack(), frontBefore);
+}
+
+void WindowSetTest::okWithTheMainWindowOpenOpensNoSecondOne() {
+    WindowSet windows({});
+    Reach(windows, QStringLiteral("MA"));
+    QPointer<Form1> main = windows.MainWindow();
+    main->Line(3).SetText(QStringLiteral("kept"));
+    windows.About()->OkButton().click();
+    SettleDeletions();
+    QCOMPARE(windows.MainWindow(), main.data());
+    QCOMPARE(VisibleWindowsOf<Form1>(), 1);
+    QCOMPARE(main->Line(3).Text(), QStringLiteral("kept"));
+}
+
+void WindowSetTest::frameCloseWithAboutOpenThenOkGivesAFreshMainWindow() {
+    WindowSet windows({});
+    Reach(windows, QStringLiteral("MA"));
+    QPointer<Form1> first = windows.MainWindow();
+    for (int i = 0; i < kLineCount; ++i) {
+        first->Line(i).SetText(QStringLiteral("line %1").arg(i));
+    }
+    const int result = RunInEventLoop([&] { first->close(); });
+    QCOMPARE(result, kStillRunning);
+    QVERIFY(first.isNull());
+    QCOMPARE(StateOf(windows), QStringLiteral("A"));
+
+    windows.About()->OkButton().click();
+    SettleDeletions();
+    Form1* second = windows.MainWindow();
+    QVERIFY(second != nullptr);
+    QCOMPARE(StateOf(windows), QStringLiteral("M"));
+    for (int i = 0; i < kLineCount; ++i) {
+        QVERIFY(second->Line(i).Text().isEmpty());
+    }
+}
+
+void WindowSetTest::ctrlAShowsTheInstructionsThenTheAboutWindow() {
+    WindowSet windows({});
+    Reach(windows, QStringLiteral("M"));
+    Form1* main = windows.MainWindow();
+    QApplication::setActiveWindow(main);
+    QVERIFY(QTest::qWaitForWindowActive(main));
+    QString seenInside;
+    QString parentTitle;
+    WhenInstructionsOpen([&] {
+        seenInside = StateOf(windows);
+        parentTitle = windows.Instructions()->parentWidget() != nullptr
+                          ? windows.Instructions()->parentWidget()->windowTitle()
+                          : QString();
+    });
+    // In a line, Ctrl+A would select the line's text; the menu item claims it.
+    QTest::keyClick(&main->Line(0).Field(), Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(seenInside, QStringLiteral("MI"));
+    QCOMPARE(parentTitle, QStringLiteral("Tabrino"));
+    QCOMPARE(StateOf(windows), QStringLiteral("MA"));
+}
+
+void WindowSetTest::endProgramClosesEveryWindow() {
+    WindowSet windows({});
+    Reach(windows, QStringLiteral("MA"));
+    QPointer<Form1> main = windows.MainWindow();
+    QPointer<AboutWindow> about = windows.About();
+    windows.EndProgram();  // outside an event loop: nothing to quit, but every window goes
+    SettleDeletions();
+    QVERIFY(main.isNull());
+    QVERIFY(about.isNull());
+}
+
+QTEST_MAIN(WindowSetTest)
+#include "test_WindowSet.moc"

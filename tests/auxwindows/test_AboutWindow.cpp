@@ -1,0 +1,228 @@
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "auxwindows/AboutWindow.h"
+#include "auxwindows/AboutWindowDefinition.h"
+#include "platform/FormCanvas.h"
+#include "platform/Screen.h"
+#include "platform/Twips.h"
+
+using namespace tabrino;
+
+namespace {
+
+// The name of the picture painted on top in the middle of Image1's square.
+QString FrontPictureOverImage1(const AboutWindow& window) {
+    const DrawnElement& image1 = window.Element("Image1");
+    const QPoint middle(image1.Left() + image1.Width() / 2, image1.Top() + image1.Height() / 2);
+    const DrawnElement* top = window.Canvas().TopmostAt(middle);
+    return top != nullptr ? QString::fromUtf8(top->Definition().name) : QString();
+}
+
+int StackPosition(const AboutWindow& window, std::string_view name) {
+    const auto order = window.Canvas().FrontToBack();
+    for (size_t i = 0; i < order.size(); ++i) {
+        if (order[i]->Name() == name) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+// An About window opened as the program opens it, with its timer held so the test drives it.
+struct OpenedAbout {
+    OpenedAbout() {
+        window = new AboutWindow;
+        window->Open();
+        window->Timer1().stop();
+    }
+    ~OpenedAbout() { delete window.data(); }
+    QPointer<AboutWindow> window;
+};
+
+}  // namespace
+
+class AboutWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void makerBoxHasFourLinesSeparatedByCr();
+    void openingStepsPlaceTheWindowAndTheFrames();
+    void openingCentresOnAnyScreen_data();
+    void openingCentresOnAnyScreen();
+    void windowIsAFramelessMaroonPanel();
+    void ticksAlternateTheFrames();
+    void timerDrivesTheFirstTick();
+    void okClosesWithHourglassAndAsksForTheMainWindow_data();
+    void okClosesWithHourglassAndAsksForTheMainWindow();
+    void closingOtherwiseDoesNotAskForTheMainWindow();
+    void programKeepsRunningWhileOkHandsOver();
+};
+
+void AboutWindowTest::makerBoxHasFourLinesSeparatedByCr() {
+    const QString text = MakerBoxText();
+    QVERIFY(!text.contains(QChar(10)));
+    QVERIFY(!text.endsWith(QChar(13)));
+    const QStringList lines = text.split(QChar(13));
+    QCOMPARE(lines.size(), 4);
+    QCOMPARE(lines[0], QStringLiteral("By"));
+    for (const QString& line : lines) {
+        QVERIFY(!line.isEmpty());
+    }
+    QVERIFY(text.contains(QStringLiteral("Tabrino")));
+}
+
+void AboutWindowTest::openingStepsPlaceTheWindowAndTheFrames() {
+    AboutWindow window;
+    // As created: the maker box is empty and Image2 stands apart, behind Image1's square.
+    QVERIFY(window.Element("Label2").Caption().isEmpty());
+    QCOMPARE(window.Element("Image2").Left(), 4335);
+    QCOMPARE(window.Element("Image2").Top(), 4740);
+    QCOMPARE(window.Timer1().interval(), kFirstTickInterval);
+    QVERIFY(!window.Timer1().isActive());
+
+    window.Open();
+    QVERIFY(window.isVisible());
+    QCOMPARE(window.pos(), TwipsToPixels(CentredPosition(ScreenSizeTwips(), {5430, 5310})));
+    QCOMPARE(window.Element("Label2").Caption(), MakerBoxText());
+    QCOMPARE(window.Element("Image2").Left(), window.Element("Image1").Left());
+    QCOMPARE(window.Element("Image2").Top(), window.Element("Image1").Top());
+    QCOMPARE(window.Element("Image2").PixelRect(), window.Element("Image1").PixelRect());
+    QCOMPARE(StackPosition(window, "Image1"), 0);
+    QCOMPARE(FrontPictureOverImage1(window), QStringLiteral("Image1"));
+    QVERIFY(window.Timer1().isActive());
+    QCOMPARE(window.Timer1().interval(), kFirstTickInterval);
+}
+
+void AboutWindowTest::openingCentresOnAnyScreen_data() {
+    QTest::addColumn<QSize>("screenTwips");
+    QTest::newRow("large screen") << QSize(19200, 14400);
+    QTest::newRow("small screen") << QSize(4000, 3000);
+}
+
+void AboutWindowTest::openingCentresOnAnyScreen() {
+    QFETCH(QSize, screenTwips);
+    AboutWindow window;
+    window.Open(screenTwips);
+    QCOMPARE(window.pos(), TwipsToPixels(CentredPosition(screenTwips, {5430, 5310})));
+}
+
+void AboutWindowTest::windowIsAFramelessMaroonPanel() {
+    AboutWindow window;
+    QVERIFY(window.windowFlags().testFlag(Qt::FramelessWindowHint));
+    QVERIFY(window.isWindow());
+    QCOMPARE(window.size(), TwipsToPixels(QSize(5430, 5310)));
+    QCOMPARE(window.windowTitle(), QStringLiteral("About"));
+    // The ground of the panel is maroon where no element lies, between the title and the box.
+    const QImage image = window.grab().toImage();
+    QCOMPARE(QColor(image.pixel(TwipsToPixels(QPoint(200, 200)))), QColor(128, 0, 0));
+    QCOMPARE(window.Element("Label1").Caption(), QStringLiteral("Tabrino"));
+    QCOMPARE(window.OkButton().text(), QStringLiteral("OK"));
+}
+
+void AboutWindowTest::ticksAlternateTheFrames() {
+    OpenedAbout about;
+    AboutWindow& window = *about.window;
+    struct Step {
+        int interval;
+        const char* front;
+    };
+    // The first tick runs at the creation interval and is taken as "not 800", so it already
+    // brings Image2 forward; from then on the frames alternate.
+    const Step expected[] = {{800, "Image2"}, {750, "Image1"}, {800, "Image2"},
+                             {750, "Image1"}, {800, "Image2"}, {750, "Image1"}};
+    for (const Step& step : expected) {
+        window.Tick();
+        QCOMPARE(window.Timer1().interval(), step.interval);
+        QCOMPARE(FrontPictureOverImage1(window), QString::fromUtf8(step.front));
+        if (step.interval == 750) {
+            // Image2 went to the very back: behind the large picture, not just behind Image1.
+            QVERIFY(StackPosition(window, "Image2") > StackPosition(window, "Image3"));
+            window.Element("Image1").SetVisible(false);
+            QCOMPARE(FrontPictureOverImage1(window), QStringLiteral("Image3"));
+            window.Element("Image1").SetVisible(true);
+        }
+    }
+}
+
+void AboutWindowTest::timerDrivesTheFirstTick() {
+    AboutWindow window;
+    window.Open();
+    QCOMPARE(FrontPictureOverImage1(window), QStringLiteral("Image1"));
+    QTRY_COMPARE_WITH_TIMEOUT(window.Timer1().interval(), kStripShownInterval, 15000);
+    QCOMPARE(FrontPictureOverImage1(window), QStringLiteral("Image2"));
+    QVERIFY(window.Timer1().isActive());
+}
+
+void AboutWindowTest::okClosesWithHourglassAndAsksForTheMainWindow_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("click") << 0;
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Esc") << int(Qt::Key_Escape);
+}
+
+void AboutWindowTest::okClosesWithHourglassAndAsksForTheMainWindow() {
+    QFETCH(int, key);
+    QPointer<AboutWindow> window = new AboutWindow;
+    window->Open();
+    QApplication::setActiveWindow(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+
+    bool hiddenWhenAsked = false;
+    Qt::CursorShape cursorWhenAsked = Qt::ArrowCursor;
+    bool timerRunningWhenAsked = true;
+    QSignalSpy dismissed(window.data(), &AboutWindow::Dismissed);
+    connect(window, &AboutWindow::Dismissed, this, [&] {
+        hiddenWhenAsked = !window->isVisible();
+        cursorWhenAsked = window->cursor().shape();
+        timerRunningWhenAsked = window->Timer1().isActive();
+    });
+    if (key == 0) {
+        QTest::mouseClick(&window->OkButton(), Qt::LeftButton);
+    } else {
+        QTest::keyClick(window, Qt::Key(key),
+                        key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    }
+    QCOMPARE(dismissed.count(), 1);
+    QVERIFY(hiddenWhenAsked);
+    QCOMPARE(cursorWhenAsked, Qt::WaitCursor);
+    QVERIFY(!timerRunningWhenAsked);
+    QTRY_VERIFY(window.isNull());
+}
+
+void AboutWindowTest::closingOtherwiseDoesNotAskForTheMainWindow() {
+    QPointer<AboutWindow> window = new AboutWindow;
+    window->Open();
+    QSignalSpy dismissed(window.data(), &AboutWindow::Dismissed);
+    window->close();
+    QVERIFY(!window->Timer1().isActive());
+    QTRY_VERIFY(window.isNull());
+    QCOMPARE(dismissed.count(), 0);
+}
+
+void AboutWindowTest::programKeepsRunningWhileOkHandsOver() {
+    // The About window is the program's only window; after OK there is none until the next one
+    // is up, and that one may take its time (events are handled while it opens).
+    constexpr int kStillRunning = 77;
+    QPointer<AboutWindow> window = new AboutWindow;
+    QWidget next;
+    connect(window, &AboutWindow::Dismissed, this, [&] {
+        QCoreApplication::processEvents();
+        next.show();
+        QTimer::singleShot(100, [] { QCoreApplication::exit(kStillRunning); });
+    });
+    QTimer::singleShot(0, window, [&] {
+        window->Open();
+        window->OkButton().click();
+    });
+    const int result = QCoreApplication::exec();
+    QCoreApplication::removePostedEvents(qApp, QEvent::Quit);
+    QCOMPARE(result, kStillRunning);
+    QVERIFY(next.isVisible());
+    QTRY_VERIFY(window.isNull());
+}
+
+QTEST_MAIN(AboutWindowTest)
+#include "test_AboutWindow.moc"

@@ -1,0 +1,246 @@
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include "platform/CupsSystemImports.h"
+#include "platform/PageSetups.h"
+#include "printerconfig/ConfigurePrinter.h"
+#include "printerconfig/DeviceString.h"
+#include "support/CupsScheduler.h"
+#include "support/TestEnvironment.h"
+
+using namespace tabrino;
+
+// The default printer and driver loads against a private scheduler.
+class TestCupsDefaultPrinter : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void defaultPrinterGivesQueueDriverAndDeviceUri();
+    void changeOfDefaultIsPickedUpByTheNextRead();
+    void noDefaultGivesEmptyString();
+    void printerEnvironmentVariableIsHonoured();
+    void queueNameWithCommaKeepsThreeFields_data();
+    void queueNameWithCommaKeepsThreeFields();
+    void portShowsNoPassword();
+    void loadOpensTheQueuesDriverDescription();
+    void loadFails_data();
+    void loadFails();
+    void stoppedSchedulerGivesEmptyStringAndReturns();
+    void schedulerThatDoesNotAnswerGivesEmptyStringAndReturns();
+    void profileCutKeepsWholeCharacters_data();
+    void profileCutKeepsWholeCharacters();
+    void otherProfileEntriesGiveTheDefault();
+
+private:
+    QString Device();
+
+    test::CupsScheduler cups_;
+    PageSetups setups_;
+    CupsSystemImports imports_{setups_};
+};
+
+void TestCupsDefaultPrinter::initTestCase() {
+    if (!cups_.Start()) {
+        TABRINO_SKIP_OR_FAIL(cups_.Error());
+    }
+}
+
+void TestCupsDefaultPrinter::init() {
+    if (!cups_.Running()) {
+        QVERIFY(cups_.Restart());
+    }
+    QVERIFY(cups_.SetDefault(test::CupsScheduler::Queue()));
+    qunsetenv("PRINTER");
+}
+
+QString TestCupsDefaultPrinter::Device() {
+    return GetPrinterDevice(imports_);
+}
+
+void TestCupsDefaultPrinter::defaultPrinterGivesQueueDriverAndDeviceUri() {
+    const QString device = Device();
+    QCOMPARE(GetDeviceName(device), test::CupsScheduler::Queue());
+    QCOMPARE(GetDeviceDriver(device), test::CupsScheduler::Queue());
+    QCOMPARE(GetDevicePort(device), QStringLiteral("file:///dev/null"));
+}
+
+void TestCupsDefaultPrinter::changeOfDefaultIsPickedUpByTheNextRead() {
+    QVERIFY(cups_.AddQueue(QStringLiteral("Second"), QStringLiteral("file:///dev/zero")));
+    QCOMPARE(GetDeviceName(Device()), test::CupsScheduler::Queue());
+    QVERIFY(cups_.SetDefault(QStringLiteral("Second")));
+    const QString device = Device();
+    QCOMPARE(GetDeviceName(device), QStringLiteral("Second"));
+    QCOMPARE(GetDevicePort(device), QStringLiteral("file:///dev/zero"));
+    QVERIFY(cups_.DeleteQueue(QStringLiteral("Second")));
+}
+
+void TestCupsDefaultPrinter::noDefaultGivesEmptyString() {
+    QVERIFY(cups_.AddQueue(QStringLiteral("Gone")));
+    QVERIFY(cups_.SetDefault(QStringLiteral("Gone")));
+    QVERIFY(cups_.DeleteQueue(QStringLiteral("Gone")));
+    QCOMPARE(Device(), QString());
+    // Configure Printer then opens nothing and holds no module.
+    bool dialogShown = false;
+    QTimer::singleShot(0, [&dialogShown] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            dialogShown = true;
+            dialog->close();
+        }
+    });
+    QWidget window;
+    ConfigurePrinter(&window, imports_);
+    QCoreApplication::processEvents();
+    QVERIFY(!dialogShown);
+    QCOMPARE(imports_.LoadedModules(), 0);
+}
+
+void TestCupsDefaultPrinter::printerEnvironmentVariableIsHonoured() {
+    QVERIFY(cups_.AddQueue(QStringLiteral("Chosen")));
+    qputenv("PRINTER", "Chosen");
+    const QString device = Device();
+    qunsetenv("PRINTER");
+    QCOMPARE(GetDeviceName(device), QStringLiteral("Chosen"));
+    QVERIFY(cups_.DeleteQueue(QStringLiteral("Chosen")));
+}
+
+void TestCupsDefaultPrinter::queueNameWithCommaKeepsThreeFields_data() {
+    QTest::addColumn<QString>("queue");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("comma") << "Label,One"
+                           << "Label%2COne";
+    QTest::newRow("percent") << "Label%One"
+                             << "Label%25One";
+    QTest::newRow("looks encoded") << "Label%2COne"
+                                   << "Label%252COne";
+}
+
+void TestCupsDefaultPrinter::queueNameWithCommaKeepsThreeFields() {
+    QFETCH(QString, queue);
+    QFETCH(QString, field);
+    QVERIFY(cups_.AddQueue(queue));
+    QVERIFY(cups_.SetDefault(queue));
+    const QString device = Device();
+    QVERIFY(IsCompleteDevice(device));
+    QCOMPARE(GetDeviceName(device), field);
+    QCOMPARE(GetDeviceDriver(device), field);
+    QCOMPARE(GetDevicePort(device), QStringLiteral("file:///dev/null"));
+    QCOMPARE(CupsSystemImports::QueueForDriverField(field), queue);
+    const int module = imports_.LoadLibrary(field + QStringLiteral(".drv"));
+    QVERIFY(module >= 32);
+    imports_.FreeLibrary(module);
+    QVERIFY(cups_.DeleteQueue(queue));
+}
+
+void TestCupsDefaultPrinter::portShowsNoPassword() {
+    QVERIFY(cups_.AddQueue(QStringLiteral("Remote"),
+                           QStringLiteral("ipp://user:secret@127.0.0.1:9/printers/remote")));
+    QVERIFY(cups_.SetDefault(QStringLiteral("Remote")));
+    const QString port = GetDevicePort(Device());
+    QVERIFY(cups_.DeleteQueue(QStringLiteral("Remote")));
+    QVERIFY2(port.startsWith(QStringLiteral("ipp://")), qPrintable(port));
+    QVERIFY2(port.endsWith(QStringLiteral("127.0.0.1:9/printers/remote")), qPrintable(port));
+    QVERIFY2(!port.contains(QStringLiteral("secret")), qPrintable(port));
+}
+
+void TestCupsDefaultPrinter::loadOpensTheQueuesDriverDescription() {
+    const int module = imports_.LoadLibrary(GetDeviceDriver(Device()) + QStringLiteral(".drv"));
+    QVERIFY2(module >= 32, qPrintable(QString::number(module)));
+    QCOMPARE(imports_.LoadedModules(), 1);
+    const int second = imports_.LoadLibrary(test::CupsScheduler::Queue() + QStringLiteral(".drv"));
+    QVERIFY(second >= 32);
+    QVERIFY(second != module);
+    imports_.FreeLibrary(module);
+    imports_.FreeLibrary(second);
+    QCOMPARE(imports_.LoadedModules(), 0);
+    // A freed module has no dialog any more.
+    QWidget window;
+    QVERIFY(imports_.agDeviceMode(&window, module, test::CupsScheduler::Queue(), QString()) < 0);
+}
+
+void TestCupsDefaultPrinter::loadFails_data() {
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("unknown queue") << "NoSuchQueue.drv";
+    QTest::newRow("not a driver name") << (test::CupsScheduler::Queue() + ".dll");
+    QTest::newRow("no name") << ".drv";
+    QTest::newRow("a path") << "../../etc/passwd.drv";
+    QTest::newRow("an absolute path") << "/tmp/x.drv";
+    QTest::newRow("queue without a driver") << "RawQueue.drv";
+}
+
+void TestCupsDefaultPrinter::loadFails() {
+    QFETCH(QString, fileName);
+    if (fileName.startsWith(QStringLiteral("RawQueue"))) {
+        QVERIFY(cups_.AddQueue(QStringLiteral("RawQueue"), QStringLiteral("file:///dev/null"),
+                               QStringLiteral("raw")));
+    }
+    QVERIFY(imports_.LoadLibrary(fileName) < 32);
+    QCOMPARE(imports_.LoadedModules(), 0);
+}
+
+void TestCupsDefaultPrinter::stoppedSchedulerGivesEmptyStringAndReturns() {
+    QVERIFY(cups_.Stop());
+    QCOMPARE(Device(), QString());
+    QVERIFY(imports_.LoadLibrary(test::CupsScheduler::Queue() + QStringLiteral(".drv")) < 32);
+    QVERIFY(cups_.Restart());
+    QCOMPARE(GetDeviceName(Device()), test::CupsScheduler::Queue());
+}
+
+void TestCupsDefaultPrinter::schedulerThatDoesNotAnswerGivesEmptyStringAndReturns() {
+    // Frozen, it still takes connections but never answers: the read must give up by itself.
+    cups_.Freeze();
+    QElapsedTimer clock;
+    clock.start();
+    const QString device = Device();
+    const qint64 readTook = clock.elapsed();
+    const int module = imports_.LoadLibrary(test::CupsScheduler::Queue() + QStringLiteral(".drv"));
+    cups_.Thaw();
+    QCOMPARE(device, QString());
+    QVERIFY(module < 32);
+    qInfo("a frozen scheduler's read returned after %lld ms", readTook);
+}
+
+void TestCupsDefaultPrinter::profileCutKeepsWholeCharacters_data() {
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("fits") << "abc" << 4 << "abc";
+    QTest::newRow("ascii cut") << "abcdef" << 4 << "abc";
+    QTest::newRow("two-byte character does not fit") << "abä" << 4 << "ab";
+    QTest::newRow("two-byte character fits") << "aä" << 4 << "aä";
+    QTest::newRow("three-byte character") << "a€b" << 5 << "a€";
+    QTest::newRow("three-byte cut inside") << "ab€" << 4 << "ab";
+    QTest::newRow("four-byte character cut") << "a😀" << 5 << "a";
+    QTest::newRow("four-byte character fits") << "a😀" << 6 << "a😀";
+    QTest::newRow("size one") << "ä" << 1 << "";
+}
+
+void TestCupsDefaultPrinter::profileCutKeepsWholeCharacters() {
+    QFETCH(QString, value);
+    QFETCH(int, size);
+    QFETCH(QString, expected);
+    QByteArray buffer(128, 'x');
+    const int count = imports_.GetProfileString(QStringLiteral("nowhere"), QStringLiteral("none"),
+                                                value, buffer, size);
+    QCOMPARE(count, expected.toUtf8().size());
+    QCOMPARE(buffer.at(count), '\0');
+    QCOMPARE(imports_.agGetStringFromLPSTR(buffer), expected);
+    QCOMPARE(Utf8CutToFit(value, size - 1), expected.toUtf8());
+}
+
+void TestCupsDefaultPrinter::otherProfileEntriesGiveTheDefault() {
+    QByteArray buffer(128, '\0');
+    imports_.GetProfileString(QStringLiteral("WINDOWS"), QStringLiteral("OTHER"),
+                              QStringLiteral("fallback"), buffer, 127);
+    QCOMPARE(imports_.agGetStringFromLPSTR(buffer), QStringLiteral("fallback"));
+    // The entry's names are matched as the profile matches them, whatever their case.
+    imports_.GetProfileString(QStringLiteral("windows"), QStringLiteral("device"), QString(),
+                              buffer, 127);
+    QCOMPARE(GetDeviceName(imports_.agGetStringFromLPSTR(buffer)), test::CupsScheduler::Queue());
+}
+
+QTEST_MAIN(TestCupsDefaultPrinter)
+#include "test_cups_default_printer.moc"

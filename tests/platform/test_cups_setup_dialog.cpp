@@ -1,0 +1,281 @@
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QPainter>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "platform/CupsSystemImports.h"
+#include "platform/PageSetups.h"
+#include "platform/PrinterSetupDialog.h"
+#include "printerconfig/ConfigurePrinter.h"
+#include "support/CupsScheduler.h"
+#include "support/TestEnvironment.h"
+
+using namespace tabrino;
+
+namespace {
+
+// Waits for the set-up dialog to come up modally, then lets `fill` work on it, as a user would.
+void WhenTheDialogOpens(std::function<void(PrinterSetupDialog&)> fill) {
+    auto* poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [poll, fill] {
+        auto* dialog = qobject_cast<PrinterSetupDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || !dialog->isVisible()) {
+            return;
+        }
+        poll->stop();
+        poll->deleteLater();
+        fill(*dialog);
+    });
+    poll->start();
+}
+
+template <typename T>
+T* Find(QWidget& dialog, const char* name) {
+    T* widget = dialog.findChild<T*>(QString::fromLatin1(name));
+    if (widget == nullptr) {
+        qFatal("no widget %s in the set-up dialog", name);
+    }
+    return widget;
+}
+
+// A click on the button's indicator: a radio button takes clicks only there and on its text.
+void Click(QRadioButton* button) {
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+}
+
+void TypeInto(QSpinBox* box, const QString& text) {
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, text);
+}
+
+void Press(QWidget& dialog, QDialogButtonBox::StandardButton which) {
+    QTest::mouseClick(Find<QDialogButtonBox>(dialog, "buttons")->button(which), Qt::LeftButton);
+}
+
+// The set-up prompt's instructions, done as it words them.
+void SetUpForLabels(PrinterSetupDialog& dialog) {
+    Click(Find<QRadioButton>(dialog, "portrait"));
+    auto* paper = Find<QComboBox>(dialog, "paperSize");
+    paper->setCurrentIndex(paper->findText(QStringLiteral("User Defined Size...")));
+    Click(Find<QRadioButton>(dialog, "unitInch"));
+    TypeInto(Find<QSpinBox>(dialog, "width"), QStringLiteral("300"));
+    TypeInto(Find<QSpinBox>(dialog, "length"), QStringLiteral("300"));
+    Press(dialog, QDialogButtonBox::Ok);
+}
+
+}  // namespace
+
+// The printer's set-up dialog, reached through ConfigurePrinter on a private scheduler.
+class TestCupsSetupDialog : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void opensOnThePrintersDefault();
+    void userDefinedSizeMakesLabelSizedPagesOnThatQueue();
+    void cancelKeepsWhatWasThere();
+    void reopensOnWhatWasKept();
+    void changeOfUnitKeepsTheSize();
+    void userDefinedSizeIsOnlyEditableWhenChosen();
+
+private:
+    void Configure() { ConfigurePrinter(&window_, imports_); }
+
+    test::CupsScheduler cups_;
+    PageSetups setups_;
+    CupsSystemImports imports_{setups_};
+    QWidget window_;
+};
+
+void TestCupsSetupDialog::initTestCase() {
+    if (!cups_.Start()) {
+        TABRINO_SKIP_OR_FAIL(cups_.Error());
+    }
+    window_.show();
+}
+
+void TestCupsSetupDialog::init() {
+    setups_ = PageSetups();
+}
+
+void TestCupsSetupDialog::opensOnThePrintersDefault() {
+    QString title;
+    QStringList papers;
+    QString current;
+    bool portrait = false;
+    bool modalToWindow = false;
+    WhenTheDialogOpens([&](PrinterSetupDialog& dialog) {
+        title = dialog.windowTitle();
+        auto* paper = Find<QComboBox>(dialog, "paperSize");
+        for (int i = 0; i < paper->count(); ++i) {
+            papers << paper->itemText(i);
+        }
+        current = paper->currentText();
+        portrait = Find<QRadioButton>(dialog, "portrait")->isChecked();
+        modalToWindow = dialog.parentWidget() == &window_ && dialog.isModal();
+        Press(dialog, QDialogButtonBox::Ok);
+    });
+    Configure();
+    QCOMPARE(title, test::CupsScheduler::Queue() + QStringLiteral(" on file:///dev/null"));
+    QCOMPARE(papers,
+             QStringList({"US Letter", "US Legal", "A4", "US Fanfold", "User Defined Size..."}));
+    QCOMPARE(current, QStringLiteral("US Letter"));
+    QVERIFY(portrait);
+    QVERIFY(modalToWindow);
+    QCOMPARE(imports_.LoadedModules(), 0);
+    // OK on the default keeps it.
+    QVERIFY(setups_.For(test::CupsScheduler::Queue()).has_value());
+    QVERIFY(setups_.For(test::CupsScheduler::Queue())
+                ->pageSize.isEquivalentTo(QPageSize(QPageSize::Letter)));
+}
+
+void TestCupsSetupDialog::userDefinedSizeMakesLabelSizedPagesOnThatQueue() {
+    const QString queue = test::CupsScheduler::Queue();
+    WhenTheDialogOpens(SetUpForLabels);
+    Configure();
+    QCOMPARE(imports_.LoadedModules(), 0);
+    const std::optional<PageSetup> setup = setups_.For(queue);
+    QVERIFY(setup.has_value());
+    QCOMPARE(setup->orientation, QPageLayout::Portrait);
+
+    // What the printing code does with a queue: a QPrinter for it, with the kept set-up.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPrinterName(queue);
+    QCOMPARE(printer.printerName(), queue);
+    printer.setPageSize(setup->pageSize);
+    printer.setPageOrientation(setup->orientation);
+    QCOMPARE(printer.pageLayout().fullRect(QPageLayout::Inch).size(), QSizeF(3.0, 3.0));
+
+    const int jobsBefore = static_cast<int>(cups_.JobFiles().size());
+    {
+        QPainter painter;
+        QVERIFY(painter.begin(&printer));
+        painter.drawText(QPointF(100, 200), QStringLiteral("Tabrino label"));
+        QVERIFY(painter.end());
+    }
+    QVERIFY(cups_.WaitForJobs(jobsBefore + 1));
+    const QString job = cups_.JobFiles().constLast();
+    const QMap<QString, QString> info = cups_.PdfInfo(job);
+    QCOMPARE(info.value(QStringLiteral("Pages")), QStringLiteral("1"));
+    QCOMPARE(info.value(QStringLiteral("Page size")), QStringLiteral("216 x 216 pts"));
+    QVERIFY(cups_.PdfToText(job).contains(QStringLiteral("Tabrino label")));
+    // The driver's filters ran through: the queue did not stop on the job.
+    QVERIFY(cups_.RunTool(QStringLiteral("lpstat"), {QStringLiteral("-p"), queue})
+                .contains(QStringLiteral("is idle")));
+}
+
+void TestCupsSetupDialog::cancelKeepsWhatWasThere() {
+    const QString queue = test::CupsScheduler::Queue();
+    WhenTheDialogOpens([](PrinterSetupDialog& dialog) {
+        auto* paper = Find<QComboBox>(dialog, "paperSize");
+        paper->setCurrentIndex(paper->findText(QStringLiteral("A4")));
+        Click(Find<QRadioButton>(dialog, "landscape"));
+        Press(dialog, QDialogButtonBox::Cancel);
+    });
+    Configure();
+    QVERIFY(!setups_.For(queue).has_value());
+
+    WhenTheDialogOpens(SetUpForLabels);
+    Configure();
+    WhenTheDialogOpens([](PrinterSetupDialog& dialog) {
+        auto* paper = Find<QComboBox>(dialog, "paperSize");
+        paper->setCurrentIndex(paper->findText(QStringLiteral("A4")));
+        Press(dialog, QDialogButtonBox::Cancel);
+    });
+    Configure();
+    QVERIFY(setups_.For(queue).has_value());
+    QCOMPARE(setups_.For(queue)->pageSize.size(QPageSize::Inch), QSizeF(3.0, 3.0));
+}
+
+void TestCupsSetupDialog::reopensOnWhatWasKept() {
+    WhenTheDialogOpens([](PrinterSetupDialog& dialog) {
+        auto* paper = Find<QComboBox>(dialog, "paperSize");
+        paper->setCurrentIndex(paper->findText(QStringLiteral("A4")));
+        Click(Find<QRadioButton>(dialog, "landscape"));
+        Press(dialog, QDialogButtonBox::Ok);
+    });
+    Configure();
+    QString paper;
+    bool landscape = false;
+    WhenTheDialogOpens([&](PrinterSetupDialog& dialog) {
+        paper = Find<QComboBox>(dialog, "paperSize")->currentText();
+        landscape = Find<QRadioButton>(dialog, "landscape")->isChecked();
+        Press(dialog, QDialogButtonBox::Cancel);
+    });
+    Configure();
+    QCOMPARE(paper, QStringLiteral("A4"));
+    QVERIFY(landscape);
+
+    WhenTheDialogOpens(SetUpForLabels);
+    Configure();
+    QString unitWidthLength;
+    WhenTheDialogOpens([&](PrinterSetupDialog& dialog) {
+        unitWidthLength = QStringLiteral("%1 %2 %3 %4")
+                              .arg(Find<QComboBox>(dialog, "paperSize")->currentText())
+                              .arg(Find<QRadioButton>(dialog, "unitInch")->isChecked())
+                              .arg(Find<QSpinBox>(dialog, "width")->value())
+                              .arg(Find<QSpinBox>(dialog, "length")->value());
+        Press(dialog, QDialogButtonBox::Cancel);
+    });
+    Configure();
+    QCOMPARE(unitWidthLength, QStringLiteral("User Defined Size... 1 300 300"));
+}
+
+void TestCupsSetupDialog::changeOfUnitKeepsTheSize() {
+    PrinterPapers papers;
+    papers.sizes.append({"Letter", "US Letter", QPageSize(QPageSize::Letter)});
+    papers.defaultIndex = 0;
+    papers.userDefinedMinimum = QSizeF(36, 36);
+    papers.userDefinedMaximum = QSizeF(1080, 86400);
+    PrinterSetupDialog dialog(papers, "P", "file:///dev/null",
+                              PrinterSetupDialog::DefaultSetup(papers), nullptr);
+    auto* paper = Find<QComboBox>(dialog, "paperSize");
+    paper->setCurrentIndex(paper->findText(QStringLiteral("User Defined Size...")));
+    auto* width = Find<QSpinBox>(dialog, "width");
+    auto* length = Find<QSpinBox>(dialog, "length");
+    QVERIFY(Find<QRadioButton>(dialog, "unitInch")->isChecked());
+    QVERIFY(width->minimum() <= 300 && width->maximum() >= 300);
+    QVERIFY(length->minimum() <= 300 && length->maximum() >= 300);
+    width->setValue(301);
+    length->setValue(300);
+    Find<QRadioButton>(dialog, "unitMillimetre")->setChecked(true);
+    QCOMPARE(width->value(), 765);  // 7.645 mm
+    QCOMPARE(length->value(), 762);
+    QCOMPARE(dialog.Choice().pageSize.size(QPageSize::Millimeter), QSizeF(76.5, 76.2));
+    Find<QRadioButton>(dialog, "unitInch")->setChecked(true);
+    QCOMPARE(width->value(), 301);
+    QCOMPARE(length->value(), 300);
+    // The driver's range: 36 to 1080 points wide.
+    QCOMPARE(width->minimum(), 50);
+    QCOMPARE(width->maximum(), 1500);
+}
+
+void TestCupsSetupDialog::userDefinedSizeIsOnlyEditableWhenChosen() {
+    PrinterPapers papers;
+    papers.sizes.append({"A4", "A4", QPageSize(QPageSize::A4)});
+    papers.defaultIndex = 0;
+    PrinterSetupDialog dialog(papers, "P", "lpt", PrinterSetupDialog::DefaultSetup(papers),
+                              nullptr);
+    auto* group = Find<QGroupBox>(dialog, "userDefinedSize");
+    QVERIFY(!group->isEnabled());
+    auto* paper = Find<QComboBox>(dialog, "paperSize");
+    paper->setCurrentIndex(1);
+    QVERIFY(group->isEnabled());
+    // Without a range from the driver: 1 to 20 inches.
+    QCOMPARE(Find<QSpinBox>(dialog, "width")->minimum(), 100);
+    QCOMPARE(Find<QSpinBox>(dialog, "width")->maximum(), 2000);
+    QCOMPARE(dialog.Choice().pageSize.size(QPageSize::Millimeter), QSizeF(210, 297));
+}
+
+QTEST_MAIN(TestCupsSetupDialog)
+#include "test_cups_setup_dialog.moc"

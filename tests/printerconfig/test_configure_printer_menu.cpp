@@ -1,0 +1,53 @@
+#include <QAction>
+#include <QTest>
+
+#include "ImportsDouble.h"
+#include "app/MainWindowCommands.h"
+#include "support/MainWindowFixture.h"
+
+using namespace tabrino;
+
+// The Configure Printer menu item runs ConfigurePrinter for the main window, and nothing else.
+class TestConfigurePrinterMenu : public QObject {
+    Q_OBJECT
+private slots:
+    void menuItemOpensTheDefaultPrintersDialog();
+    void shortcutOpensTheDefaultPrintersDialog();
+    void withoutImportsNothingHappens();
+};
+
+void TestConfigurePrinterMenu::menuItemOpensTheDefaultPrintersDialog() {
+    test::ImportsDouble imports;
+    imports.device = QStringLiteral("Citizen GSX-130,CIT24US,LPT1:");
+    Services services;
+    services.imports = &imports;
+    test::MainWindowFixture fixture(services);
+    fixture.ConnectCommands();
+    fixture.form->MenuItem("mnuConfig")->trigger();
+    QCOMPARE(imports.dialogs.size(), 1);
+    QCOMPARE(imports.dialogs.at(0).window, fixture.form.data());
+    QCOMPARE(imports.freed, QList<int>{40});
+    QVERIFY(!fixture.form->PrinterSetForLabels());
+}
+
+void TestConfigurePrinterMenu::shortcutOpensTheDefaultPrintersDialog() {
+    test::ImportsDouble imports;
+    imports.device = QStringLiteral("NAME,DRV,PORT");
+    Services services;
+    services.imports = &imports;
+    test::MainWindowFixture fixture(services);
+    fixture.ConnectCommands();
+    QTest::keyClick(fixture.form.data(), Qt::Key_F, Qt::ControlModifier);
+    QCOMPARE(imports.loaded, QStringList{QStringLiteral("DRV.drv")});
+    QCOMPARE(imports.dialogs.size(), 1);
+}
+
+void TestConfigurePrinterMenu::withoutImportsNothingHappens() {
+    test::MainWindowFixture fixture;
+    fixture.ConnectCommands();
+    fixture.form->MenuItem("mnuConfig")->trigger();
+    QVERIFY(fixture.form->isVisible());
+}
+
+QTEST_MAIN(TestConfigurePrinterMenu)
+#include "test_configure_printer_menu.moc"
