@@ -25,10 +25,13 @@ using tabrino::test::MainWindowFixture;
 
 namespace {
 
+// The watchers of the test running now; a watcher whose dialog never came goes with its test.
+QObject* watchers = nullptr;
+
 // Waits for a modal dialog of type D to come up, then lets `answer` work on it, as a user would.
 template <class D>
 void WhenOpen(std::function<void(D&)> answer) {
-    auto* poll = new QTimer;
+    auto* poll = new QTimer(watchers);
     poll->setInterval(10);
     QObject::connect(poll, &QTimer::timeout, [poll, answer] {
         auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget());
@@ -125,11 +128,14 @@ private slots:
         cups_.RunTool(QStringLiteral("lpadmin"), {QStringLiteral("-x"), CupsScheduler::Queue()});
         QVERIFY(cups_.AddQueue(CupsScheduler::Queue()));
         QVERIFY(cups_.SetDefault(CupsScheduler::Queue()));
+        watchers = new QObject;
         services_ = std::make_unique<RealServices>();
         window_ = std::make_unique<MainWindowFixture>(services_->Get());
     }
 
     void cleanup() {
+        delete watchers;
+        watchers = nullptr;
         window_.reset();
         services_.reset();
     }
