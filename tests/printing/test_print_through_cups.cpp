@@ -73,7 +73,7 @@ void SetUpForLabels(PrinterSetupDialog& dialog) {
 }
 
 // The Print dialog: the number of copies, then Print; or Cancel. `first` runs before the answer.
-void AnswerPrintDialog(int copies, bool confirm, std::function<void()> first = {}) {
+void AnswerPrintDialog(int copies, bool confirm, const std::function<void()>& first = {}) {
     WhenOpen<QDialog>([=](QDialog& dialog) {
         if (first) {
             first();
