@@ -1,15 +1,16 @@
 #pragma once
 
-#include <QString>
+#include "platform/CommonDialog.h"
 
 namespace tabrino {
 
 class Form1;
-class LabelLine;
 
 // Print dialog flags of Print Label: all pages, no print-to-file box, no page numbers, no
 // selection.
-inline constexpr int kPrintLabelDialogFlags = 1048588;
+inline constexpr int kPrintLabelDialogFlags =
+    kPrintAllPages | kPrintHidePrintToFile | kPrintNoPageNums | kPrintNoSelection;
+static_assert(kPrintLabelDialogFlags == 1048588);
 
 // True when some line holds a character above the blank (code 32), characters above 127
 // included. Control characters (below 32, which a line only gets by pasting) print nothing
