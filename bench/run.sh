@@ -54,13 +54,14 @@ QT_QPA_PLATFORM=offscreen startup_rows offscreen
 
 if command -v Xvfb >/dev/null; then
     xdir=$(mktemp -d)
-    exec 3>"$xdir/display"
-    Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 >/dev/null 2>&1 &
-    xpid=$!
-    for _ in $(seq 50); do [ -s "$xdir/display" ] && break; sleep 0.1; done
-    export DISPLAY=:$(cat "$xdir/display")
+    pids=()
+    fail() { echo "bench: $*" >&2; exit 1; }
+    # shellcheck source=scripts/xvfb.sh
+    source "$top/scripts/xvfb.sh"
+    start_xvfb "$xdir"
+    export DISPLAY=$display
     QT_QPA_PLATFORM=xcb startup_rows Xvfb
-    kill "$xpid"
+    kill "${pids[@]}"
     rm -rf "$xdir"
 fi
 

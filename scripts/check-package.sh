@@ -34,6 +34,8 @@ fail() {
     printf 'check-package: FAILED: %s\n' "$*" >&2
     exit 1
 }
+# shellcheck source=scripts/xvfb.sh
+source "$(dirname "$0")/xvfb.sh"
 
 # A private home and runtime folder, so the runs below leave nothing in root's home.
 mkdir -m 700 "$work/home" "$work/runtime"
@@ -151,25 +153,9 @@ check_offscreen_start() {
     echo "still running after 3 s, ended on SIGTERM"
 }
 
-start_xvfb() {
-    # -displayfd: the server picks a free display and writes its number.
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-    pids+=($!)
-    for _ in $(seq 100); do
-        [ -s "$work/display" ] && break
-        kill -0 "${pids[-1]}" 2>/dev/null || break
-        sleep 0.1
-    done
-    [ -s "$work/display" ] || {
-        cat "$work/xvfb.log" >&2
-        fail "Xvfb did not start"
-    }
-    display=":$(head -n1 "$work/display")"
-}
-
 check_first_window() {
     step "checking that the installed program shows its first window (Xvfb)"
-    start_xvfb
+    start_xvfb "$work"
     "${run_env[@]}" DISPLAY="$display" QT_QPA_PLATFORM=xcb /usr/bin/tabrino >"$work/tabrino.log" 2>&1 &
     local program=$!
     pids+=("$program")

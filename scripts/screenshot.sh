@@ -30,6 +30,8 @@ fail() {
     echo "screenshot: $*" >&2
     exit 1
 }
+# shellcheck source=scripts/xvfb.sh
+source "$(dirname "$0")/xvfb.sh"
 
 install_missing() {
     local pkg missing=()
@@ -55,23 +57,6 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-
-start_xvfb() {
-    # -displayfd: the server picks a free display and writes its number.
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-    pids+=($!)
-    for _ in $(seq 100); do
-        [ -s "$work/display" ] && break
-        kill -0 "${pids[-1]}" 2>/dev/null || break
-        sleep 0.1
-    done
-    [ -s "$work/display" ] || {
-        cat "$work/xvfb.log" >&2
-        fail "Xvfb did not start"
-    }
-    DISPLAY=":$(head -n1 "$work/display")"
-    export DISPLAY
-}
 
 # The id of the visible window whose whole name is $1, waiting up to $2 seconds; empty if none.
 find_window() {
@@ -136,7 +121,8 @@ fill_in_label() {
 
 [ -x "$program" ] || fail "no program at $program: build first (scripts/setup.sh or cmake --build)"
 install_missing
-start_xvfb
+start_xvfb "$work"
+export DISPLAY="$display"
 start_program
 reach_main_window
 fill_in_label
