@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "../printing/PrintingDoubles.h"
+#include "support/PrintingDoubles.h"
 #include "platform/PrinterDevice.h"
 #include "printing/PrintLabel.h"
 #include "support/MainWindowFixture.h"

@@ -3,7 +3,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "PrintingDoubles.h"
+#include "support/PrintingDoubles.h"
 #include "app/MainWindowCommands.h"
 #include "app/WindowSet.h"
 #include "platform/FormCanvas.h"
