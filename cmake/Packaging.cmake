@@ -79,6 +79,6 @@ style and colour, are typed into a drawing of the label and printed on the
 default CUPS printer, one page per copy.")
 # Depends is worked out by dpkg-shlibdeps from the libraries the program links.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gucharmap | gnome-characters | kcharselect")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gucharmap | gnome-characters | kcharselect, fonts-liberation2")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "printer-driver-cups-pdf")
 include(CPack)

@@ -20,7 +20,20 @@ QColor ResolveColour(const Colour& colour, const QPalette& palette, QColor fallb
     return fallback;
 }
 
+void InstallFontSubstitutes() {
+    static const bool installed = [] {
+        // The windows are designed around "MS Sans Serif". Where it is missing, a face of its
+        // width stands in (Liberation Sans has Arial's metrics), so captions that fit the
+        // window's labels still fit; fontconfig's nearest sans-serif face comes after it.
+        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                                   {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
+        return true;
+    }();
+    (void)installed;
+}
+
 QFont MakeFont(const FontDef& font, const FontDef& fallback) {
+    InstallFontSubstitutes();
     const FontDef& f = font.face != nullptr ? font : fallback;
     QFont result(QString::fromUtf8(f.face != nullptr ? f.face : "MS Sans Serif"));
     result.setPointSizeF(f.size > 0 ? f.size : 8.25);

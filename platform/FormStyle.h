@@ -9,6 +9,8 @@
 namespace tabrino {
 
 QColor ResolveColour(const Colour& colour, const QPalette& palette, QColor fallback = {});
+// Once per run: the faces that stand in for a window face the machine lacks.
+void InstallFontSubstitutes();
 QFont MakeFont(const FontDef& font, const FontDef& fallback);
 // Captions break at CR, LF or CR LF; each break is one new text line.
 QString NormaliseLineBreaks(const QString& caption);

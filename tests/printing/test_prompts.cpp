@@ -10,6 +10,7 @@
 #include "platform/Twips.h"
 #include "printing/Prompts.h"
 #include "support/MainWindowFixture.h"
+#include "support/TestEnvironment.h"
 
 using namespace tabrino;
 using tabrino::test::MainWindowFixture;
@@ -132,11 +133,16 @@ private slots:
         CompareCharacterByCharacter(panel.Caption(), ResetText());
         // Drawn, the two carriage returns leave two empty text lines above the sentence.
         const auto bands = TextBands(PanelImage(*f.form), QColor(255, 255, 0));
-        // (The sentence is wider than the panel, which wraps it at a blank.)
         QVERIFY(!bands.empty());
         const int lineHeight = QFontMetrics(panel.Font()).height();
         QVERIFY2(bands.front().top >= 2 * lineHeight,
                  qPrintable(QStringLiteral("sentence starts at row %1").arg(bands.front().top)));
+        // In the face that stands in for the window's, the sentence fits the panel on one line.
+        if (QFontInfo(panel.Font()).family() != QLatin1String("Liberation Sans")) {
+            TABRINO_SKIP_OR_FAIL(
+                QStringLiteral("needs fonts-liberation2 (scripts/debian-packages.txt)"));
+        }
+        QCOMPARE(bands.size(), size_t(1));
     }
 
     void hidePromptKeepsTheCaption() {
