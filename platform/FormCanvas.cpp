@@ -64,10 +64,15 @@ DrawnElement::DrawnElement(FormCanvas& canvas, const ElementDef& def, QColor for
       fill_(fill),
       outline_(outline),
       left_(def.left),
-      top_(def.top) {
-    if (def.picture != nullptr) {
-        picture_ = RenderArtwork(QString::fromUtf8(def.picture));
+      top_(def.top) {}
+
+const QPixmap& DrawnElement::Picture() const {
+    // Rendered when first needed, so a window opens without drawing pictures it keeps hidden.
+    if (!pictureRendered_ && def_.picture != nullptr) {
+        pictureRendered_ = true;
+        picture_ = RenderArtwork(QString::fromUtf8(def_.picture));
     }
+    return picture_;
 }
 
 void DrawnElement::SetVisible(bool visible) {
@@ -99,8 +104,8 @@ void DrawnElement::Move(int left, int top) {
 }
 
 QRect DrawnElement::PixelRect() const {
-    if (def_.kind == ElementKind::Picture && !picture_.isNull()) {
-        return {TwipsToPixels(QPoint(left_, top_)), picture_.deviceIndependentSize().toSize()};
+    if (def_.kind == ElementKind::Picture && !Picture().isNull()) {
+        return {TwipsToPixels(QPoint(left_, top_)), Picture().deviceIndependentSize().toSize()};
     }
     return TwipsRectToPixels(left_, top_, def_.width, def_.height);
 }
@@ -148,8 +153,8 @@ void DrawnElement::PaintLabel(QPainter& painter) const {
 }
 
 void DrawnElement::PaintPicture(QPainter& painter) const {
-    if (!picture_.isNull()) {
-        painter.drawPixmap(PixelRect().topLeft(), picture_);
+    if (!Picture().isNull()) {
+        painter.drawPixmap(PixelRect().topLeft(), Picture());
     }
 }
 

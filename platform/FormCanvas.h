@@ -48,6 +48,8 @@ public:
     QRect PixelRect() const;
 
     void Paint(class QPainter& painter) const;
+    // The picture of a picture element at its natural size; null for other kinds.
+    const QPixmap& Picture() const;
 
 private:
     void PaintLabel(QPainter& painter) const;
@@ -62,7 +64,8 @@ private:
     QFont font_;
     QColor fore_, back_, fill_, outline_;
     int left_, top_;
-    QPixmap picture_;
+    mutable QPixmap picture_;
+    mutable bool pictureRendered_ = false;
 };
 
 // The client area of a window built from its table: the background colour, the persistent
