@@ -40,7 +40,7 @@ void WindowSet::ShowInstructions() {
     // Parented to the main window so that it stands above it; it is still a window of its own,
     // centred on the screen, and exec() destroys it when it closes.
     instructions_ = new InstructionsWindow(MainWindow());
-    instructions_->Open();
+    instructions_->RunOpeningSteps();
     instructions_->exec();
 }
 

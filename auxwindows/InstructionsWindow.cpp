@@ -40,11 +40,11 @@ InstructionsWindow::InstructionsWindow(QWidget* parent)
 
 InstructionsWindow::~InstructionsWindow() = default;
 
-void InstructionsWindow::Open() {
-    Open(ScreenSizeTwips());
+void InstructionsWindow::RunOpeningSteps() {
+    RunOpeningSteps(ScreenSizeTwips());
 }
 
-void InstructionsWindow::Open(QSize screenTwips) {
+void InstructionsWindow::RunOpeningSteps(QSize screenTwips) {
     CentreOnScreen(*this, screenTwips);
     TextBox().setPlainText(NormaliseLineBreaks(InstructionsText()));
     TextBox().setFocus(Qt::OtherFocusReason);

@@ -21,8 +21,8 @@ public:
     // The opening steps, before the window is first drawn: centre it on the screen, then build
     // the instructions text and put it into the box in place of whatever the box held. The
     // caller then shows the window, modally (exec) or not.
-    void Open();
-    void Open(QSize screenTwips);
+    void RunOpeningSteps();
+    void RunOpeningSteps(QSize screenTwips);
 
     // What the box holds, with the program's CR LF line breaks (the box itself keeps one
     // break character per line).

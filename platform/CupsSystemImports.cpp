@@ -149,7 +149,7 @@ int CupsSystemImports::agDeviceMode(QWidget* window, int module, const QString& 
         return -1;
     }
     // A copy: the dialog's event loop may let other code load or free modules meanwhile.
-    const Driver driver = *it;
+    const Driver driver = *it;  // NOLINT(performance-unnecessary-copy-initialization)
     const PageSetup initial =
         pageSetups_.For(driver.queue).value_or(PrinterSetupDialog::DefaultSetup(driver.papers));
     PrinterSetupDialog dialog(driver.papers, deviceName, port, initial, window);

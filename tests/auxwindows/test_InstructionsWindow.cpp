@@ -78,7 +78,7 @@ void InstructionsWindowTest::textKeepsItsDoubleSpacesAndQuotes() {
 
 void InstructionsWindowTest::openingPutsTheTextIntoTheBox() {
     InstructionsWindow window;
-    window.Open();
+    window.RunOpeningSteps();
     QCOMPARE(window.Text(), InstructionsText());
     // The box shows one break character per line; the double spaces stay.
     const QString shown = window.TextBox().toPlainText();
@@ -90,20 +90,20 @@ void InstructionsWindowTest::openingPutsTheTextIntoTheBox() {
 
 void InstructionsWindowTest::everyOpeningShowsTheSameTextAfterAnEdit() {
     QPointer<InstructionsWindow> first = new InstructionsWindow;
-    first->Open();
+    first->RunOpeningSteps();
     first->show();
     first->TextBox().selectAll();
     first->TextBox().insertPlainText(QStringLiteral("the user typed over it"));
     QVERIFY(first->Text() != InstructionsText());
     // Opening again replaces the box's content.
-    first->Open();
+    first->RunOpeningSteps();
     QCOMPARE(first->Text(), InstructionsText());
     first->TextBox().appendPlainText(QStringLiteral("more"));
     first->close();
     QTRY_VERIFY(first.isNull());
 
     InstructionsWindow second;
-    second.Open();
+    second.RunOpeningSteps();
     QCOMPARE(second.Text(), InstructionsText());
     QCOMPARE(second.Text().size(), 2052);
 }
@@ -119,7 +119,7 @@ void InstructionsWindowTest::openingCentresTheWindow_data() {
 void InstructionsWindowTest::openingCentresTheWindow() {
     QFETCH(QSize, screenTwips);
     InstructionsWindow window;
-    window.Open(screenTwips);
+    window.RunOpeningSteps(screenTwips);
     const QPoint expected = TwipsToPixels(CentredPosition(screenTwips, {5895, 4800}));
     QCOMPARE(window.pos(), expected);
     if (screenTwips.width() < 5895) {
@@ -156,7 +156,7 @@ void InstructionsWindowTest::keysCloseTheModalWindow() {
     QFETCH(int, key);
     QFETCH(bool, onButton);
     QPointer<InstructionsWindow> window = new InstructionsWindow;
-    window->Open();
+    window->RunOpeningSteps();
     QString textAtKey;
     bool boxHadFocus = false;
     QTimer::singleShot(0, window, [&] {
