@@ -99,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int lineIndex = data[0] % kLineCount;
     const int selectionStart = data[1];
     const int selectionLength = data[2];
-    const qsizetype room = data[3] * 16;
+    const qsizetype room = static_cast<qsizetype>(data[3]) * 16;
     const QString asUtf8 = tabrino::fuzz::InputAsUtf8(data + 4, size - 4);
     const QString asUtf16 = tabrino::fuzz::InputAsUtf16(data + 4, size - 4);
     CheckOneLineText(asUtf8, room, true);

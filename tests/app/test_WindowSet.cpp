@@ -53,7 +53,7 @@ void SettleDeletions() {
 
 // Once the modal instructions window is up, runs `inside` and presses its OK. Gives up quietly
 // when no instructions window comes, so a fault shows as a wrong state, never as a hang.
-void WhenInstructionsOpen(std::function<void()> inside) {
+void WhenInstructionsOpen(const std::function<void()>& inside) {
     auto* poll = new QTimer;
     auto tries = std::make_shared<int>(0);
     poll->setInterval(5);

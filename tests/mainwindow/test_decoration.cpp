@@ -92,7 +92,7 @@ private slots:
                               {r, t, r, b, bottomRight},
                               {r, b, l, b, bottomRight}};
         for (int i = 0; i < 4; ++i) {
-            const auto& call = surface.calls[static_cast<size_t>(i + 1)];
+            const auto& call = surface.calls[static_cast<size_t>(i) + 1];
             QCOMPARE(call.what, QStringLiteral("line"));
             QCOMPARE(QRect(QPoint(call.x1, call.y1), QPoint(call.x2, call.y2)),
                      QRect(QPoint(edges[i].x1, edges[i].y1), QPoint(edges[i].x2, edges[i].y2)));

@@ -319,7 +319,7 @@ void EditCommandsTest::aHugeClipboardTextFillsTheLineAndNoMore() {
     EditFixture window(clipboard);
     QLineEdit& field = window.Field(0);
     const qsizetype limit = field.maxLength();
-    const QString huge = Big(10 * 1024 * 1024);
+    const QString huge = Big(qsizetype{10} * 1024 * 1024);
     clipboard.SetText(huge);
     window.Select(0);
     SetLine(field, QStringLiteral("[]"), 1, 0);

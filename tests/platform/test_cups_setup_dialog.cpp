@@ -23,7 +23,7 @@ using namespace tabrino;
 namespace {
 
 // Waits for the set-up dialog to come up modally, then lets `fill` work on it, as a user would.
-void WhenTheDialogOpens(std::function<void(PrinterSetupDialog&)> fill) {
+void WhenTheDialogOpens(const std::function<void(PrinterSetupDialog&)>& fill) {
     auto* poll = new QTimer;
     poll->setInterval(10);
     QObject::connect(poll, &QTimer::timeout, [poll, fill] {

@@ -17,7 +17,7 @@ namespace {
 
 // Runs `act` on the font dialog once it is up; the dialog is looked for until it appears, so the
 // test never blocks on it.
-void WhenDialogOpens(std::function<void(QDialog&)> act) {
+void WhenDialogOpens(const std::function<void(QDialog&)>& act) {
     QTimer::singleShot(10, qApp, [act] {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (dialog == nullptr || dialog->objectName() != QLatin1String("FontDialog")) {

@@ -4,10 +4,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "support/PrintingDoubles.h"
 #include "platform/PrinterDevice.h"
 #include "printing/PrintLabel.h"
 #include "support/MainWindowFixture.h"
+#include "support/PrintingDoubles.h"
 #include "support/TestEnvironment.h"
 
 using namespace tabrino;

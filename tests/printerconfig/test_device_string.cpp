@@ -79,7 +79,7 @@ void TestDeviceString::fields_data() {
 
 void TestDeviceString::fields() {
     QFETCH(QString, device);
-    const QString before = device;
+    const QString before = device;  // NOLINT(performance-unnecessary-copy-initialization)
     QFETCH(QString, name);
     QFETCH(QString, driver);
     QFETCH(QString, port);

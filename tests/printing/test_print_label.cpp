@@ -3,13 +3,13 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "support/PrintingDoubles.h"
 #include "app/MainWindowCommands.h"
 #include "app/WindowSet.h"
 #include "platform/FormCanvas.h"
 #include "printing/ExitCommand.h"
 #include "printing/PrintLabel.h"
 #include "support/MainWindowFixture.h"
+#include "support/PrintingDoubles.h"
 
 using namespace tabrino;
 using namespace tabrino::test;
