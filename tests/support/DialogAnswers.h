@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+
+#include "platform/PrinterSetupDialog.h"
+
+namespace tabrino::test {
+
+// Answers the real modal dialogs of a test as a user would, once each comes up. A watcher whose
+// dialog never came goes with this object, so make one per test.
+class DialogAnswers {
+public:
+    // Waits for a modal dialog of type D to come up, then lets `answer` work on it.
+    template <class D>
+    void WhenOpen(std::function<void(D&)> answer) {
+        auto* poll = new QTimer(&watchers_);
+        poll->setInterval(10);
+        QObject::connect(poll, &QTimer::timeout, [poll, answer] {
+            auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget());
+            if (dialog == nullptr || !dialog->isVisible()) {
+                return;
+            }
+            poll->stop();
+            poll->deleteLater();
+            answer(*dialog);
+        });
+        poll->start();
+    }
+
+    // The set-up prompt's instructions, done in the printer's set-up dialog as it words them.
+    // `after` runs once the dialog has been told OK.
+    void SetUpForLabels(const std::function<void()>& after = {}) {
+        WhenOpen<PrinterSetupDialog>([after](PrinterSetupDialog& dialog) {
+            AnswerForLabels(dialog);
+            if (after) {
+                after();
+            }
+        });
+    }
+
+    static void AnswerForLabels(PrinterSetupDialog& dialog) {
+        Find<QRadioButton>(dialog, "portrait")->click();
+        auto* paper = Find<QComboBox>(dialog, "paperSize");
+        paper->setCurrentIndex(paper->findText(PrinterSetupDialog::UserDefinedSizeText()));
+        Find<QRadioButton>(dialog, "unitInch")->click();
+        TypeInto(Find<QSpinBox>(dialog, "width"), QStringLiteral("300"));
+        TypeInto(Find<QSpinBox>(dialog, "length"), QStringLiteral("300"));
+        QTest::mouseClick(Find<QDialogButtonBox>(dialog, "buttons")->button(QDialogButtonBox::Ok),
+                          Qt::LeftButton);
+    }
+
+    // The Print dialog: the number of copies, then Print; or Cancel. `first` runs before the
+    // answer, while the dialog is up.
+    void AnswerPrintDialog(int copies, bool confirm, const std::function<void()>& first = {}) {
+        WhenOpen<QDialog>([=](QDialog& dialog) {
+            if (first) {
+                first();
+            }
+            if (auto* count = dialog.findChild<QSpinBox*>(QStringLiteral("copies"))) {
+                count->setValue(copies);
+            }
+            if (confirm) {
+                dialog.accept();
+            } else {
+                dialog.reject();
+            }
+        });
+    }
+
+    template <class T>
+    static T* Find(QWidget& dialog, const char* name) {
+        T* widget = dialog.findChild<T*>(QString::fromLatin1(name));
+        if (widget == nullptr) {
+            qFatal("no widget %s in the dialog", name);
+        }
+        return widget;
+    }
+
+private:
+    static void TypeInto(QSpinBox* box, const QString& text) {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, text);
+    }
+
+    QObject watchers_;
+};
+
+}  // namespace tabrino::test
