@@ -14,8 +14,11 @@
 #include "support/MainWindowFixture.h"
 #include "support/PrintingDoubles.h"
 #include "support/TestEnvironment.h"
+#include "support/WindowChecks.h"
 
 using namespace tabrino;
+using tabrino::test::AllLinesShown;
+using tabrino::test::Hourglass;
 using namespace tabrino::test;
 
 namespace {
@@ -69,19 +72,6 @@ void DressLabel(Form1& form) {
         line.SetUnderline(i % 4 == 1);
         line.SetTextColour(colours.at(i % colours.size()));
     }
-}
-
-bool AllLinesShown(Form1& form) {
-    for (int i = 0; i < kLineCount; ++i) {
-        if (!form.Line(i).IsVisible()) {
-            return false;
-        }
-    }
-    return true;
-}
-
-bool Hourglass(Form1& form) {
-    return form.testAttribute(Qt::WA_SetCursor) && form.cursor().shape() == Qt::WaitCursor;
 }
 
 QStringList NonEmptyLines(const QString& text) {
@@ -203,12 +193,7 @@ private slots:
     }
 
     void init() {
-        if (!cups_.Running()) {
-            QVERIFY(cups_.Restart());
-        }
-        cups_.RunTool(QStringLiteral("lpadmin"), {QStringLiteral("-x"), CupsScheduler::Queue()});
-        QVERIFY(cups_.AddQueue(CupsScheduler::Queue()));
-        QVERIFY(cups_.SetDefault(CupsScheduler::Queue()));
+        QVERIFY(cups_.ResetDefaultQueue());
         answers_ = std::make_unique<DialogAnswers>();
         services_ = std::make_unique<RealServices>();
     }

@@ -10,8 +10,11 @@
 #include "printing/PrintLabel.h"
 #include "support/MainWindowFixture.h"
 #include "support/PrintingDoubles.h"
+#include "support/WindowChecks.h"
 
 using namespace tabrino;
+using tabrino::test::AllLinesShown;
+using tabrino::test::Hourglass;
 using namespace tabrino::test;
 
 namespace {
@@ -26,19 +29,6 @@ bool AllLinesHidden(Form1& form) {
         }
     }
     return true;
-}
-
-bool AllLinesShown(Form1& form) {
-    for (int i = 0; i < kLineCount; ++i) {
-        if (!form.Line(i).IsVisible()) {
-            return false;
-        }
-    }
-    return true;
-}
-
-bool Hourglass(Form1& form) {
-    return form.testAttribute(Qt::WA_SetCursor) && form.cursor().shape() == Qt::WaitCursor;
 }
 
 // What the window shows at a moment, written into the log.

@@ -16,78 +16,19 @@
 #include "printing/ExitCommand.h"
 #include "printing/PrintLabel.h"
 #include "support/CupsScheduler.h"
+#include "support/DialogAnswers.h"
 #include "support/MainWindowFixture.h"
 #include "support/TestEnvironment.h"
+#include "support/WindowChecks.h"
 
 using namespace tabrino;
+using tabrino::test::AllLinesShown;
 using tabrino::test::CupsScheduler;
+using tabrino::test::DialogAnswers;
+using tabrino::test::Hourglass;
 using tabrino::test::MainWindowFixture;
 
 namespace {
-
-// The watchers of the test running now; a watcher whose dialog never came goes with its test.
-QObject* watchers = nullptr;
-
-// Waits for a modal dialog of type D to come up, then lets `answer` work on it, as a user would.
-template <class D>
-void WhenOpen(std::function<void(D&)> answer) {
-    auto* poll = new QTimer(watchers);
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, [poll, answer] {
-        auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget());
-        if (dialog == nullptr || !dialog->isVisible()) {
-            return;
-        }
-        poll->stop();
-        poll->deleteLater();
-        answer(*dialog);
-    });
-    poll->start();
-}
-
-template <class T>
-T* Find(QWidget& dialog, const char* name) {
-    T* widget = dialog.findChild<T*>(QString::fromLatin1(name));
-    if (widget == nullptr) {
-        qFatal("no widget %s in the dialog", name);
-    }
-    return widget;
-}
-
-void TypeInto(QSpinBox* box, const QString& text) {
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClicks(box, text);
-}
-
-// The set-up prompt's instructions, done as it words them.
-void SetUpForLabels(PrinterSetupDialog& dialog) {
-    Find<QRadioButton>(dialog, "portrait")->click();
-    auto* paper = Find<QComboBox>(dialog, "paperSize");
-    paper->setCurrentIndex(paper->findText(PrinterSetupDialog::UserDefinedSizeText()));
-    Find<QRadioButton>(dialog, "unitInch")->click();
-    TypeInto(Find<QSpinBox>(dialog, "width"), QStringLiteral("300"));
-    TypeInto(Find<QSpinBox>(dialog, "length"), QStringLiteral("300"));
-    QTest::mouseClick(Find<QDialogButtonBox>(dialog, "buttons")->button(QDialogButtonBox::Ok),
-                      Qt::LeftButton);
-}
-
-// The Print dialog: the number of copies, then Print; or Cancel. `first` runs before the answer.
-void AnswerPrintDialog(int copies, bool confirm, const std::function<void()>& first = {}) {
-    WhenOpen<QDialog>([=](QDialog& dialog) {
-        if (first) {
-            first();
-        }
-        if (auto* count = dialog.findChild<QSpinBox*>(QStringLiteral("copies"))) {
-            count->setValue(copies);
-        }
-        if (confirm) {
-            dialog.accept();
-        } else {
-            dialog.reject();
-        }
-    });
-}
 
 QStringList TextLines(const QString& text) {
     QStringList lines;
@@ -97,15 +38,6 @@ QStringList TextLines(const QString& text) {
         }
     }
     return lines;
-}
-
-bool AllLinesShown(Form1& form) {
-    for (int i = 0; i < kLineCount; ++i) {
-        if (!form.Line(i).IsVisible()) {
-            return false;
-        }
-    }
-    return true;
 }
 
 }  // namespace
@@ -122,20 +54,14 @@ private slots:
     }
 
     void init() {
-        if (!cups_.Running()) {
-            QVERIFY(cups_.Restart());
-        }
-        cups_.RunTool(QStringLiteral("lpadmin"), {QStringLiteral("-x"), CupsScheduler::Queue()});
-        QVERIFY(cups_.AddQueue(CupsScheduler::Queue()));
-        QVERIFY(cups_.SetDefault(CupsScheduler::Queue()));
-        watchers = new QObject;
+        QVERIFY(cups_.ResetDefaultQueue());
+        answers_ = std::make_unique<DialogAnswers>();
         services_ = std::make_unique<RealServices>();
         window_ = std::make_unique<MainWindowFixture>(services_->Get());
     }
 
     void cleanup() {
-        delete watchers;
-        watchers = nullptr;
+        answers_.reset();
         window_.reset();
         services_.reset();
     }
@@ -148,8 +74,8 @@ private slots:
         form.Line(2).SetText(QStringLiteral("Backup"));
         form.Line(7).SetText(QStringLiteral("Last"));
         const qsizetype before = cups_.JobFiles().size();
-        WhenOpen<PrinterSetupDialog>(SetUpForLabels);
-        AnswerPrintDialog(3, true);
+        answers_->SetUpForLabels();
+        answers_->AnswerPrintDialog(3, true);
         QCOMPARE(PrintLabel(form), 3);
         QVERIFY(cups_.WaitForJobs(static_cast<int>(before) + 3));
         const QStringList jobs = cups_.JobFiles().mid(before);
@@ -175,18 +101,18 @@ private slots:
         form.Line(0).SetText(QStringLiteral("cancelled"));
         const QStringList before = cups_.JobFiles();
         int setups = 0;
-        WhenOpen<PrinterSetupDialog>([&](PrinterSetupDialog& dialog) {
+        answers_->WhenOpen<PrinterSetupDialog>([&](PrinterSetupDialog& dialog) {
             ++setups;
-            SetUpForLabels(dialog);
+            DialogAnswers::AnswerForLabels(dialog);
         });
-        AnswerPrintDialog(1, false);
+        answers_->AnswerPrintDialog(1, false);
         QCOMPARE(PrintLabel(form), 0);
         QCOMPARE(setups, 1);
         QVERIFY(form.PrinterSetForLabels());
         QVERIFY(AllLinesShown(form));
 
         QString panel;
-        WhenOpen<PrinterSetupDialog>([&](PrinterSetupDialog& dialog) {
+        answers_->WhenOpen<PrinterSetupDialog>([&](PrinterSetupDialog& dialog) {
             ++setups;
             panel =
                 form.Element("Label1").IsVisible() ? form.Element("Label1").Caption() : QString();
@@ -204,8 +130,9 @@ private slots:
         Form1& form = *window_->form;
         form.Line(1).SetText(QStringLiteral("kept"));
         form.Line(1).SetItalic(true);
-        WhenOpen<PrinterSetupDialog>(SetUpForLabels);
-        AnswerPrintDialog(2, true, [this] { QVERIFY(cups_.DeleteQueue(CupsScheduler::Queue())); });
+        answers_->SetUpForLabels();
+        answers_->AnswerPrintDialog(2, true,
+                                    [this] { QVERIFY(cups_.DeleteQueue(CupsScheduler::Queue())); });
         QCOMPARE(PrintLabel(form), 0);
         QCOMPARE(form.Line(1).Text(), QStringLiteral("kept"));
         QVERIFY(form.Line(1).Italic());
@@ -218,8 +145,8 @@ private slots:
         Form1& form = *window_->form;
         form.Line(0).SetText(QStringLiteral("refused"));
         QVERIFY(!cups_.RunTool(QStringLiteral("cupsreject"), {CupsScheduler::Queue()}).isNull());
-        WhenOpen<PrinterSetupDialog>(SetUpForLabels);
-        AnswerPrintDialog(2, true);
+        answers_->SetUpForLabels();
+        answers_->AnswerPrintDialog(2, true);
         QCOMPARE(PrintLabel(form), 0);
         QCOMPARE(form.Line(0).Text(), QStringLiteral("refused"));
         QVERIFY(AllLinesShown(form));
@@ -228,8 +155,8 @@ private slots:
     void aStoppedSchedulerLeavesTheLabelIntact() {
         Form1& form = *window_->form;
         form.Line(3).SetText(QStringLiteral("kept"));
-        WhenOpen<PrinterSetupDialog>(SetUpForLabels);
-        AnswerPrintDialog(1, true, [this] { QVERIFY(cups_.Stop()); });
+        answers_->SetUpForLabels();
+        answers_->AnswerPrintDialog(1, true, [this] { QVERIFY(cups_.Stop()); });
         QCOMPARE(PrintLabel(form), 0);
         QCOMPARE(form.Line(3).Text(), QStringLiteral("kept"));
         QVERIFY(AllLinesShown(form));
@@ -240,6 +167,7 @@ private:
     CupsScheduler cups_;
     std::unique_ptr<RealServices> services_;
     std::unique_ptr<MainWindowFixture> window_;
+    std::unique_ptr<DialogAnswers> answers_;
 };
 
 QTEST_MAIN(PrintThroughCupsTest)

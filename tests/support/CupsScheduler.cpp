@@ -261,6 +261,14 @@ bool CupsScheduler::Stop() {
     return true;
 }
 
+bool CupsScheduler::ResetDefaultQueue() {
+    if (!Running() && !Restart()) {
+        return false;
+    }
+    RunTool(QStringLiteral("lpadmin"), {QStringLiteral("-x"), Queue()});
+    return AddQueue(Queue()) && SetDefault(Queue());
+}
+
 bool CupsScheduler::Restart() {
     Stop();
     return LaunchDaemon();

@@ -65,6 +65,8 @@ public:
     // still accepts connections but never answers (SIGSTOP), and thaws it (SIGCONT).
     bool Stop();
     bool Restart();  // starts it again, same port and configuration, after Stop()
+    // Between tests: the scheduler running, and Queue() made afresh as the default.
+    bool ResetDefaultQueue();
     void Freeze();
     void Thaw();
     bool Running() const;
