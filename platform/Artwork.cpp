@@ -23,11 +23,22 @@ QPixmap Render(QSvgRenderer& renderer, QSize size, qreal ratio) {
 }  // namespace
 
 QPixmap RenderArtwork(const QString& resource) {
+    // The build renders each picture at 1x and 2x; the one that suits the screen is loaded, and
+    // the SVG is drawn only for a picture the build did not render.
+    const qreal ratio = qApp->devicePixelRatio();
+    if (resource.endsWith(QLatin1String(".svg"))) {
+        const QString base = resource.chopped(4);
+        QPixmap rendered(base + (ratio > 1 ? QStringLiteral("@2x.png") : QStringLiteral(".png")));
+        if (!rendered.isNull()) {
+            rendered.setDevicePixelRatio(ratio > 1 ? 2 : 1);
+            return rendered;
+        }
+    }
     QSvgRenderer renderer(resource);
     if (!renderer.isValid()) {
         return {};
     }
-    return Render(renderer, renderer.defaultSize(), qApp->devicePixelRatio());
+    return Render(renderer, renderer.defaultSize(), ratio);
 }
 
 QIcon ArtworkIcon(const QString& resource) {
