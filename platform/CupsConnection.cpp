@@ -26,4 +26,17 @@ CupsConnection ConnectToScheduler() {
     return CupsConnection(http);
 }
 
+bool SchedulerHasQueue(const QByteArray& queue) {
+    const CupsConnection http = ConnectToScheduler();
+    if (http == nullptr) {
+        return false;
+    }
+    cups_dest_t* dest = cupsGetNamedDest(http.get(), queue.constData(), nullptr);
+    if (dest == nullptr) {
+        return false;
+    }
+    cupsFreeDests(1, dest);
+    return true;
+}
+
 }  // namespace tabrino

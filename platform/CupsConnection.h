@@ -2,6 +2,7 @@
 
 #include <cups/cups.h>
 
+#include <QByteArray>
 #include <memory>
 
 namespace tabrino {
@@ -16,5 +17,8 @@ using CupsConnection = std::unique_ptr<http_t, HttpCloser>;
 // request on it gives up after a few seconds without an answer, so a scheduler that has
 // stopped answering never holds the program.
 CupsConnection ConnectToScheduler();
+
+// True when the scheduler answers, within those few seconds, that it has the named queue.
+bool SchedulerHasQueue(const QByteArray& queue);
 
 }  // namespace tabrino

@@ -9,6 +9,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "platform/CupsConnection.h"
+
 namespace tabrino {
 
 namespace {
@@ -165,6 +167,12 @@ QtPrinterDevices::QtPrinterDevices(QueueSource defaultQueue, PageSetupSource set
 std::unique_ptr<PrinterDevice> QtPrinterDevices::OpenDefault() {
     const QString queue = defaultQueue_ ? defaultQueue_() : QPrinterInfo::defaultPrinterName();
     if (queue.isEmpty()) {
+        return nullptr;
+    }
+    // Qt's own requests to the scheduler wait for an answer without end, so the scheduler is
+    // first asked, on a connection that gives up after a few seconds, whether it still has the
+    // queue: one that has stopped answering ends the print here instead of holding the program.
+    if (!SchedulerHasQueue(queue.toUtf8())) {
         return nullptr;
     }
     // Asked of the scheduler now: a queue deleted since the set-up dialog, or a scheduler that

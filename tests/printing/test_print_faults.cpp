@@ -174,6 +174,7 @@ enum class Fault {
     QueueDisabled,
     SchedulerStoppedAfterThirdJob,
     SchedulerStoppedInFourthJob,
+    SchedulerFrozenAfterThirdJob,
 };
 
 }  // namespace
@@ -217,6 +218,9 @@ private slots:
             << Fault::SchedulerStoppedAfterThirdJob << 20 << 3;
         QTest::newRow("stopped in the middle of the fourth of 20 copies")
             << Fault::SchedulerStoppedInFourthJob << 20 << 3;
+        // Still taking connections but answering nothing: given up after a few seconds.
+        QTest::newRow("no longer answering after the third of 20 copies")
+            << Fault::SchedulerFrozenAfterThirdJob << 20 << 3;
     }
 
     void aSchedulerFaultCountsOnlyWhatTheSchedulerAccepted() {
@@ -247,6 +251,14 @@ private slots:
                     }
                 };
                 break;
+            case Fault::SchedulerFrozenAfterThirdJob:
+                answers_->SetUpForLabels();
+                printers_->beforeOpen = [this](int job) {
+                    if (job == 4) {
+                        cups_.Freeze();
+                    }
+                };
+                break;
             case Fault::SchedulerStoppedInFourthJob:
                 answers_->SetUpForLabels();
                 printers_->beforeLine = [this](int job, int line) {
@@ -261,6 +273,9 @@ private slots:
 
         const int reported = PrintLabel(form);
 
+        if (fault == Fault::SchedulerFrozenAfterThirdJob) {
+            cups_.Thaw();
+        }
         QCOMPARE(printDialogs, 1);
         CheckWindowGoesOn(form, before);
         if (!cups_.Running()) {
