@@ -56,8 +56,8 @@ if command -v Xvfb >/dev/null; then
     xdir=$(mktemp -d)
     pids=()
     fail() { echo "bench: $*" >&2; exit 1; }
-    # shellcheck source=scripts/xvfb.sh
-    source "$top/scripts/xvfb.sh"
+    # shellcheck source=scripts/script-lib.sh
+    source "$top/scripts/script-lib.sh"
     start_xvfb "$xdir"
     export DISPLAY=$display
     QT_QPA_PLATFORM=xcb startup_rows Xvfb

@@ -9,6 +9,8 @@
 # Needs the packages listed in scripts/debian-packages.txt (dpkg-dev, desktop-file-utils, appstream,
 # man-db, xvfb, xdotool, ...).
 set -euo pipefail
+# shellcheck source=scripts/script-lib.sh
+source "$(dirname "$0")/script-lib.sh"
 
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$top/build}" 2>/dev/null && pwd) || {
@@ -17,25 +19,13 @@ build=$(cd "${1:-$top/build}" 2>/dev/null && pwd) || {
 }
 export DEBIAN_FRONTEND=noninteractive
 
-work=$(mktemp -d /tmp/tabrino-check-package.XXXXXX)
-pids=()
-cleanup() {
-    local pid
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
-    rm -rf "$work"
-}
-trap cleanup EXIT
+start_work check-package
 
 step() { printf '\n== check-package: %s\n' "$*"; }
 fail() {
     printf 'check-package: FAILED: %s\n' "$*" >&2
     exit 1
 }
-# shellcheck source=scripts/xvfb.sh
-source "$(dirname "$0")/xvfb.sh"
 
 # A private home and runtime folder, so the runs below leave nothing in root's home.
 mkdir -m 700 "$work/home" "$work/runtime"

@@ -8,6 +8,8 @@
 # Needs the Debian packages xvfb, xdotool and imagemagick (for `import`); the ones missing are
 # installed with apt-get (as root, or through sudo). The program must be built already.
 set -euo pipefail
+# shellcheck source=scripts/script-lib.sh
+source "$(dirname "$0")/script-lib.sh"
 
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$top/build}
@@ -30,8 +32,6 @@ fail() {
     echo "screenshot: $*" >&2
     exit 1
 }
-# shellcheck source=scripts/xvfb.sh
-source "$(dirname "$0")/xvfb.sh"
 
 install_missing() {
     local pkg missing=()
@@ -46,17 +46,7 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
-work=$(mktemp -d /tmp/tabrino-screenshot.XXXXXX)
-pids=()
-cleanup() {
-    local pid
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
-    rm -rf "$work"
-}
-trap cleanup EXIT
+start_work screenshot
 
 # The id of the visible window whose whole name is $1, waiting up to $2 seconds; empty if none.
 find_window() {

@@ -1,5 +1,24 @@
 # shellcheck shell=bash
-# Sourced by the scripts that need a private X server.
+# Sourced by the project's scripts: a private working folder, background processes that end with
+# the script, and a private X server.
+
+# start_work NAME: a new temporary folder in `work` and an empty list `pids` of background
+# processes; when the script exits, `cleanup` ends those processes and removes the folder.
+start_work() {
+    work=$(mktemp -d "/tmp/tabrino-$1.XXXXXX")
+    pids=()
+    trap cleanup EXIT
+}
+
+cleanup() {
+    local pid
+    for pid in "${pids[@]}"; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    rm -rf "$work"
+}
+
 # start_xvfb WORKDIR: starts Xvfb on a free display (it picks one and writes its number), adds its
 # process to the array `pids` and sets `display` to ":N". Calls `fail` when it does not start.
 start_xvfb() {
