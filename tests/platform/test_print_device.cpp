@@ -117,8 +117,7 @@ private slots:
         // a scheduler socket that nothing listens on and a private home, never the machine's own
         // printers.
         QVERIFY(home_.isValid());
-        qputenv("CUPS_SERVER", home_.filePath(QStringLiteral("no-scheduler.sock")).toUtf8());
-        qputenv("HOME", home_.path().toUtf8());
+        test::IsolateFromMachinePrinters(home_.path());
         for (const char* tool : {"pdftotext", "pdfinfo", "pdffonts"}) {
             if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
                 TABRINO_SKIP_OR_FAIL(

@@ -7,6 +7,7 @@
 
 #include "platform/CommonDialog.h"
 #include "platform/QtPrintDialog.h"
+#include "support/TestEnvironment.h"
 
 using namespace tabrino;
 
@@ -53,8 +54,7 @@ private slots:
     void initTestCase() {
         // No scheduler is reachable: the machine's own printers are never asked.
         QVERIFY(home_.isValid());
-        qputenv("CUPS_SERVER", home_.filePath(QStringLiteral("no-scheduler.sock")).toUtf8());
-        qputenv("HOME", home_.path().toUtf8());
+        test::IsolateFromMachinePrinters(home_.path());
     }
 
     void confirmedDialogGivesTheCopyCountWithItsChoicesOff() {

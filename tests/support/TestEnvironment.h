@@ -7,6 +7,11 @@ namespace tabrino::test {
 // True under CI, where a test that cannot run must fail instead of skipping.
 bool UnderCi();
 
+// Points this process's printing at a scheduler socket in `home` that nothing listens on, and
+// HOME at `home`, so Qt's printer look-ups never reach the machine's own printers. Call it
+// before the first QPrinter or CUPS call.
+void IsolateFromMachinePrinters(const QString& home);
+
 // Skips the current Qt test loudly with `reason`, or fails it under CI.
 #define TABRINO_SKIP_OR_FAIL(reason)                                           \
     do {                                                                       \
