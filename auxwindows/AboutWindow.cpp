@@ -81,11 +81,7 @@ void AboutWindow::closeEvent(QCloseEvent* event) {
 }
 
 DrawnElement& AboutWindow::Element(std::string_view name) const {
-    DrawnElement* element = canvas_->Drawn(name);
-    if (element == nullptr) {
-        std::abort();  // only the window's own names are asked for
-    }
-    return *element;
+    return canvas_->Element(name);
 }
 
 }  // namespace tabrino

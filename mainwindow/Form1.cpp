@@ -95,11 +95,7 @@ QPushButton* Form1::Button(std::string_view name) const {
 }
 
 DrawnElement& Form1::Element(std::string_view name, int index) const {
-    DrawnElement* element = canvas_->Drawn(name, index);
-    if (element == nullptr) {
-        std::abort();  // only the window's own names are asked for
-    }
-    return *element;
+    return canvas_->Element(name, index);
 }
 
 void Form1::SelectLine(int index) {

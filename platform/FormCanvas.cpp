@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/Artwork.h"
 #include "platform/FormStyle.h"
@@ -329,6 +330,14 @@ DrawnElement* FormCanvas::Drawn(std::string_view name, int index) const {
         }
     }
     return nullptr;
+}
+
+DrawnElement& FormCanvas::Element(std::string_view name, int index) const {
+    DrawnElement* element = Drawn(name, index);
+    if (element == nullptr) {
+        std::abort();
+    }
+    return *element;
 }
 
 void FormCanvas::BringToFront(DrawnElement& element) {

@@ -85,6 +85,9 @@ public:
         return qobject_cast<T*>(Control(name, index));
     }
     DrawnElement* Drawn(std::string_view name, int index = -1) const;
+    // A drawn element of the window's own table; asking for a name the table lacks is a fault
+    // of the program and stops it.
+    DrawnElement& Element(std::string_view name, int index = -1) const;
 
     void BringToFront(DrawnElement& element);
     void SendToBack(DrawnElement& element);
