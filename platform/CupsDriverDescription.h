@@ -3,7 +3,7 @@
 #include <QString>
 #include <optional>
 
-#include "platform/PrinterSetupDialog.h"
+#include "platform/PrinterPapers.h"
 
 namespace tabrino {
 

@@ -8,6 +8,7 @@
 #include "platform/CupsConnection.h"
 #include "platform/CupsDriverDescription.h"
 #include "platform/PageSetups.h"
+#include "platform/PrinterSetupDialog.h"
 
 namespace tabrino {
 

@@ -3,7 +3,7 @@
 #include <QHash>
 #include <QString>
 
-#include "platform/PrinterSetupDialog.h"
+#include "platform/PrinterPapers.h"
 #include "platform/SystemImports.h"
 
 namespace tabrino {

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "platform/PageSetups.h"
+#include "platform/PrinterPapers.h"
 
 class QComboBox;
 class QGroupBox;
@@ -14,22 +15,6 @@ class QRadioButton;
 class QSpinBox;
 
 namespace tabrino {
-
-// One paper size of a printer's own list, as its driver names it.
-struct PaperChoice {
-    QString key;   // the driver's name for it, e.g. "Letter"
-    QString text;  // what the user sees, e.g. "US Letter"
-    QPageSize size;
-};
-
-// What a printer's driver offers for paper: its list, the one it uses unless told otherwise,
-// and the range of a user-defined size in points (empty when the driver gives none).
-struct PrinterPapers {
-    QList<PaperChoice> sizes;
-    int defaultIndex = -1;
-    QSizeF userDefinedMinimum;
-    QSizeF userDefinedMaximum;
-};
 
 // The printer driver's set-up dialog: orientation, and paper from the printer's list or a
 // user-defined size in 0.01 inch or 0.1 mm. Its widgets carry object names ("portrait",

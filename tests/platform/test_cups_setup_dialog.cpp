@@ -233,7 +233,7 @@ void TestCupsSetupDialog::reopensOnWhatWasKept() {
 
 void TestCupsSetupDialog::changeOfUnitKeepsTheSize() {
     PrinterPapers papers;
-    papers.sizes.append({"Letter", "US Letter", QPageSize(QPageSize::Letter)});
+    papers.sizes.append({"Letter", "US Letter", QPageSize(QPageSize::Letter), {}});
     papers.defaultIndex = 0;
     papers.userDefinedMinimum = QSizeF(36, 36);
     papers.userDefinedMaximum = QSizeF(1080, 86400);
@@ -262,7 +262,7 @@ void TestCupsSetupDialog::changeOfUnitKeepsTheSize() {
 
 void TestCupsSetupDialog::userDefinedSizeIsOnlyEditableWhenChosen() {
     PrinterPapers papers;
-    papers.sizes.append({"A4", "A4", QPageSize(QPageSize::A4)});
+    papers.sizes.append({"A4", "A4", QPageSize(QPageSize::A4), {}});
     papers.defaultIndex = 0;
     PrinterSetupDialog dialog(papers, "P", "lpt", PrinterSetupDialog::DefaultSetup(papers),
                               nullptr);
