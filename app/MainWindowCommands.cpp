@@ -8,7 +8,7 @@
 #include "mainwindow/CharacterMap.h"
 #include "mainwindow/EditCommands.h"
 #include "mainwindow/Form1.h"
-#include "platform/Bell.h"
+#include "platform/desktop/Bell.h"
 #include "platform/SystemImports.h"
 #include "printerconfig/ConfigurePrinter.h"
 #include "printing/ExitCommand.h"

@@ -2,14 +2,14 @@
 
 #include <optional>
 
-#include "platform/Bell.h"
-#include "platform/Clipboard.h"
-#include "platform/CupsSystemImports.h"
-#include "platform/PageSetups.h"
-#include "platform/PrinterDevice.h"
-#include "platform/ProcessStarter.h"
-#include "platform/QtFontDialog.h"
-#include "platform/QtPrintDialog.h"
+#include "platform/desktop/Bell.h"
+#include "platform/desktop/Clipboard.h"
+#include "platform/print/CupsSystemImports.h"
+#include "platform/print/PageSetups.h"
+#include "platform/print/PrinterDevice.h"
+#include "platform/desktop/ProcessStarter.h"
+#include "platform/desktop/QtFontDialog.h"
+#include "platform/print/QtPrintDialog.h"
 #include "printerconfig/DeviceString.h"
 
 namespace tabrino {

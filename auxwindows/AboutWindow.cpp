@@ -6,9 +6,9 @@
 #include <cstdlib>
 
 #include "auxwindows/AboutWindowDefinition.h"
-#include "platform/FormCanvas.h"
-#include "platform/Screen.h"
-#include "platform/Twips.h"
+#include "platform/form/FormCanvas.h"
+#include "platform/desktop/Screen.h"
+#include "platform/form/Twips.h"
 
 namespace tabrino {
 

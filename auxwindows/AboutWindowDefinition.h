@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "platform/FormDefinition.h"
+#include "platform/form/FormDefinition.h"
 
 namespace tabrino {
 

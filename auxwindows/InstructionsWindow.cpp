@@ -6,9 +6,9 @@
 
 #include "auxwindows/InstructionsText.h"
 #include "auxwindows/InstructionsWindowDefinition.h"
-#include "platform/FormCanvas.h"
-#include "platform/FormStyle.h"
-#include "platform/Screen.h"
+#include "platform/form/FormCanvas.h"
+#include "platform/form/FormStyle.h"
+#include "platform/desktop/Screen.h"
 
 namespace tabrino {
 

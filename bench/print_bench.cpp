@@ -13,7 +13,7 @@
 #include "app/WindowSet.h"
 #include "mainwindow/Form1.h"
 #include "platform/CommonDialog.h"
-#include "platform/PageSetups.h"
+#include "platform/print/PageSetups.h"
 #include "platform/SystemImports.h"
 #include "printing/PrintLabel.h"
 #include "support/CupsScheduler.h"

@@ -10,7 +10,7 @@
 #include "FuzzCheck.h"
 #include "mainwindow/EditCommands.h"
 #include "mainwindow/Form1.h"
-#include "platform/Clipboard.h"
+#include "platform/desktop/Clipboard.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "mainwindow/CharacterMap.h"
 
-#include "platform/Bell.h"
-#include "platform/ProcessStarter.h"
+#include "platform/desktop/Bell.h"
+#include "platform/desktop/ProcessStarter.h"
 
 namespace tabrino {
 

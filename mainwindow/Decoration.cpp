@@ -2,7 +2,7 @@
 
 #include <QColor>
 
-#include "platform/DrawingSurface.h"
+#include "platform/form/DrawingSurface.h"
 
 namespace tabrino {
 

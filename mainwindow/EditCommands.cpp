@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "mainwindow/Form1.h"
-#include "platform/Clipboard.h"
+#include "platform/desktop/Clipboard.h"
 
 namespace tabrino {
 

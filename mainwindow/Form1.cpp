@@ -9,10 +9,10 @@
 
 #include "mainwindow/Decoration.h"
 #include "mainwindow/FontDescription.h"
-#include "platform/Artwork.h"
-#include "platform/FormCanvas.h"
-#include "platform/Screen.h"
-#include "platform/Twips.h"
+#include "platform/form/Artwork.h"
+#include "platform/form/FormCanvas.h"
+#include "platform/desktop/Screen.h"
+#include "platform/form/Twips.h"
 
 namespace tabrino {
 

@@ -8,7 +8,7 @@
 #include "mainwindow/Form1Definition.h"
 #include "mainwindow/LabelLine.h"
 #include "platform/CommonDialog.h"
-#include "platform/MenuRuntime.h"
+#include "platform/form/MenuRuntime.h"
 #include "platform/Services.h"
 
 class QPushButton;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/FormDefinition.h"
+#include "platform/form/FormDefinition.h"
 
 namespace tabrino {
 

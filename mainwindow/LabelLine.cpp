@@ -2,7 +2,7 @@
 
 #include <QLineEdit>
 
-#include "platform/Twips.h"
+#include "platform/form/Twips.h"
 
 namespace tabrino {
 

@@ -4,8 +4,8 @@
 #include <QPushButton>
 
 #include "mainwindow/Form1.h"
-#include "platform/Bell.h"
-#include "platform/FormCanvas.h"
+#include "platform/desktop/Bell.h"
+#include "platform/form/FormCanvas.h"
 
 namespace tabrino {
 

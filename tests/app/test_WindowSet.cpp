@@ -10,7 +10,7 @@
 #include "auxwindows/AboutWindow.h"
 #include "auxwindows/InstructionsWindow.h"
 #include "mainwindow/Form1.h"
-#include "platform/FormCanvas.h"
+#include "platform/form/FormCanvas.h"
 #include "support/MainWindowFixture.h"
 
 using namespace tabrino;

@@ -5,9 +5,9 @@
 
 #include "auxwindows/AboutWindow.h"
 #include "auxwindows/AboutWindowDefinition.h"
-#include "platform/FormCanvas.h"
-#include "platform/Screen.h"
-#include "platform/Twips.h"
+#include "platform/form/FormCanvas.h"
+#include "platform/desktop/Screen.h"
+#include "platform/form/Twips.h"
 
 using namespace tabrino;
 

@@ -6,8 +6,8 @@
 
 #include "auxwindows/InstructionsText.h"
 #include "auxwindows/InstructionsWindow.h"
-#include "platform/Screen.h"
-#include "platform/Twips.h"
+#include "platform/desktop/Screen.h"
+#include "platform/form/Twips.h"
 
 using namespace tabrino;
 

@@ -9,8 +9,8 @@
 
 #include "app/MainWindowCommands.h"
 #include "fonts/ChooseLineFont.h"
-#include "platform/FormCanvas.h"
-#include "platform/QtFontDialog.h"
+#include "platform/form/FormCanvas.h"
+#include "platform/desktop/QtFontDialog.h"
 #include "support/MainWindowFixture.h"
 
 using namespace tabrino;

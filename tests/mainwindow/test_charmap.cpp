@@ -8,7 +8,7 @@
 
 #include "app/MainWindowCommands.h"
 #include "mainwindow/CharacterMap.h"
-#include "platform/ProcessStarter.h"
+#include "platform/desktop/ProcessStarter.h"
 #include "support/MainWindowFixture.h"
 
 using namespace tabrino;

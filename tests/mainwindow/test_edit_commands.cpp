@@ -8,7 +8,7 @@
 
 #include "app/MainWindowCommands.h"
 #include "mainwindow/EditCommands.h"
-#include "platform/Clipboard.h"
+#include "platform/desktop/Clipboard.h"
 #include "support/MainWindowFixture.h"
 
 using namespace tabrino;

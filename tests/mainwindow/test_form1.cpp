@@ -3,8 +3,8 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "platform/FormCanvas.h"
-#include "platform/Twips.h"
+#include "platform/form/FormCanvas.h"
+#include "platform/form/Twips.h"
 #include "support/MainWindowFixture.h"
 
 using namespace tabrino;

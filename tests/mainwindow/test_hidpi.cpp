@@ -9,8 +9,8 @@
 #include <QTest>
 
 #include "mainwindow/Form1.h"
-#include "platform/FormCanvas.h"
-#include "platform/Twips.h"
+#include "platform/form/FormCanvas.h"
+#include "platform/form/Twips.h"
 #include "support/MainWindowFixture.h"
 
 using tabrino::test::MainWindowFixture;

@@ -3,7 +3,7 @@
 #include <QMimeData>
 #include <QTest>
 
-#include "platform/Clipboard.h"
+#include "platform/desktop/Clipboard.h"
 
 using namespace tabrino;
 

@@ -4,8 +4,8 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "platform/CupsSystemImports.h"
-#include "platform/PageSetups.h"
+#include "platform/print/CupsSystemImports.h"
+#include "platform/print/PageSetups.h"
 #include "printerconfig/ConfigurePrinter.h"
 #include "printerconfig/DeviceString.h"
 #include "support/CupsScheduler.h"

@@ -1,8 +1,8 @@
 #include <QFile>
 #include <QTest>
 
-#include "platform/CupsSystemImports.h"
-#include "platform/PageSetups.h"
+#include "platform/print/CupsSystemImports.h"
+#include "platform/print/PageSetups.h"
 #include "printerconfig/DeviceString.h"
 #include "support/CupsScheduler.h"
 #include "support/TestEnvironment.h"

@@ -11,9 +11,9 @@
 #include <QTimer>
 #include <functional>
 
-#include "platform/CupsSystemImports.h"
-#include "platform/PageSetups.h"
-#include "platform/PrinterSetupDialog.h"
+#include "platform/print/CupsSystemImports.h"
+#include "platform/print/PageSetups.h"
+#include "platform/print/PrinterSetupDialog.h"
 #include "printerconfig/ConfigurePrinter.h"
 #include "support/CupsScheduler.h"
 #include "support/TestEnvironment.h"

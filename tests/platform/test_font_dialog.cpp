@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "platform/QtFontDialog.h"
+#include "platform/desktop/QtFontDialog.h"
 
 using namespace tabrino;
 

@@ -2,10 +2,10 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "platform/FormCanvas.h"
-#include "platform/FormStyle.h"
-#include "platform/Screen.h"
-#include "platform/Twips.h"
+#include "platform/form/FormCanvas.h"
+#include "platform/form/FormStyle.h"
+#include "platform/desktop/Screen.h"
+#include "platform/form/Twips.h"
 
 using namespace tabrino;
 

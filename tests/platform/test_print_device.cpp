@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "platform/PrinterDevice.h"
+#include "platform/print/PrinterDevice.h"
 #include "printing/PrintLabel.h"
 #include "support/MainWindowFixture.h"
 #include "support/PrintingDoubles.h"

@@ -6,7 +6,7 @@
 #include <QtTest>
 
 #include "platform/CommonDialog.h"
-#include "platform/QtPrintDialog.h"
+#include "platform/print/QtPrintDialog.h"
 #include "support/TestEnvironment.h"
 
 using namespace tabrino;

@@ -5,8 +5,8 @@
 
 #include "app/RealServices.h"
 #include "mainwindow/Form1.h"
-#include "platform/FormCanvas.h"
-#include "platform/PrinterDevice.h"
+#include "platform/form/FormCanvas.h"
+#include "platform/print/PrinterDevice.h"
 #include "printerconfig/ConfigurePrinter.h"
 #include "printing/PrintLabel.h"
 #include "support/CupsScheduler.h"

@@ -5,7 +5,7 @@
 
 #include "app/MainWindowCommands.h"
 #include "app/WindowSet.h"
-#include "platform/FormCanvas.h"
+#include "platform/form/FormCanvas.h"
 #include "printing/ExitCommand.h"
 #include "printing/PrintLabel.h"
 #include "support/MainWindowFixture.h"

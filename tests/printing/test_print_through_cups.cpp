@@ -11,8 +11,8 @@
 #include <memory>
 
 #include "app/RealServices.h"
-#include "platform/FormCanvas.h"
-#include "platform/PrinterSetupDialog.h"
+#include "platform/form/FormCanvas.h"
+#include "platform/print/PrinterSetupDialog.h"
 #include "printing/ExitCommand.h"
 #include "printing/PrintLabel.h"
 #include "support/CupsScheduler.h"

@@ -6,8 +6,8 @@
 #include <QtTest>
 
 #include "app/MainWindowCommands.h"
-#include "platform/FormCanvas.h"
-#include "platform/Twips.h"
+#include "platform/form/FormCanvas.h"
+#include "platform/form/Twips.h"
 #include "printing/Prompts.h"
 #include "support/MainWindowFixture.h"
 #include "support/TestEnvironment.h"

@@ -11,7 +11,7 @@
 #include <QtTest>
 #include <functional>
 
-#include "platform/PrinterSetupDialog.h"
+#include "platform/print/PrinterSetupDialog.h"
 
 namespace tabrino::test {
 

@@ -7,7 +7,7 @@
 #include "app/MainWindowCommands.h"
 #include "app/WindowSet.h"
 #include "mainwindow/Form1.h"
-#include "platform/Bell.h"
+#include "platform/desktop/Bell.h"
 #include "platform/Services.h"
 
 namespace tabrino::test {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/CommonDialog.h"
-#include "platform/PrinterDevice.h"
+#include "platform/print/PrinterDevice.h"
 #include "platform/SystemImports.h"
 
 namespace tabrino::test {

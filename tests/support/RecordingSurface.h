@@ -4,7 +4,7 @@
 #include <QString>
 #include <vector>
 
-#include "platform/DrawingSurface.h"
+#include "platform/form/DrawingSurface.h"
 
 namespace tabrino::test {
 

@@ -1,4 +1,4 @@
-#include "platform/Bell.h"
+#include "platform/desktop/Bell.h"
 
 #include <QApplication>
 

@@ -1,4 +1,4 @@
-#include "platform/QtFontDialog.h"
+#include "platform/desktop/QtFontDialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "platform/ProcessStarter.h"
+#include "platform/desktop/ProcessStarter.h"
 
 #include <QProcess>
 #include <QStandardPaths>

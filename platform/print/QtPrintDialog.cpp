@@ -1,4 +1,4 @@
-#include "platform/QtPrintDialog.h"
+#include "platform/print/QtPrintDialog.h"
 
 #include <QPrintDialog>
 #include <QPrinter>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/CommonDialog.h"
-#include "platform/PrinterDevice.h"
+#include "platform/print/PrinterDevice.h"
 
 namespace tabrino {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/FormDefinition.h"
+#include "platform/form/FormDefinition.h"
 
 namespace tabrino {
 

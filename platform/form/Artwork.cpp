@@ -1,4 +1,4 @@
-#include "platform/Artwork.h"
+#include "platform/form/Artwork.h"
 
 #include <QGuiApplication>
 #include <QImage>

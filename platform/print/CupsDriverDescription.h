@@ -3,7 +3,7 @@
 #include <QString>
 #include <optional>
 
-#include "platform/PrinterPapers.h"
+#include "platform/print/PrinterPapers.h"
 
 namespace tabrino {
 

@@ -3,7 +3,7 @@
 #include <QHash>
 #include <QString>
 
-#include "platform/PrinterPapers.h"
+#include "platform/print/PrinterPapers.h"
 #include "platform/SystemImports.h"
 
 namespace tabrino {

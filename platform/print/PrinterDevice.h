@@ -6,7 +6,7 @@
 #include <memory>
 #include <optional>
 
-#include "platform/PageSetups.h"
+#include "platform/print/PageSetups.h"
 
 namespace tabrino {
 

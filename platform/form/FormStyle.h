@@ -4,7 +4,7 @@
 #include <QFont>
 #include <QPalette>
 
-#include "platform/FormDefinition.h"
+#include "platform/form/FormDefinition.h"
 
 namespace tabrino {
 

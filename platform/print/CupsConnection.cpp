@@ -1,4 +1,4 @@
-#include "platform/CupsConnection.h"
+#include "platform/print/CupsConnection.h"
 
 namespace tabrino {
 

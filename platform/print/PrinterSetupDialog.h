@@ -6,8 +6,8 @@
 #include <QSizeF>
 #include <QString>
 
-#include "platform/PageSetups.h"
-#include "platform/PrinterPapers.h"
+#include "platform/print/PageSetups.h"
+#include "platform/print/PrinterPapers.h"
 
 class QComboBox;
 class QGroupBox;

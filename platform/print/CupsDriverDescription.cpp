@@ -1,4 +1,4 @@
-#include "platform/CupsDriverDescription.h"
+#include "platform/print/CupsDriverDescription.h"
 
 #include <cups/ppd.h>
 #include <unistd.h>
@@ -6,7 +6,7 @@
 #include <QByteArray>
 #include <cstring>
 
-#include "platform/CupsConnection.h"
+#include "platform/print/CupsConnection.h"
 
 // The PPD interface is marked deprecated in favour of the destination-information calls, but
 // it is still the one that gives a driver's own paper names and its user-defined size range.
@@ -69,8 +69,10 @@ std::optional<PrinterPapers> ReadDriverPapers(const QString& queue) {
             papers.defaultIndex = static_cast<int>(papers.sizes.size());
         }
         const QString text = ChoiceText(pageSizes, size.name);
-        papers.sizes.append({QString::fromUtf8(size.name), text,
-                             QPageSize(QSizeF(size.width, size.length), QPageSize::Point, text)});
+        papers.sizes.append(
+            {QString::fromUtf8(size.name), text,
+             QPageSize(QSizeF(size.width, size.length), QPageSize::Point, text),
+             QMarginsF(size.left, size.length - size.top, size.width - size.right, size.bottom)});
     }
     if (ppd->variable_sizes) {
         papers.userDefinedMinimum = QSizeF(ppd->custom_min[0], ppd->custom_min[1]);

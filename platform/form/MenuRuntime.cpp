@@ -1,4 +1,4 @@
-#include "platform/MenuRuntime.h"
+#include "platform/form/MenuRuntime.h"
 
 #include <QKeyEvent>
 

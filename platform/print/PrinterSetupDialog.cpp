@@ -1,4 +1,4 @@
-#include "platform/PrinterSetupDialog.h"
+#include "platform/print/PrinterSetupDialog.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

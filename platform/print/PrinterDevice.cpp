@@ -1,4 +1,4 @@
-#include "platform/PrinterDevice.h"
+#include "platform/print/PrinterDevice.h"
 
 #include <cups/cups.h>
 
@@ -9,7 +9,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-#include "platform/CupsConnection.h"
+#include "platform/print/CupsConnection.h"
 
 namespace tabrino {
 

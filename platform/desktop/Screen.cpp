@@ -1,10 +1,10 @@
-#include "platform/Screen.h"
+#include "platform/desktop/Screen.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 
-#include "platform/Twips.h"
+#include "platform/form/Twips.h"
 
 namespace tabrino {
 

@@ -1,4 +1,4 @@
-#include "platform/FormStyle.h"
+#include "platform/form/FormStyle.h"
 
 namespace tabrino {
 

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/DrawingSurface.h"
-#include "platform/FormDefinition.h"
+#include "platform/form/DrawingSurface.h"
+#include "platform/form/FormDefinition.h"
 
 namespace tabrino {
 

@@ -1,4 +1,4 @@
-#include "platform/FormCanvas.h"
+#include "platform/form/FormCanvas.h"
 
 #include <QGuiApplication>
 #include <QKeySequence>
@@ -11,9 +11,9 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "platform/Artwork.h"
-#include "platform/FormStyle.h"
-#include "platform/Twips.h"
+#include "platform/form/Artwork.h"
+#include "platform/form/FormStyle.h"
+#include "platform/form/Twips.h"
 
 namespace tabrino {
 

@@ -1,14 +1,14 @@
-#include "platform/CupsSystemImports.h"
+#include "platform/print/CupsSystemImports.h"
 
 #include <cups/cups.h>
 
 #include <QUrl>
 #include <cstring>
 
-#include "platform/CupsConnection.h"
-#include "platform/CupsDriverDescription.h"
-#include "platform/PageSetups.h"
-#include "platform/PrinterSetupDialog.h"
+#include "platform/print/CupsConnection.h"
+#include "platform/print/CupsDriverDescription.h"
+#include "platform/print/PageSetups.h"
+#include "platform/print/PrinterSetupDialog.h"
 
 namespace tabrino {
 
