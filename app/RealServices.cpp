@@ -4,11 +4,12 @@
 
 #include "platform/desktop/Bell.h"
 #include "platform/desktop/Clipboard.h"
+#include "platform/desktop/MessageBoxes.h"
+#include "platform/desktop/ProcessStarter.h"
+#include "platform/desktop/QtFontDialog.h"
 #include "platform/print/CupsSystemImports.h"
 #include "platform/print/PageSetups.h"
 #include "platform/print/PrinterDevice.h"
-#include "platform/desktop/ProcessStarter.h"
-#include "platform/desktop/QtFontDialog.h"
 #include "platform/print/QtPrintDialog.h"
 #include "printerconfig/DeviceString.h"
 
@@ -18,6 +19,7 @@ struct RealServices::Owned {
     SystemBell bell;
     QtFontDialog fontDialog;
     SystemClipboard clipboard;
+    MessageBoxes messages;
     SystemProcessStarter processes;
     PageSetups pageSetups;
     CupsSystemImports imports{pageSetups};
@@ -29,6 +31,7 @@ RealServices::RealServices() : owned_(std::make_unique<Owned>()) {
     services_.bell = &owned_->bell;
     services_.fontDialog = &owned_->fontDialog;
     services_.clipboard = &owned_->clipboard;
+    services_.messages = &owned_->messages;
     services_.processes = &owned_->processes;
     services_.pageSetups = &owned_->pageSetups;
     services_.imports = &owned_->imports;

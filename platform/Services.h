@@ -10,6 +10,7 @@ class ProcessStarter;
 class SystemImports;
 class PrinterDevices;
 class PageSetups;
+class Messages;
 
 // The outside services the windows reach, handed in from the program's start; tests hand in
 // doubles. A null service is one the caller does not need.
@@ -22,6 +23,7 @@ struct Services {
     SystemImports* imports = nullptr;
     PrinterDevices* printers = nullptr;
     PageSetups* pageSetups = nullptr;  // what the printer set-up chose, per queue
+    Messages* messages = nullptr;
 };
 
 }  // namespace tabrino
