@@ -8,8 +8,8 @@
 #include "mainwindow/CharacterMap.h"
 #include "mainwindow/EditCommands.h"
 #include "mainwindow/Form1.h"
-#include "platform/desktop/Bell.h"
 #include "platform/SystemImports.h"
+#include "platform/desktop/Bell.h"
 #include "printerconfig/ConfigurePrinter.h"
 #include "printing/ExitCommand.h"
 #include "printing/PrintLabel.h"
@@ -41,31 +41,26 @@ void CharacterMap(Form1& form) {
 }  // namespace
 
 void ConnectMainWindowCommands(Form1& form, WindowSet& windows) {
-    QObject::connect(form.MenuItem("mnuNew"), &QAction::triggered, &form, [&form] { form.New(); });
-    QObject::connect(form.MenuItem("mnuAbout"), &QAction::triggered, &form,
+    const MainWindowElements& e = form.Elements();
+    QObject::connect(&e.mnuNew, &QAction::triggered, &form, [&form] { form.New(); });
+    QObject::connect(&e.mnuAbout, &QAction::triggered, &form,
                      [&windows] { windows.AboutCommand(); });
-    QObject::connect(form.Button("cmdFonts"), &QPushButton::clicked, &form,
-                     [&form] { SetFonts(form); });
-    QObject::connect(form.MenuItem("mnuSetFonts"), &QAction::triggered, &form,
-                     [&form] { SetFonts(form); });
+    QObject::connect(&e.cmdFonts, &QPushButton::clicked, &form, [&form] { SetFonts(form); });
+    QObject::connect(&e.mnuSetFonts, &QAction::triggered, &form, [&form] { SetFonts(form); });
     for (int index = kEditCut; index <= kEditPaste; ++index) {
-        QObject::connect(form.MenuItem("mnuEditItem", index), &QAction::triggered, &form,
+        QObject::connect(&e.mnuEditItem[static_cast<size_t>(index)], &QAction::triggered, &form,
                          [&form, index] { EditMenu(form, index); });
     }
-    QObject::connect(form.Button("cmdCharmap"), &QPushButton::clicked, &form,
-                     [&form] { CharacterMap(form); });
-    QObject::connect(form.MenuItem("mnuCharMap"), &QAction::triggered, &form,
-                     [&form] { CharacterMap(form); });
-    QObject::connect(form.MenuItem("mnuConfig"), &QAction::triggered, &form, [&form] {
+    QObject::connect(&e.cmdCharmap, &QPushButton::clicked, &form, [&form] { CharacterMap(form); });
+    QObject::connect(&e.mnuCharMap, &QAction::triggered, &form, [&form] { CharacterMap(form); });
+    QObject::connect(&e.mnuConfig, &QAction::triggered, &form, [&form] {
         if (SystemImports* imports = form.Outside().imports) {
             ConfigurePrinter(&form, *imports);
         }
     });
-    QObject::connect(form.Button("cmdPrint"), &QPushButton::clicked, &form,
-                     [&form] { PrintLabel(form); });
-    QObject::connect(form.MenuItem("mnuPrint"), &QAction::triggered, &form,
-                     [&form] { PrintLabel(form); });
-    QObject::connect(form.MenuItem("mnuExit"), &QAction::triggered, &form,
+    QObject::connect(&e.cmdPrint, &QPushButton::clicked, &form, [&form] { PrintLabel(form); });
+    QObject::connect(&e.mnuPrint, &QAction::triggered, &form, [&form] { PrintLabel(form); });
+    QObject::connect(&e.mnuExit, &QAction::triggered, &form,
                      [&form, &windows] { Exit(form, [&windows] { windows.EndProgram(); }); });
     ConnectEmptyLabelNotice(form);
 }

@@ -3,27 +3,22 @@
 #include <QCloseEvent>
 #include <QEventLoopLocker>
 #include <QPushButton>
-#include <cstdlib>
 
 #include "auxwindows/AboutWindowDefinition.h"
-#include "platform/form/FormCanvas.h"
 #include "platform/desktop/Screen.h"
+#include "platform/form/FormCanvas.h"
+#include "platform/form/FormHost.h"
 #include "platform/form/Twips.h"
 
 namespace tabrino {
 
 AboutWindow::AboutWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
-      canvas_(new FormCanvas(AboutWindowDefinition(), this)),
-      command1_(canvas_->ControlAs<QPushButton>("Command1")) {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setObjectName(QStringLiteral("About"));
-    setWindowTitle(QString::fromUtf8(AboutWindowDefinition().caption));
-    setFixedSize(canvas_->DesignSize());
-    canvas_->setGeometry(QRect(QPoint(0, 0), canvas_->DesignSize()));
+    : QWidget(parent),
+      canvas_(&HostForm(*this, AboutWindowDefinition())),
+      elements_(LookUpAboutWindowElements(*canvas_)) {
     timer1_.setInterval(kFirstTickInterval);
     connect(&timer1_, &QTimer::timeout, this, &AboutWindow::Tick);
-    connect(command1_, &QPushButton::clicked, this, &AboutWindow::Ok);
+    connect(&elements_.Command1, &QPushButton::clicked, this, &AboutWindow::Ok);
 }
 
 AboutWindow::~AboutWindow() = default;
@@ -36,7 +31,7 @@ void AboutWindow::Open(QSize screenTwips) {
     RunOpeningSteps(screenTwips);
     show();
     activateWindow();
-    command1_->setFocus(Qt::OtherFocusReason);
+    elements_.Command1.setFocus(Qt::OtherFocusReason);
     timer1_.start();
 }
 
@@ -44,9 +39,9 @@ void AboutWindow::RunOpeningSteps(QSize screenTwips) {
     // No frame, so the outer size is the client size.
     move(TwipsToPixels(CentredPosition(
         screenTwips, {AboutWindowDefinition().clientWidth, AboutWindowDefinition().clientHeight})));
-    Element("Label2").SetCaption(MakerBoxText());
-    DrawnElement& image1 = Element("Image1");
-    DrawnElement& image2 = Element("Image2");
+    elements_.makerBox.SetCaption(MakerBoxText());
+    DrawnElement& image1 = elements_.stripFrame1;
+    DrawnElement& image2 = elements_.stripFrame2;
     image2.Move(image1.Left(), image2.Top());
     image2.Move(image2.Left(), image1.Top());
     canvas_->BringToFront(image1);
@@ -58,11 +53,11 @@ void AboutWindow::Tick() {
     // and from then on the frames take turns, Image2 for 800 ms and Image1 for 750 ms.
     if (timer1_.interval() != kStripShownInterval) {
         timer1_.setInterval(kStripShownInterval);
-        canvas_->BringToFront(Element("Image2"));
+        canvas_->BringToFront(elements_.stripFrame2);
     } else {
         timer1_.setInterval(kStripHomeInterval);
-        canvas_->SendToBack(Element("Image2"));
-        canvas_->BringToFront(Element("Image1"));
+        canvas_->SendToBack(elements_.stripFrame2);
+        canvas_->BringToFront(elements_.stripFrame1);
     }
 }
 
@@ -70,7 +65,7 @@ void AboutWindow::Ok() {
     // Between this window closing and the main window opening no window is open; the lock keeps
     // the application from taking that moment for its last window closing.
     const QEventLoopLocker keepRunning;
-    SetMousePointer(*this, kPointerHourglass);
+    SetMousePointer(*this, Pointer::Hourglass);
     close();
     emit Dismissed();
 }
@@ -78,10 +73,6 @@ void AboutWindow::Ok() {
 void AboutWindow::closeEvent(QCloseEvent* event) {
     timer1_.stop();
     QWidget::closeEvent(event);
-}
-
-DrawnElement& AboutWindow::Element(std::string_view name) const {
-    return canvas_->Element(name);
 }
 
 }  // namespace tabrino

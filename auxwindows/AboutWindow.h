@@ -3,14 +3,10 @@
 #include <QSize>
 #include <QTimer>
 #include <QWidget>
-#include <string_view>
 
-class QPushButton;
+#include "auxwindows/AboutWindowElements.h"
 
 namespace tabrino {
-
-class FormCanvas;
-class DrawnElement;
 
 // The About window `About`: a frameless maroon panel with the product name, the maker box, a
 // large picture and a two-frame animation of a label strip. Its OK closes it; whoever opened it
@@ -32,8 +28,8 @@ public:
 
     QTimer& Timer1() { return timer1_; }
     FormCanvas& Canvas() const { return *canvas_; }
-    DrawnElement& Element(std::string_view name) const;
-    QPushButton& OkButton() const { return *command1_; }
+    const AboutWindowElements& Elements() const { return elements_; }
+    QPushButton& OkButton() const { return elements_.Command1; }
 
 signals:
     // OK has closed the window; the main window is to be shown now. Emitted while the program is
@@ -47,7 +43,7 @@ private:
     void RunOpeningSteps(QSize screenTwips);
 
     FormCanvas* canvas_;
-    QPushButton* command1_;
+    AboutWindowElements elements_;
     QTimer timer1_;
 };
 

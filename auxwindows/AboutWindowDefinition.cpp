@@ -24,6 +24,7 @@ FormDef Build() {
         .clientWidth = 5430,
         .clientHeight = 5310,
         .background = kMaroon,
+        .frame = WindowFrame::None,
         .windowFont = {.face = "MS Sans Serif", .size = 8.25F, .bold = true},
         .elementFont = {.face = "MS Sans Serif", .size = 8.25F, .bold = true},
     };

@@ -6,9 +6,10 @@
 
 #include "auxwindows/InstructionsText.h"
 #include "auxwindows/InstructionsWindowDefinition.h"
-#include "platform/form/FormCanvas.h"
-#include "platform/form/FormStyle.h"
 #include "platform/desktop/Screen.h"
+#include "platform/form/FormCanvas.h"
+#include "platform/form/FormHost.h"
+#include "platform/form/FormStyle.h"
 
 namespace tabrino {
 
@@ -23,16 +24,8 @@ bool IsPlainEnter(const QKeyEvent& key) {
 
 InstructionsWindow::InstructionsWindow(QWidget* parent)
     : QDialog(parent),
-      canvas_(new FormCanvas(InstructionsWindowDefinition(), this)),
-      txtAbout_(canvas_->ControlAs<QPlainTextEdit>("txtAbout")),
-      cmdAbout_(canvas_->ControlAs<QPushButton>("cmdAbout")) {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setObjectName(QStringLiteral("frmAbt1"));
-    setWindowTitle(QString::fromUtf8(InstructionsWindowDefinition().caption));
-    // A fixed frame with a caption bar and nothing else on it, where the window manager obliges.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(canvas_->DesignSize());
-    canvas_->setGeometry(QRect(QPoint(0, 0), canvas_->DesignSize()));
+      canvas_(&HostForm(*this, InstructionsWindowDefinition())),
+      elements_(LookUpInstructionsWindowElements(*canvas_)) {
     connect(&OkButton(), &QPushButton::clicked, this, &QWidget::close);
     // A several-line box would take Enter for a new line; in this window Enter means OK.
     TextBox().installEventFilter(this);
@@ -57,7 +50,7 @@ QString InstructionsWindow::Text() const {
 }
 
 bool InstructionsWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == txtAbout_ && event->type() == QEvent::KeyPress &&
+    if (watched == &elements_.txtAbout && event->type() == QEvent::KeyPress &&
         IsPlainEnter(*static_cast<QKeyEvent*>(event))) {
         OkButton().click();
         return true;

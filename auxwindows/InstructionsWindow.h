@@ -3,12 +3,9 @@
 #include <QDialog>
 #include <QSize>
 
-class QPlainTextEdit;
-class QPushButton;
+#include "auxwindows/InstructionsWindowElements.h"
 
 namespace tabrino {
-
-class FormCanvas;
 
 // The instructions window `frmAbt1`: the program's help text in one scrollable box and an OK
 // button. It holds nothing between openings; closing it destroys it.
@@ -29,16 +26,16 @@ public:
     QString Text() const;
 
     FormCanvas& Canvas() const { return *canvas_; }
-    QPlainTextEdit& TextBox() const { return *txtAbout_; }
-    QPushButton& OkButton() const { return *cmdAbout_; }
+    const InstructionsWindowElements& Elements() const { return elements_; }
+    QPlainTextEdit& TextBox() const { return elements_.txtAbout; }
+    QPushButton& OkButton() const { return elements_.cmdAbout; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     FormCanvas* canvas_;
-    QPlainTextEdit* txtAbout_;
-    QPushButton* cmdAbout_;
+    InstructionsWindowElements elements_;
 };
 
 }  // namespace tabrino

@@ -14,6 +14,7 @@ FormDef Build() {
         .clientWidth = 5895,
         .clientHeight = 4800,
         .background = kWhite,
+        .frame = WindowFrame::FixedSingle,
         .windowFont = {.face = "MS Sans Serif", .size = 8.25F},
         // The window keeps no font of its own; the long text reads better in the regular face.
         .elementFont = {.face = "MS Sans Serif", .size = 8.25F},

@@ -9,9 +9,8 @@ namespace tabrino {
 void ChooseLineFont(Form1& form, int line) {
     CommonDialog& dialog = form.CMDialog1();
     // The dialog starts from the choice that selecting the line loaded into it.
-    dialog.flags = kFontScreenFonts | kFontEffects;
-    dialog.cancelError = true;
-    if (!dialog.ShowFont(&form)) {
+    if (!dialog.ShowFont(&form, {.flags = FontDialogFlag::ScreenFonts | FontDialogFlag::Effects,
+                                 .cancelError = true})) {
         return;
     }
     const FontChoice& chosen = dialog.font;

@@ -9,9 +9,10 @@
 
 #include "mainwindow/Decoration.h"
 #include "mainwindow/FontDescription.h"
+#include "platform/desktop/Screen.h"
 #include "platform/form/Artwork.h"
 #include "platform/form/FormCanvas.h"
-#include "platform/desktop/Screen.h"
+#include "platform/form/FormHost.h"
 #include "platform/form/Twips.h"
 
 namespace tabrino {
@@ -21,23 +22,14 @@ namespace {
 const QColor kHighlight(192, 192, 192);
 const QColor kUnselected(255, 255, 255);
 
-std::array<LabelLine, kLineCount> LinesOf(FormCanvas& canvas) {
-    auto field = [&](int i) -> QLineEdit& { return *canvas.ControlAs<QLineEdit>("txtPrint", i); };
-    return {LabelLine(field(0)), LabelLine(field(1)), LabelLine(field(2)), LabelLine(field(3)),
-            LabelLine(field(4)), LabelLine(field(5)), LabelLine(field(6)), LabelLine(field(7))};
+std::array<LabelLine, kLineCount> LinesOf(const MainWindowElements& e) {
+    const auto& field = e.txtPrint;
+    return {LabelLine(field[0]), LabelLine(field[1]), LabelLine(field[2]), LabelLine(field[3]),
+            LabelLine(field[4]), LabelLine(field[5]), LabelLine(field[6]), LabelLine(field[7])};
 }
 
 ControlBox BoxOf(const ElementDef& def) {
     return {def.left, def.top, def.width, def.height};
-}
-
-const ElementDef& DefinitionOf(std::string_view name) {
-    for (const ElementDef& def : Form1Definition().elements) {
-        if (def.name == name) {
-            return def;
-        }
-    }
-    std::abort();  // the names below are the window's own
 }
 
 }  // namespace
@@ -45,22 +37,16 @@ const ElementDef& DefinitionOf(std::string_view name) {
 Form1::Form1(const Services& services, QWidget* parent)
     : QMainWindow(parent),
       services_(services),
-      canvas_(new FormCanvas(Form1Definition())),
-      lines_(LinesOf(*canvas_)),
+      canvas_(&HostForm(*this, Form1Definition(), menus_)),
+      elements_(LookUpMainWindowElements(*canvas_, menus_)),
+      lines_(LinesOf(elements_)),
       cmDialog1_(services.fontDialog, services.printDialog) {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QString::fromUtf8(Form1Definition().caption));
     setWindowIcon(ArtworkIcon(QStringLiteral(":/artwork/tabrino-icon.svg")));
-    setCentralWidget(canvas_);
-    menus_.Build(*menuBar(), Form1Definition().menus);
     for (int i = 0; i < kLineCount; ++i) {
         QLineEdit& field = Line(i).Field();
         field.installEventFilter(this);
         RouteMenuShortcuts(field, menus_);
     }
-    resize(canvas_->DesignSize().width(),
-           canvas_->DesignSize().height() + menuBar()->sizeHint().height());
 }
 
 Form1::~Form1() = default;
@@ -76,26 +62,14 @@ void Form1::Open() {
 
 void Form1::DrawPanels() {
     // Design positions, so the panels come out the same whatever the desktop's pixel rounding.
-    const ControlBox fonts = BoxOf(DefinitionOf("cmdFonts"));
-    const ControlBox charmap = BoxOf(DefinitionOf("cmdCharmap"));
-    const ControlBox caption = BoxOf(DefinitionOf("Label5"));
-    const ControlBox description = BoxOf(DefinitionOf("Label4"));
+    const ControlBox fonts = BoxOf(canvas_->DefinitionOf(elements_.cmdFonts));
+    const ControlBox charmap = BoxOf(canvas_->DefinitionOf(elements_.cmdCharmap));
+    const ControlBox caption = BoxOf(elements_.fontCaption.Definition());
+    const ControlBox description = BoxOf(elements_.fontDescription.Definition());
     DrawFrame3D(*canvas_, fonts, charmap, QStringLiteral("Outward"), 190, 1);
     DrawFrame3D(*canvas_, fonts, charmap, QStringLiteral("Inward"), 100, 1);
     DrawFrame3D(*canvas_, caption, description, QStringLiteral("Outward"), 190, 1);
     DrawFrame3D(*canvas_, caption, description, QStringLiteral("Inward"), 100, 1);
-}
-
-QAction* Form1::MenuItem(std::string_view name, int index) const {
-    return menus_.Action(name, index);
-}
-
-QPushButton* Form1::Button(std::string_view name) const {
-    return canvas_->ControlAs<QPushButton>(name);
-}
-
-DrawnElement& Form1::Element(std::string_view name, int index) const {
-    return canvas_->Element(name, index);
 }
 
 void Form1::SelectLine(int index) {
@@ -116,7 +90,7 @@ void Form1::SelectLine(int index) {
 
 void Form1::RefreshCurrentFontBox() {
     LabelLine& line = Line(currentLine_);
-    DrawnElement& sample = Element("Label3");
+    DrawnElement& sample = elements_.fontSample;
     QFont sampleFont = sample.Font();
     sampleFont.setBold(line.Bold());
     sampleFont.setItalic(line.Italic());
@@ -124,12 +98,12 @@ void Form1::RefreshCurrentFontBox() {
     sample.SetFont(sampleFont);
     sample.SetCaption(line.FontName());
     sample.SetForeColour(line.TextColour());
-    Element("Label4").SetCaption(
+    elements_.fontDescription.SetCaption(
         DescribeFont(line.FontSize(), line.Bold(), line.Italic(), line.Underline()));
 }
 
-void Form1::ShowLines(int flag) {
-    const bool visible = flag != 0;
+void Form1::ShowLines(Visibility flag) {
+    const bool visible = flag != Visibility::Hidden;
     // Hiding the line that has the focus would hand the focus to the next line and select it;
     // the selection stays where it is, and the focus comes back to it when the lines return.
     const bool hadFocus =
@@ -153,7 +127,7 @@ void Form1::New() {
     Line(0).Field().setFocus(Qt::OtherFocusReason);
 }
 
-void Form1::SetMousePointer(int code) {
+void Form1::SetMousePointer(Pointer code) {
     tabrino::SetMousePointer(*this, code);
 }
 

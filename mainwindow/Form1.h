@@ -7,16 +7,21 @@
 
 #include "mainwindow/Form1Definition.h"
 #include "mainwindow/LabelLine.h"
+#include "mainwindow/MainWindowElements.h"
 #include "platform/CommonDialog.h"
-#include "platform/form/MenuRuntime.h"
 #include "platform/Services.h"
-
-class QPushButton;
+#include "platform/desktop/Screen.h"
+#include "platform/form/MenuRuntime.h"
 
 namespace tabrino {
 
 class FormCanvas;
-class DrawnElement;
+
+// What ShowLines does with the eight lines. Any value other than 0 shows them.
+enum class Visibility : std::int16_t {
+    Hidden = 0,
+    Shown = 1,
+};
 
 // The main window: the drawing of the label with its eight lines, the command buttons, the
 // Current Font box and the menus. It owns the label document: the lines, the selected line and
@@ -31,10 +36,8 @@ public:
     void Open();
 
     FormCanvas& Canvas() const { return *canvas_; }
+    const MainWindowElements& Elements() const { return elements_; }
     const MenuActions& Menus() const { return menus_; }
-    QAction* MenuItem(std::string_view name, int index = -1) const;
-    QPushButton* Button(std::string_view name) const;
-    DrawnElement& Element(std::string_view name, int index = -1) const;
     CommonDialog& CMDialog1() { return cmDialog1_; }
     const Services& Outside() const { return services_; }
 
@@ -46,11 +49,11 @@ public:
     // Makes line `index` the selected line; runs whenever that line receives the focus.
     void SelectLine(int index);
     void RefreshCurrentFontBox();
-    // 0 hides all eight lines, any other value shows them.
-    void ShowLines(int flag);
+    // Hidden hides all eight lines; Shown, or any other value, shows them.
+    void ShowLines(Visibility flag);
     // Empties every line and gives line 1 the focus.
     void New();
-    void SetMousePointer(int code);
+    void SetMousePointer(Pointer code);
 
 signals:
     // A key is going down in a line, before the line handles it.
@@ -65,8 +68,9 @@ private:
     int LineIndexOf(QObject* object) const;
 
     Services services_;
-    FormCanvas* canvas_;
     MenuActions menus_;
+    FormCanvas* canvas_;
+    MainWindowElements elements_;
     std::array<LabelLine, kLineCount> lines_;
     CommonDialog cmDialog1_;
     std::int16_t currentLine_ = 0;

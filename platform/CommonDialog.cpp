@@ -2,16 +2,16 @@
 
 namespace tabrino {
 
-bool CommonDialog::ShowFont(QWidget* owner) {
+bool CommonDialog::ShowFont(QWidget* owner, FontDialogOptions options) {
     if (fontDialog_ == nullptr) {
         return false;
     }
     FontChoice choice = font;
-    if (fontDialog_->Run(owner, choice, flags)) {
+    if (fontDialog_->Run(owner, choice, options.flags)) {
         font = choice;
         return true;
     }
-    return !cancelError;
+    return !options.cancelError;
 }
 
 bool CommonDialog::ShowPrinter(QWidget* owner) {

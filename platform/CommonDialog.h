@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFlags>
 #include <QString>
 
 class QWidget;
@@ -18,9 +19,20 @@ struct FontChoice {
     QColor colour = Qt::black;
 };
 
-// Font dialog flags as the program passes them.
-inline constexpr int kFontScreenFonts = 1;
-inline constexpr int kFontEffects = 256;
+// What the font dialog offers, by the flag values the program passes.
+enum class FontDialogFlag {
+    ScreenFonts = 1,  // the screen's fonts
+    Effects = 256,    // the effects group: underline, strikeout and colour
+};
+Q_DECLARE_FLAGS(FontDialogFlags, FontDialogFlag)
+Q_DECLARE_OPERATORS_FOR_FLAGS(FontDialogFlags)
+
+// One showing of the font dialog: what it offers, and whether a cancel counts as a failure.
+struct FontDialogOptions {
+    FontDialogFlags flags;
+    bool cancelError = false;
+};
+
 // Print dialog flags as the program passes them.
 inline constexpr int kPrintAllPages = 0;
 inline constexpr int kPrintNoSelection = 4;
@@ -32,7 +44,7 @@ inline constexpr int kPrintHidePrintToFile = 1048576;
 class FontDialog {
 public:
     virtual ~FontDialog() = default;
-    virtual bool Run(QWidget* owner, FontChoice& choice, int flags) = 0;
+    virtual bool Run(QWidget* owner, FontChoice& choice, FontDialogFlags flags) = 0;
 };
 
 // The print dialog for the default printer: runs modally; true and the number of copies when
@@ -44,8 +56,9 @@ public:
 };
 
 // The main window's invisible common-dialog element: it keeps one font choice between uses, the
-// flags of the next dialog, the copy count of the last print dialog and whether a cancel is
-// reported as a failure. The dialogs themselves come in from outside.
+// flags of the next print dialog, the copy count of the last one and whether a cancel in it is
+// reported as a failure. The font dialog takes its options with each showing. The dialogs
+// themselves come in from outside.
 class CommonDialog {
 public:
     CommonDialog(FontDialog* fontDialog, PrintDialog* printDialog)
@@ -57,7 +70,7 @@ public:
     bool cancelError = false;
 
     // Each returns false only for a failure: a cancel while cancelError is set, or no dialog.
-    bool ShowFont(QWidget* owner);
+    bool ShowFont(QWidget* owner, FontDialogOptions options);
     bool ShowPrinter(QWidget* owner);
 
 private:

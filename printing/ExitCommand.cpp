@@ -8,7 +8,7 @@ namespace tabrino {
 
 void Exit(Form1& form, const EndProgram& endProgram) {
     if (form.PrinterSetForLabels()) {
-        form.ShowLines(0);
+        form.ShowLines(Visibility::Hidden);
         ShowResetPrompt(form);
         if (SystemImports* imports = form.Outside().imports) {
             ConfigurePrinter(&form, *imports);

@@ -1,8 +1,8 @@
 #include "printing/PrintLabel.h"
 
 #include "mainwindow/Form1.h"
-#include "platform/print/PrinterDevice.h"
 #include "platform/desktop/Screen.h"
+#include "platform/print/PrinterDevice.h"
 #include "printerconfig/ConfigurePrinter.h"
 #include "printing/Prompts.h"
 
@@ -45,7 +45,7 @@ bool PrintCopy(Form1& form, PrinterDevices& printers) {
 // The set-up prompt around the printer's own set-up dialog; afterwards the printer counts as
 // set up for labels, whatever the user chose there.
 void SetUpPrinterForLabels(Form1& form) {
-    form.ShowLines(0);
+    form.ShowLines(Visibility::Hidden);
     ShowSetupPrompt(form);
     if (SystemImports* imports = form.Outside().imports) {
         ConfigurePrinter(&form, *imports);
@@ -82,9 +82,9 @@ int PrintCopies(Form1& form, int copies) {
 }
 
 void EndPrintLabel(Form1& form) {
-    form.SetMousePointer(kPointerDefault);
+    form.SetMousePointer(Pointer::Default);
     HidePrompt(form);
-    form.ShowLines(1);
+    form.ShowLines(Visibility::Shown);
 }
 
 }  // namespace
@@ -98,17 +98,17 @@ bool HoldsPrintableText(Form1& form) {
 }
 
 int PrintLabel(Form1& form) {
-    form.SetMousePointer(kPointerHourglass);
+    form.SetMousePointer(Pointer::Hourglass);
     if (!HoldsPrintableText(form)) {
         ShowEmptyLabelNotice(form);
-        form.SetMousePointer(kPointerDefault);
+        form.SetMousePointer(Pointer::Default);
         return 0;
     }
     SetUpPrinterForLabels(form);
     int printed = 0;
     int copies = 0;
     if (AskForCopies(form, copies)) {
-        form.SetMousePointer(kPointerHourglass);
+        form.SetMousePointer(Pointer::Hourglass);
         printed = PrintCopies(form, copies);
     }
     EndPrintLabel(form);

@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <array>
 
 #include "mainwindow/Form1.h"
 #include "platform/desktop/Bell.h"
@@ -15,18 +16,23 @@ constexpr QChar kLineFeed(10);
 constexpr QChar kCarriageReturn(13);
 
 DrawnElement& Panel(Form1& form) {
-    return form.Element("Label1");
+    return form.Elements().messagePanel;
 }
 
 DrawnElement& Notice(Form1& form) {
-    return form.Element("Image1");
+    return form.Elements().emptyLabelNotice;
+}
+
+std::array<QPushButton*, 3> Buttons(Form1& form) {
+    const MainWindowElements& e = form.Elements();
+    return {&e.cmdFonts, &e.cmdPrint, &e.cmdCharmap};
 }
 
 // A focused button that gives way would pass the focus on to the line after it in the tab order,
 // which would select that line; the focus goes back to the selected line instead.
 void KeepSelectedLineOnHiding(Form1& form) {
-    for (const char* name : {"cmdFonts", "cmdPrint", "cmdCharmap"}) {
-        if (form.Button(name)->hasFocus()) {
+    for (QPushButton* button : Buttons(form)) {
+        if (button->hasFocus()) {
             form.Line(form.CurrentLine()).Field().setFocus(Qt::OtherFocusReason);
             return;
         }
@@ -34,14 +40,15 @@ void KeepSelectedLineOnHiding(Form1& form) {
 }
 
 void ShowButtons(Form1& form, bool visible) {
-    for (const char* name : {"cmdFonts", "cmdPrint", "cmdCharmap"}) {
-        form.Button(name)->setVisible(visible);
+    for (QPushButton* button : Buttons(form)) {
+        button->setVisible(visible);
     }
 }
 
 void ShowCurrentFontBox(Form1& form, bool visible) {
-    for (const char* name : {"Label3", "Label4", "Label5"}) {
-        form.Element(name).SetVisible(visible);
+    const MainWindowElements& e = form.Elements();
+    for (DrawnElement* label : {&e.fontSample, &e.fontDescription, &e.fontCaption}) {
+        label->SetVisible(visible);
     }
 }
 
@@ -91,8 +98,8 @@ void DismissEmptyLabelNotice(Form1& form) {
 
 void ConnectEmptyLabelNotice(Form1& form) {
     QObject::connect(&form.Canvas(), &FormCanvas::DrawnElementClicked, &form,
-                     [&form](const QString& name, int /*index*/) {
-                         if (name == QLatin1String("Image1")) {
+                     [&form](const DrawnElement* clicked) {
+                         if (clicked == &Notice(form)) {
                              DismissEmptyLabelNotice(form);
                          }
                      });

@@ -94,14 +94,15 @@ private:
 
 class FontWindow {
 public:
-    FontWindow(QWidget* owner, const FontChoice& given, int flags) : window_(owner), given_(given) {
+    FontWindow(QWidget* owner, const FontChoice& given, FontDialogFlags flags)
+        : window_(owner), given_(given) {
         window_.setObjectName(QStringLiteral("FontDialog"));
         window_.setWindowTitle(QStringLiteral("Font"));
         auto* layout = new QVBoxLayout(&window_);
         BuildChooser(*layout);
         BuildEffects(*layout);
         BuildButtons(*layout);
-        effects_->setVisible((flags & kFontEffects) != 0);
+        effects_->setVisible(flags.testFlag(FontDialogFlag::Effects));
         Load();
     }
 
@@ -254,7 +255,7 @@ std::span<const NamedColour> StandardColours() {
     return kStandardColours;
 }
 
-bool QtFontDialog::Run(QWidget* owner, FontChoice& choice, int flags) {
+bool QtFontDialog::Run(QWidget* owner, FontChoice& choice, FontDialogFlags flags) {
     FontWindow window(owner, choice, flags);
     return window.Run(choice);
 }

@@ -16,7 +16,8 @@ struct NamedColour {
 std::span<const NamedColour> StandardColours();
 
 // The desktop's font dialog: Qt's font chooser (screen fonts) with an effects group of underline,
-// strikeout and colour, and OK and Cancel. The effects group is shown only with kFontEffects.
+// strikeout and colour, and OK and Cancel. The effects group is shown only with
+// FontDialogFlag::Effects.
 //
 // What the user leaves untouched stays as it was given: a face this machine lacks is shown as the
 // face it resolves to, and the chooser offers whole point sizes only, yet confirming without
@@ -26,7 +27,7 @@ std::span<const NamedColour> StandardColours();
 // "effects", "underline", "strikeout", "colour", "ok", "cancel".
 class QtFontDialog : public FontDialog {
 public:
-    bool Run(QWidget* owner, FontChoice& choice, int flags) override;
+    bool Run(QWidget* owner, FontChoice& choice, FontDialogFlags flags) override;
 };
 
 }  // namespace tabrino

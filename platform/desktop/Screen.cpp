@@ -37,8 +37,8 @@ void CentreOnScreen(QWidget& window) {
     CentreOnScreen(window, ScreenSizeTwips());
 }
 
-void SetMousePointer(QWidget& window, int code) {
-    if (code == kPointerHourglass) {
+void SetMousePointer(QWidget& window, Pointer code) {
+    if (code == Pointer::Hourglass) {
         window.setCursor(Qt::WaitCursor);
     } else {
         window.unsetCursor();

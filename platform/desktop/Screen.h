@@ -18,9 +18,11 @@ QPoint CentredPosition(QSize screenTwips, QSize windowTwips);
 void CentreOnScreen(QWidget& window, QSize screenTwips);
 void CentreOnScreen(QWidget& window);
 
-// Mouse pointer codes as the windows use them: 11 hourglass, 0 the window's default.
-inline constexpr int kPointerDefault = 0;
-inline constexpr int kPointerHourglass = 11;
-void SetMousePointer(QWidget& window, int code);
+// The mouse pointer a window shows over itself, by its codes.
+enum class Pointer {
+    Default = 0,     // the window's own pointer
+    Hourglass = 11,  // work under way
+};
+void SetMousePointer(QWidget& window, Pointer code);
 
 }  // namespace tabrino

@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <algorithm>
-#include <cstdlib>
 
 #include "platform/form/Artwork.h"
 #include "platform/form/FormStyle.h"
@@ -130,8 +129,10 @@ void DrawnElement::Paint(QPainter& painter) const {
         case ElementKind::Line:
             PaintLine(painter);
             break;
-        default:
-            break;
+        case ElementKind::PushButton:
+        case ElementKind::TextField:
+        case ElementKind::TextBox:
+            break;  // windowed controls paint themselves
     }
 }
 
@@ -201,7 +202,7 @@ FormCanvas::FormCanvas(const FormDef& def, QWidget* parent) : QWidget(parent), d
     surface_ = QImage(DesignSize() * ratio, QImage::Format_ARGB32_Premultiplied);
     surface_.setDevicePixelRatio(ratio);
     surface_.fill(Qt::transparent);
-    for (const ElementDef& element : def.elements) {
+    for (const ElementDef& element : def_.elements) {
         BuildElement(element);
     }
     ApplyStackingOrder();
@@ -278,7 +279,7 @@ void FormCanvas::BuildControl(const ElementDef& def) {
     widget->setGeometry(TwipsRectToPixels(def.left, def.top, def.width, def.height));
     widget->setFocusPolicy(def.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
     widget->setVisible(def.visible);
-    controls_.push_back({def.name, def.index, def.tabIndex, def.tabStop, widget});
+    controls_.push_back({&def, widget});
 }
 
 void FormCanvas::ApplyStackingOrder() {
@@ -305,10 +306,11 @@ void FormCanvas::ApplyStackingOrder() {
 void FormCanvas::ApplyTabOrder() {
     std::vector<NamedControl> ordered;
     std::copy_if(controls_.begin(), controls_.end(), std::back_inserter(ordered),
-                 [](const NamedControl& c) { return c.tabStop && c.tabIndex >= 0; });
-    std::stable_sort(
-        ordered.begin(), ordered.end(),
-        [](const NamedControl& a, const NamedControl& b) { return a.tabIndex < b.tabIndex; });
+                 [](const NamedControl& c) { return c.def->tabStop && c.def->tabIndex >= 0; });
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const NamedControl& a, const NamedControl& b) {
+                         return a.def->tabIndex < b.def->tabIndex;
+                     });
     for (size_t i = 1; i < ordered.size(); ++i) {
         QWidget::setTabOrder(ordered[i - 1].widget, ordered[i].widget);
     }
@@ -316,7 +318,7 @@ void FormCanvas::ApplyTabOrder() {
 
 QWidget* FormCanvas::Control(std::string_view name, int index) const {
     for (const NamedControl& control : controls_) {
-        if (control.name == name && control.index == index) {
+        if (control.def->name == name && control.def->index == index) {
             return control.widget;
         }
     }
@@ -332,12 +334,13 @@ DrawnElement* FormCanvas::Drawn(std::string_view name, int index) const {
     return nullptr;
 }
 
-DrawnElement& FormCanvas::Element(std::string_view name, int index) const {
-    DrawnElement* element = Drawn(name, index);
-    if (element == nullptr) {
-        std::abort();
+const ElementDef& FormCanvas::DefinitionOf(const QWidget& control) const {
+    for (const NamedControl& named : controls_) {
+        if (named.widget == &control) {
+            return *named.def;
+        }
     }
-    return *element;
+    qFatal("window %s has no control %s", def_.name, qPrintable(control.objectName()));
 }
 
 void FormCanvas::BringToFront(DrawnElement& element) {
@@ -384,7 +387,7 @@ void FormCanvas::paintEvent(QPaintEvent* /*event*/) {
 void FormCanvas::mousePressEvent(QMouseEvent* event) {
     const QPoint pixel = event->position().toPoint();
     if (const DrawnElement* hit = TopmostAt(pixel * kTwipsPerPixel)) {
-        emit DrawnElementClicked(QString::fromUtf8(hit->Definition().name), hit->Index());
+        emit DrawnElementClicked(hit);
     }
     QWidget::mousePressEvent(event);
 }

@@ -35,9 +35,6 @@ public:
     void SetFont(const QFont& font);
     QColor ForeColour() const { return fore_; }
     void SetForeColour(QColor colour);
-    QColor BackColour() const { return back_; }
-    QColor FillColour() const { return fill_; }
-    QColor OutlineColour() const { return outline_; }
 
     // Position and size in twips.
     int Left() const { return left_; }
@@ -85,9 +82,9 @@ public:
         return qobject_cast<T*>(Control(name, index));
     }
     DrawnElement* Drawn(std::string_view name, int index = -1) const;
-    // A drawn element of the window's own table; asking for a name the table lacks is a fault
-    // of the program and stops it.
-    DrawnElement& Element(std::string_view name, int index = -1) const;
+    // The table row a windowed control of this window was built from; any other widget is a
+    // fault of the program and stops it.
+    const ElementDef& DefinitionOf(const QWidget& control) const;
 
     void BringToFront(DrawnElement& element);
     void SendToBack(DrawnElement& element);
@@ -109,7 +106,7 @@ public:
 
 signals:
     // A visible drawn element was clicked.
-    void DrawnElementClicked(const QString& name, int index);
+    void DrawnElementClicked(const tabrino::DrawnElement* element);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -129,10 +126,7 @@ private:
     std::vector<std::unique_ptr<DrawnElement>> drawn_;  // ownership
     std::vector<DrawnElement*> backToFront_;            // paint order
     struct NamedControl {
-        std::string name;
-        int index;
-        int tabIndex;
-        bool tabStop;
+        const ElementDef* def;  // a row of def_
         QWidget* widget;
     };
     std::vector<NamedControl> controls_;

@@ -93,12 +93,17 @@ struct MenuDef {
     const char* shortcut = nullptr;  // portable text, e.g. "Ctrl+A"
 };
 
+// The window's frame: a sizable frame with the desktop's usual buttons, a fixed frame with a
+// caption bar and nothing else, or no frame at all.
+enum class WindowFrame { Sizable, FixedSingle, None };
+
 struct FormDef {
     const char* name = "";
     const char* caption = "";
     int clientWidth = 0;  // twips
     int clientHeight = 0;
     Colour background{};
+    WindowFrame frame = WindowFrame::Sizable;
     FontDef windowFont{};   // the window's own font, for text measured on its surface
     FontDef elementFont{};  // what an element with no font of its own uses
     std::vector<ElementDef> elements{};

@@ -75,7 +75,7 @@ void WhenInstructionsOpen(const std::function<void()>& inside) {
 void ChooseAbout(
     WindowSet& windows, std::function<void()> inside = [] {}) {
     WhenInstructionsOpen(std::move(inside));
-    windows.MainWindow()->MenuItem("mnuAbout")->trigger();
+    windows.MainWindow()->Elements().mnuAbout.trigger();
 }
 
 // Runs `event` inside the application's event loop, where the program may end by itself, and

@@ -5,26 +5,25 @@
 
 #include "auxwindows/AboutWindow.h"
 #include "auxwindows/AboutWindowDefinition.h"
-#include "platform/form/FormCanvas.h"
 #include "platform/desktop/Screen.h"
+#include "platform/form/FormCanvas.h"
 #include "platform/form/Twips.h"
 
 using namespace tabrino;
 
 namespace {
 
-// The name of the picture painted on top in the middle of Image1's square.
-QString FrontPictureOverImage1(const AboutWindow& window) {
-    const DrawnElement& image1 = window.Element("Image1");
+// The picture painted on top in the middle of Image1's square.
+const DrawnElement* FrontPictureOverImage1(const AboutWindow& window) {
+    const DrawnElement& image1 = window.Elements().stripFrame1;
     const QPoint middle(image1.Left() + image1.Width() / 2, image1.Top() + image1.Height() / 2);
-    const DrawnElement* top = window.Canvas().TopmostAt(middle);
-    return top != nullptr ? QString::fromUtf8(top->Definition().name) : QString();
+    return window.Canvas().TopmostAt(middle);
 }
 
-int StackPosition(const AboutWindow& window, std::string_view name) {
+int StackPosition(const AboutWindow& window, const DrawnElement& element) {
     const auto order = window.Canvas().FrontToBack();
     for (size_t i = 0; i < order.size(); ++i) {
-        if (order[i]->Name() == name) {
+        if (order[i] == &element) {
             return static_cast<int>(i);
         }
     }
@@ -75,22 +74,23 @@ void AboutWindowTest::makerBoxHasFourLinesSeparatedByCr() {
 
 void AboutWindowTest::openingStepsPlaceTheWindowAndTheFrames() {
     AboutWindow window;
+    const AboutWindowElements& e = window.Elements();
     // As created: the maker box is empty and Image2 stands apart, behind Image1's square.
-    QVERIFY(window.Element("Label2").Caption().isEmpty());
-    QCOMPARE(window.Element("Image2").Left(), 4335);
-    QCOMPARE(window.Element("Image2").Top(), 4740);
+    QVERIFY(e.makerBox.Caption().isEmpty());
+    QCOMPARE(e.stripFrame2.Left(), 4335);
+    QCOMPARE(e.stripFrame2.Top(), 4740);
     QCOMPARE(window.Timer1().interval(), kFirstTickInterval);
     QVERIFY(!window.Timer1().isActive());
 
     window.Open();
     QVERIFY(window.isVisible());
     QCOMPARE(window.pos(), TwipsToPixels(CentredPosition(ScreenSizeTwips(), {5430, 5310})));
-    QCOMPARE(window.Element("Label2").Caption(), MakerBoxText());
-    QCOMPARE(window.Element("Image2").Left(), window.Element("Image1").Left());
-    QCOMPARE(window.Element("Image2").Top(), window.Element("Image1").Top());
-    QCOMPARE(window.Element("Image2").PixelRect(), window.Element("Image1").PixelRect());
-    QCOMPARE(StackPosition(window, "Image1"), 0);
-    QCOMPARE(FrontPictureOverImage1(window), QStringLiteral("Image1"));
+    QCOMPARE(e.makerBox.Caption(), MakerBoxText());
+    QCOMPARE(e.stripFrame2.Left(), e.stripFrame1.Left());
+    QCOMPARE(e.stripFrame2.Top(), e.stripFrame1.Top());
+    QCOMPARE(e.stripFrame2.PixelRect(), e.stripFrame1.PixelRect());
+    QCOMPARE(StackPosition(window, e.stripFrame1), 0);
+    QCOMPARE(FrontPictureOverImage1(window), &e.stripFrame1);
     QVERIFY(window.Timer1().isActive());
     QCOMPARE(window.Timer1().interval(), kFirstTickInterval);
 }
@@ -117,31 +117,34 @@ void AboutWindowTest::windowIsAFramelessMaroonPanel() {
     // The ground of the panel is maroon where no element lies, between the title and the box.
     const QImage image = window.grab().toImage();
     QCOMPARE(QColor(image.pixel(TwipsToPixels(QPoint(200, 200)))), QColor(128, 0, 0));
-    QCOMPARE(window.Element("Label1").Caption(), QStringLiteral("Tabrino"));
+    QCOMPARE(window.Elements().productName.Caption(), QStringLiteral("Tabrino"));
     QCOMPARE(window.OkButton().text(), QStringLiteral("OK"));
 }
 
 void AboutWindowTest::ticksAlternateTheFrames() {
     OpenedAbout about;
     AboutWindow& window = *about.window;
+    const AboutWindowElements& e = window.Elements();
     struct Step {
         int interval;
-        const char* front;
+        const DrawnElement* front;
     };
     // The first tick runs at the creation interval and is taken as "not 800", so it already
     // brings Image2 forward; from then on the frames alternate.
-    const Step expected[] = {{800, "Image2"}, {750, "Image1"}, {800, "Image2"},
-                             {750, "Image1"}, {800, "Image2"}, {750, "Image1"}};
+    const DrawnElement* image1 = &e.stripFrame1;
+    const DrawnElement* image2 = &e.stripFrame2;
+    const Step expected[] = {{800, image2}, {750, image1}, {800, image2},
+                             {750, image1}, {800, image2}, {750, image1}};
     for (const Step& step : expected) {
         window.Tick();
         QCOMPARE(window.Timer1().interval(), step.interval);
-        QCOMPARE(FrontPictureOverImage1(window), QString::fromUtf8(step.front));
+        QCOMPARE(FrontPictureOverImage1(window), step.front);
         if (step.interval == 750) {
             // Image2 went to the very back: behind the large picture, not just behind Image1.
-            QVERIFY(StackPosition(window, "Image2") > StackPosition(window, "Image3"));
-            window.Element("Image1").SetVisible(false);
-            QCOMPARE(FrontPictureOverImage1(window), QStringLiteral("Image3"));
-            window.Element("Image1").SetVisible(true);
+            QVERIFY(StackPosition(window, e.stripFrame2) > StackPosition(window, e.picture));
+            e.stripFrame1.SetVisible(false);
+            QCOMPARE(FrontPictureOverImage1(window), &e.picture);
+            e.stripFrame1.SetVisible(true);
         }
     }
 }
@@ -149,9 +152,9 @@ void AboutWindowTest::ticksAlternateTheFrames() {
 void AboutWindowTest::timerDrivesTheFirstTick() {
     AboutWindow window;
     window.Open();
-    QCOMPARE(FrontPictureOverImage1(window), QStringLiteral("Image1"));
+    QCOMPARE(FrontPictureOverImage1(window), &window.Elements().stripFrame1);
     QTRY_COMPARE_WITH_TIMEOUT(window.Timer1().interval(), kStripShownInterval, 15000);
-    QCOMPARE(FrontPictureOverImage1(window), QStringLiteral("Image2"));
+    QCOMPARE(FrontPictureOverImage1(window), &window.Elements().stripFrame2);
     QVERIFY(window.Timer1().isActive());
 }
 

@@ -9,8 +9,8 @@
 
 #include "app/MainWindowCommands.h"
 #include "fonts/ChooseLineFont.h"
-#include "platform/form/FormCanvas.h"
 #include "platform/desktop/QtFontDialog.h"
+#include "platform/form/FormCanvas.h"
 #include "support/MainWindowFixture.h"
 
 using namespace tabrino;
@@ -22,9 +22,9 @@ namespace {
 // nothing for a cancel, and records what it was opened with.
 class ScriptedFontDialog : public FontDialog {
 public:
-    bool Run(QWidget*, FontChoice& choice, int flags) override {
+    bool Run(QWidget*, FontChoice& choice, FontDialogFlags flags) override {
         openedWith.push_back(choice);
-        openedFlags.push_back(flags);
+        openedFlags.push_back(flags.toInt());
         if (answers.empty()) {
             return false;
         }
@@ -63,10 +63,10 @@ struct SetFontsFixture : MainWindowFixture {
     }
     QLineEdit& Field(int line) { return form->Line(line).Field(); }
     void ClickLine(int line) { QTest::mouseClick(&Field(line), Qt::LeftButton); }
-    QPushButton& FontsButton() { return *form->Button("cmdFonts"); }
+    QPushButton& FontsButton() { return form->Elements().cmdFonts; }
     void ClickSetFonts() { QTest::mouseClick(&FontsButton(), Qt::LeftButton); }
-    QString Sample() { return form->Element("Label3").Caption(); }
-    QString Description() { return form->Element("Label4").Caption(); }
+    QString Sample() { return form->Elements().fontSample.Caption(); }
+    QString Description() { return form->Elements().fontDescription.Caption(); }
 };
 
 void CompareLineFont(LabelLine& line, const FontChoice& font) {
@@ -109,7 +109,7 @@ void ChooseLineFontTest::confirmedChoiceGoesToTheLineWithoutStrikeout() {
     QCOMPARE(window.form->CurrentLine(), 2);
 
     QCOMPARE(window.Sample(), QStringLiteral("DejaVu Serif"));
-    const DrawnElement& sample = window.form->Element("Label3");
+    const DrawnElement& sample = window.form->Elements().fontSample;
     QVERIFY(sample.Font().bold() && sample.Font().italic() && sample.Font().underline());
     QVERIFY(!sample.Font().strikeOut());
     QCOMPARE(sample.ForeColour().rgb(), qRgb(255, 0, 0));
@@ -200,7 +200,7 @@ void ChooseLineFontTest::menuAndKeysOpenItForTheSelectedLine() {
     SetFontsFixture window(dialog);
     window.ClickLine(6);
     if (how == QLatin1String("menu")) {
-        window.form->MenuItem("mnuSetFonts")->trigger();
+        window.form->Elements().mnuSetFonts.trigger();
     } else if (how == QLatin1String("ctrl")) {
         QTest::keyClick(&window.Field(6), Qt::Key_S, Qt::ControlModifier);
     } else {

@@ -85,7 +85,7 @@ struct CharmapFixture : MainWindowFixture {
         outside.processes = &starter;
         return outside;
     }
-    QPushButton& CharmapButton() { return *form->Button("cmdCharmap"); }
+    QPushButton& CharmapButton() { return form->Elements().cmdCharmap; }
 };
 
 // Starts nothing; answers each name from its table and records what was asked for.
@@ -179,7 +179,7 @@ void CharacterMapTest::everyChoiceStartsANewOne() {
     CharmapFixture window(starter);
 
     QTest::mouseClick(&window.CharmapButton(), Qt::LeftButton);
-    window.form->MenuItem("mnuCharMap")->trigger();
+    window.form->Elements().mnuCharMap.trigger();
     QLineEdit& line = window.form->Line(2).Field();
     line.setFocus(Qt::MouseFocusReason);
     QTest::keyClick(&line, Qt::Key_M, Qt::ControlModifier);
@@ -201,7 +201,7 @@ void CharacterMapTest::noneFoundBeepsOnceAndGoesOn() {
 
     QTest::mouseClick(&window.CharmapButton(), Qt::LeftButton);
     QCOMPARE(window.bell.beeps, 1);
-    window.form->MenuItem("mnuCharMap")->trigger();
+    window.form->Elements().mnuCharMap.trigger();
     QCOMPARE(window.bell.beeps, 2);
 
     QVERIFY(window.form->isVisible());

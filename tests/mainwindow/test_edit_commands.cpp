@@ -37,7 +37,7 @@ struct EditFixture : MainWindowFixture {
     }
     QLineEdit& Field(int line) { return form->Line(line).Field(); }
     void Select(int line) { Field(line).setFocus(Qt::MouseFocusReason); }
-    void Choose(int index) { form->MenuItem("mnuEditItem", index)->trigger(); }
+    void Choose(int index) { form->Elements().mnuEditItem[index].trigger(); }
 };
 
 // Puts text and HTML on the system clipboard, so a test can see every format go.
@@ -238,10 +238,10 @@ void EditCommandsTest::beforeAnyLineHadTheFocusTheyActOnLineOne() {
         form.Line(i).SetText(QStringLiteral("line %1").arg(i + 1));
         form.Line(i).Field().selectAll();
     }
-    form.MenuItem("mnuEditItem", kEditCopy)->trigger();
+    form.Elements().mnuEditItem[kEditCopy].trigger();
     QCOMPARE(clipboard.Text(), std::optional<QString>(QStringLiteral("line 1")));
     clipboard.SetText(QStringLiteral("pasted"));
-    form.MenuItem("mnuEditItem", kEditPaste)->trigger();
+    form.Elements().mnuEditItem[kEditPaste].trigger();
     QCOMPARE(form.Line(0).Text(), QStringLiteral("pasted"));
     QCOMPARE(form.Line(1).Text(), QStringLiteral("line 2"));
 }
@@ -253,7 +253,7 @@ void EditCommandsTest::theMenuActsOnTheSelectedLineWhileTheFocusIsElsewhere() {
     SetLine(window.Field(3), QStringLiteral("abc"), 3, 0);
 
     // The focus on a button: Paste still goes to line 4, at its caret.
-    QPushButton& button = *window.form->Button("cmdFonts");
+    QPushButton& button = window.form->Elements().cmdFonts;
     button.setFocus(Qt::MouseFocusReason);
     QCOMPARE(QApplication::focusWidget(), &button);
     clipboard.SetText(QStringLiteral("XY"));
@@ -265,7 +265,7 @@ void EditCommandsTest::theMenuActsOnTheSelectedLineWhileTheFocusIsElsewhere() {
     // The focus in the open Edit menu: Copy takes the line's selection.
     window.Select(5);
     SetLine(window.Field(5), QStringLiteral("Tax 1996"), 4, 4);
-    QMenu* edit = window.form->Menus().Menu("mnuEdit");
+    QMenu* edit = &window.form->Elements().mnuEdit;
     QVERIFY(edit != nullptr);
     edit->popup(window.form->mapToGlobal(QPoint(40, 10)));
     QVERIFY(QTest::qWaitForWindowExposed(edit));

@@ -28,6 +28,15 @@ int FocusedLine(Form1& form) {
     return -1;
 }
 
+std::vector<QPushButton*> Buttons(const MainWindowElements& e) {
+    return {&e.cmdFonts, &e.cmdPrint, &e.cmdCharmap};
+}
+
+std::vector<QAction*> MenuItems(const MainWindowElements& e) {
+    return {&e.mnuEditItem[0], &e.mnuEditItem[1], &e.mnuEditItem[2], &e.mnuAbout, &e.mnuNew,
+            &e.mnuSetFonts,    &e.mnuCharMap,     &e.mnuConfig,      &e.mnuPrint, &e.mnuExit};
+}
+
 void Focus(Form1& form, int i) {
     Field(form, i).setFocus(Qt::MouseFocusReason);
     QTRY_VERIFY(Field(form, i).hasFocus());
@@ -54,10 +63,11 @@ private slots:
             QVERIFY(!line.Bold() && !line.Italic() && !line.Underline());
             QCOMPARE(line.Background(), i == 0 ? kHighlight : kWhite);
         }
-        QVERIFY(!form.Element("Label1").IsVisible());
-        QVERIFY(!form.Element("Image1").IsVisible());
-        QCOMPARE(form.Element("Label3").Caption(), QStringLiteral("MS Sans Serif"));
-        QVERIFY(form.Element("Label4").Caption().startsWith(QStringLiteral("Size  8.25\r")));
+        QVERIFY(!form.Elements().messagePanel.IsVisible());
+        QVERIFY(!form.Elements().emptyLabelNotice.IsVisible());
+        QCOMPARE(form.Elements().fontSample.Caption(), QStringLiteral("MS Sans Serif"));
+        QVERIFY(
+            form.Elements().fontDescription.Caption().startsWith(QStringLiteral("Size  8.25\r")));
         QCOMPARE(form.CMDialog1().font.face, QStringLiteral("MS Sans Serif"));
         QCOMPARE(form.CMDialog1().font.size, 8.25F);
     }
@@ -88,12 +98,12 @@ private slots:
         QCOMPARE(preload.size, 12.0F);
         QVERIFY(preload.bold && !preload.italic && !preload.underline);
         QCOMPARE(preload.colour, QColor(255, 0, 0));
-        DrawnElement& sample = form.Element("Label3");
+        DrawnElement& sample = form.Elements().fontSample;
         QCOMPARE(sample.Caption(), QStringLiteral("DejaVu Serif"));
         QVERIFY(sample.Font().bold());
         QCOMPARE(sample.Font().pointSizeF(), 9.75);  // the sample names the font, in its own
         QCOMPARE(sample.ForeColour(), QColor(255, 0, 0));
-        QCOMPARE(form.Element("Label4").Caption(),
+        QCOMPARE(form.Elements().fontDescription.Caption(),
                  QStringLiteral("Size  12\rBold is TRUE\rItalic is FALSE\rUnderline is FALSE"));
     }
 
@@ -114,23 +124,22 @@ private slots:
 
     void accessKeysPressTheButtonsFromALine_data() {
         QTest::addColumn<char>("key");
-        QTest::addColumn<QString>("button");
-        QTest::newRow("Alt+S") << 'S' << "cmdFonts";
-        QTest::newRow("Alt+P") << 'P' << "cmdPrint";
-        QTest::newRow("Alt+M") << 'M' << "cmdCharmap";
+        QTest::addColumn<int>("pressed");  // in Buttons() order
+        QTest::newRow("Alt+S cmdFonts") << 'S' << 0;
+        QTest::newRow("Alt+P cmdPrint") << 'P' << 1;
+        QTest::newRow("Alt+M cmdCharmap") << 'M' << 2;
     }
     void accessKeysPressTheButtonsFromALine() {
         QFETCH(char, key);
-        QFETCH(QString, button);
+        QFETCH(int, pressed);
         MainWindowFixture f;
         Form1& form = *f.form;
         Focus(form, 2);
         QList<QSignalSpy*> spies;
-        for (const char* name : {"cmdFonts", "cmdPrint", "cmdCharmap"}) {
-            spies << new QSignalSpy(form.Button(name), &QPushButton::clicked);
+        for (QPushButton* button : Buttons(form.Elements())) {
+            spies << new QSignalSpy(button, &QPushButton::clicked);
         }
         QTest::keyClick(&Field(form, 2), static_cast<Qt::Key>(key), Qt::AltModifier);
-        const int pressed = button == "cmdFonts" ? 0 : button == "cmdPrint" ? 1 : 2;
         QTRY_COMPARE(spies[pressed]->count(), 1);
         for (int i = 0; i < 3; ++i) {
             QCOMPARE(spies[i]->count(), i == pressed ? 1 : 0);
@@ -141,23 +150,21 @@ private slots:
 
     void ctrlKeysInALineReachTheMenuItems_data() {
         QTest::addColumn<char>("key");
-        QTest::addColumn<QString>("item");
-        QTest::addColumn<int>("index");
-        QTest::newRow("Ctrl+X") << 'X' << "mnuEditItem" << 0;
-        QTest::newRow("Ctrl+C") << 'C' << "mnuEditItem" << 1;
-        QTest::newRow("Ctrl+V") << 'V' << "mnuEditItem" << 2;
-        QTest::newRow("Ctrl+A") << 'A' << "mnuAbout" << -1;
-        QTest::newRow("Ctrl+N") << 'N' << "mnuNew" << -1;
-        QTest::newRow("Ctrl+S") << 'S' << "mnuSetFonts" << -1;
-        QTest::newRow("Ctrl+M") << 'M' << "mnuCharMap" << -1;
-        QTest::newRow("Ctrl+F") << 'F' << "mnuConfig" << -1;
-        QTest::newRow("Ctrl+P") << 'P' << "mnuPrint" << -1;
-        QTest::newRow("Ctrl+E") << 'E' << "mnuExit" << -1;
+        QTest::addColumn<int>("item");  // in MenuItems() order
+        QTest::newRow("Ctrl+X mnuEditItem(0)") << 'X' << 0;
+        QTest::newRow("Ctrl+C mnuEditItem(1)") << 'C' << 1;
+        QTest::newRow("Ctrl+V mnuEditItem(2)") << 'V' << 2;
+        QTest::newRow("Ctrl+A mnuAbout") << 'A' << 3;
+        QTest::newRow("Ctrl+N mnuNew") << 'N' << 4;
+        QTest::newRow("Ctrl+S mnuSetFonts") << 'S' << 5;
+        QTest::newRow("Ctrl+M mnuCharMap") << 'M' << 6;
+        QTest::newRow("Ctrl+F mnuConfig") << 'F' << 7;
+        QTest::newRow("Ctrl+P mnuPrint") << 'P' << 8;
+        QTest::newRow("Ctrl+E mnuExit") << 'E' << 9;
     }
     void ctrlKeysInALineReachTheMenuItems() {
         QFETCH(char, key);
-        QFETCH(QString, item);
-        QFETCH(int, index);
+        QFETCH(int, item);
         MainWindowFixture f;
         Form1& form = *f.form;
         Focus(form, 1);
@@ -165,10 +172,11 @@ private slots:
         field.setText(QStringLiteral("abc def"));
         field.setSelection(0, 3);
         QGuiApplication::clipboard();
-        QSignalSpy fired(form.MenuItem(item.toStdString(), index), &QAction::triggered);
+        QAction* chosen = MenuItems(form.Elements()).at(static_cast<size_t>(item));
+        QSignalSpy fired(chosen, &QAction::triggered);
         int others = 0;
         for (QAction* action : form.Menus().Items()) {
-            if (action != form.MenuItem(item.toStdString(), index)) {
+            if (action != chosen) {
                 connect(action, &QAction::triggered, this, [&others] { ++others; });
             }
         }
@@ -182,17 +190,17 @@ private slots:
 
     void altLettersOpenTheMenus_data() {
         QTest::addColumn<char>("key");
-        QTest::addColumn<QString>("menu");
-        QTest::newRow("Alt+O") << 'O' << "mnuOption";
-        QTest::newRow("Alt+E") << 'E' << "mnuEdit";
+        QTest::addColumn<bool>("edit");
+        QTest::newRow("Alt+O mnuOption") << 'O' << false;
+        QTest::newRow("Alt+E mnuEdit") << 'E' << true;
     }
     void altLettersOpenTheMenus() {
         QFETCH(char, key);
-        QFETCH(QString, menu);
+        QFETCH(bool, edit);
         MainWindowFixture f;
         Form1& form = *f.form;
         QTest::keyClick(&Field(form, 0), static_cast<Qt::Key>(key), Qt::AltModifier);
-        QMenu* opened = form.Menus().Menu(menu.toStdString());
+        QMenu* opened = edit ? &form.Elements().mnuEdit : &form.Elements().mnuOption;
         QTRY_VERIFY(opened->isVisible());
         opened->close();
     }
@@ -237,8 +245,8 @@ private slots:
         QFETCH(bool, visible);
         MainWindowFixture f;
         Form1& form = *f.form;
-        form.ShowLines(flag == 0 ? 1 : 0);
-        form.ShowLines(flag);
+        form.ShowLines(flag == 0 ? Visibility::Shown : Visibility::Hidden);
+        form.ShowLines(static_cast<Visibility>(flag));
         for (int i = 0; i < kLineCount; ++i) {
             QCOMPARE(form.Line(i).IsVisible(), visible);
         }
@@ -249,10 +257,10 @@ private slots:
         Form1& form = *f.form;
         form.Line(3).SetText(QStringLiteral("kept"));
         Focus(form, 3);
-        form.ShowLines(0);
+        form.ShowLines(Visibility::Hidden);
         QCOMPARE(form.CurrentLine(), 3);
         QCOMPARE(form.Line(3).Background(), kHighlight);
-        form.ShowLines(1);
+        form.ShowLines(Visibility::Shown);
         QCOMPARE(form.CurrentLine(), 3);
         QTRY_COMPARE(FocusedLine(form), 3);
         QCOMPARE(form.Line(3).Text(), QStringLiteral("kept"));

@@ -98,7 +98,7 @@ void FontDialogTest::offersTheSixteenStandardColours() {
         Press(dialog, "cancel");
     });
     FontChoice choice = Choice("DejaVu Sans", 10, false, false, false, Qt::black);
-    QtFontDialog().Run(nullptr, choice, kFontScreenFonts | kFontEffects);
+    QtFontDialog().Run(nullptr, choice, FontDialogFlag::ScreenFonts | FontDialogFlag::Effects);
     QCOMPARE(names.size(), 16);
     for (int i = 0; i < 16; ++i) {
         QCOMPARE(names[i], QString::fromLatin1(expected[i].first));
@@ -149,7 +149,8 @@ void FontDialogTest::opensOnTheGivenChoiceAndOkKeepsIt() {
         Press(dialog, "ok");
     });
     FontChoice choice = given;
-    QVERIFY(QtFontDialog().Run(nullptr, choice, kFontScreenFonts | kFontEffects));
+    QVERIFY(
+        QtFontDialog().Run(nullptr, choice, FontDialogFlag::ScreenFonts | FontDialogFlag::Effects));
     QVERIFY(effectsShown);
     QCOMPARE(underlineShown, underline);
     QCOMPARE(colourName, colourShown);
@@ -172,7 +173,8 @@ void FontDialogTest::okReturnsWhatTheUserChose() {
         Press(dialog, "ok");
     });
     FontChoice choice = Choice("MS Sans Serif", 8.25F, false, false, false, Qt::black);
-    QVERIFY(QtFontDialog().Run(nullptr, choice, kFontScreenFonts | kFontEffects));
+    QVERIFY(
+        QtFontDialog().Run(nullptr, choice, FontDialogFlag::ScreenFonts | FontDialogFlag::Effects));
     FontChoice expected = Choice("DejaVu Serif", 14, true, true, true, QColor(0, 255, 0));
     expected.strikeout = true;
     CompareChoices(choice, expected);
@@ -187,7 +189,8 @@ void FontDialogTest::cancelLeavesTheChoiceAlone() {
     });
     const FontChoice given = Choice("DejaVu Sans", 10, false, false, false, Qt::black);
     FontChoice choice = given;
-    QVERIFY(!QtFontDialog().Run(nullptr, choice, kFontScreenFonts | kFontEffects));
+    QVERIFY(!QtFontDialog().Run(nullptr, choice,
+                                FontDialogFlag::ScreenFonts | FontDialogFlag::Effects));
     CompareChoices(choice, given);
 }
 
@@ -205,7 +208,8 @@ void FontDialogTest::escapeInTheChooserCancelsTheWholeDialog() {
     });
     const FontChoice given = Choice("DejaVu Sans", 10, false, false, false, Qt::black);
     FontChoice choice = given;
-    QVERIFY(!QtFontDialog().Run(nullptr, choice, kFontScreenFonts | kFontEffects));
+    QVERIFY(!QtFontDialog().Run(nullptr, choice,
+                                FontDialogFlag::ScreenFonts | FontDialogFlag::Effects));
     QVERIFY(!stillOpen);
 }
 
@@ -218,7 +222,7 @@ void FontDialogTest::withoutEffectsTheEffectsGroupIsHiddenAndKept() {
     FontChoice given = Choice("DejaVu Sans", 11, false, false, true, QColor(128, 0, 128));
     given.strikeout = true;
     FontChoice choice = given;
-    QVERIFY(QtFontDialog().Run(nullptr, choice, kFontScreenFonts));
+    QVERIFY(QtFontDialog().Run(nullptr, choice, FontDialogFlag::ScreenFonts));
     QVERIFY(!effectsShown);
     CompareChoices(choice, given);
 }
@@ -245,7 +249,7 @@ void FontDialogTest::theSampleShowsTheEffectsAndColour() {
         Press(dialog, "cancel");
     });
     FontChoice choice = Choice("DejaVu Sans", 12, false, false, true, Qt::black);
-    QtFontDialog().Run(nullptr, choice, kFontScreenFonts | kFontEffects);
+    QtFontDialog().Run(nullptr, choice, FontDialogFlag::ScreenFonts | FontDialogFlag::Effects);
     QVERIFY2(sample != nullptr, "the font chooser has no sample field");
     // The chooser's own effects are hidden; the sample must keep room to show the font.
     QVERIFY(height >= QFontMetrics(before).height());

@@ -2,9 +2,9 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "platform/desktop/Screen.h"
 #include "platform/form/FormCanvas.h"
 #include "platform/form/FormStyle.h"
-#include "platform/desktop/Screen.h"
 #include "platform/form/Twips.h"
 
 using namespace tabrino;
@@ -163,7 +163,7 @@ private slots:
         QTest::mouseClick(&canvas, Qt::LeftButton, {}, QPoint(50, 50));
         QTest::mouseClick(&canvas, Qt::LeftButton, {}, QPoint(150, 30));  // hidden label
         QCOMPARE(clicked.count(), 1);
-        QCOMPARE(clicked.at(0).at(0).toString(), QStringLiteral("Front"));
+        QCOMPARE(clicked.at(0).at(0).value<const DrawnElement*>(), canvas.Drawn("Front"));
     }
 
     void enterAndEscPressTheDefaultAndCancelButtons() {
@@ -204,9 +204,9 @@ private slots:
 
     void mousePointerCodes() {
         QWidget window;
-        SetMousePointer(window, kPointerHourglass);
+        SetMousePointer(window, Pointer::Hourglass);
         QCOMPARE(window.cursor().shape(), Qt::WaitCursor);
-        SetMousePointer(window, kPointerDefault);
+        SetMousePointer(window, Pointer::Default);
         QCOMPARE(window.cursor().shape(), Qt::ArrowCursor);
     }
 

@@ -23,7 +23,7 @@ void TestConfigurePrinterMenu::menuItemOpensTheDefaultPrintersDialog() {
     services.imports = &imports;
     test::MainWindowFixture fixture(services);
     fixture.ConnectCommands();
-    fixture.form->MenuItem("mnuConfig")->trigger();
+    fixture.form->Elements().mnuConfig.trigger();
     QCOMPARE(imports.dialogs.size(), 1);
     QCOMPARE(imports.dialogs.at(0).window, fixture.form.data());
     QCOMPARE(imports.freed, QList<int>{40});
@@ -45,7 +45,7 @@ void TestConfigurePrinterMenu::shortcutOpensTheDefaultPrintersDialog() {
 void TestConfigurePrinterMenu::withoutImportsNothingHappens() {
     test::MainWindowFixture fixture;
     fixture.ConnectCommands();
-    fixture.form->MenuItem("mnuConfig")->trigger();
+    fixture.form->Elements().mnuConfig.trigger();
     QVERIFY(fixture.form->isVisible());
 }
 

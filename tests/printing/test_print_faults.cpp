@@ -95,7 +95,7 @@ void CheckWindowGoesOn(Form1& form, const QList<LineLook>& before) {
     QVERIFY(form.isEnabled());
     QVERIFY(QApplication::activeModalWidget() == nullptr);
     QVERIFY(AllLinesShown(form));
-    QVERIFY(!form.Element("Label1").IsVisible());
+    QVERIFY(!form.Elements().messagePanel.IsVisible());
     QVERIFY(!Hourglass(form));
     QVERIFY(QApplication::overrideCursor() == nullptr);
     const QList<LineLook> after = LookOf(form);

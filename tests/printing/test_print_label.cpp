@@ -33,7 +33,7 @@ bool AllLinesHidden(Form1& form) {
 
 // What the window shows at a moment, written into the log.
 QString Scene(Form1& form) {
-    const DrawnElement& panel = form.Element("Label1");
+    const DrawnElement& panel = form.Elements().messagePanel;
     QString scene = QStringLiteral("  panel ");
     if (!panel.IsVisible()) {
         scene += QStringLiteral("hidden");
@@ -227,8 +227,8 @@ private slots:
             f.form().Line(i).Field().setText(lines.at(i));
         }
         QCOMPARE(PrintLabel(f.form()), 0);
-        QVERIFY(f.form().Element("Image1").IsVisible());
-        QVERIFY(!f.form().Button("cmdPrint")->isVisible());
+        QVERIFY(f.form().Elements().emptyLabelNotice.IsVisible());
+        QVERIFY(!f.form().Elements().cmdPrint.isVisible());
         QCOMPARE(f.window.bell.beeps, 1);
         QVERIFY(f.log.isEmpty());  // no set-up dialog, no Print dialog, no job
         QCOMPARE(Scene(f.form()), QStringLiteral("  panel hidden, lines shown, pointer, not set"));
@@ -253,7 +253,7 @@ private slots:
         PrintFixture f;
         f.form().Line(line).SetText(text);
         QCOMPARE(PrintLabel(f.form()), 1);
-        QVERIFY(!f.form().Element("Image1").IsVisible());
+        QVERIFY(!f.form().Elements().emptyLabelNotice.IsVisible());
         QCOMPARE(f.window.bell.beeps, 0);
         QVERIFY(f.printers.jobs[0].operations.contains(QStringLiteral("print [") + text +
                                                        QLatin1Char(']')));
@@ -342,7 +342,7 @@ private slots:
         Exit(f.form(), [&] { ++ends; });
         QCOMPARE(ends, 1);
         QCOMPARE(f.imports.setupDialogs, 0);
-        QVERIFY(!f.form().Element("Label1").IsVisible());
+        QVERIFY(!f.form().Elements().messagePanel.IsVisible());
         QVERIFY(AllLinesShown(f.form()));
     }
 
@@ -355,8 +355,8 @@ private slots:
         Exit(f.form(), [&] { ++ends; });
         QCOMPARE(ends, 1);
         QCOMPARE(f.imports.setupDialogs, 1);
-        QCOMPARE(f.form().Element("Label1").Caption(), kResetText);
-        QVERIFY(f.form().Element("Label1").IsVisible());
+        QCOMPARE(f.form().Elements().messagePanel.Caption(), kResetText);
+        QVERIFY(f.form().Elements().messagePanel.IsVisible());
     }
 
     void buttonMenuAndShortcutRunPrintLabel() {
@@ -364,9 +364,9 @@ private slots:
         f.window.ConnectCommands();
         f.form().Line(0).SetText(QStringLiteral("x"));
         f.dialog.confirm = false;
-        QTest::mouseClick(f.form().Button("cmdPrint"), Qt::LeftButton);
+        QTest::mouseClick(&f.form().Elements().cmdPrint, Qt::LeftButton);
         QCOMPARE(f.dialog.runs, 1);
-        f.form().MenuItem("mnuPrint")->trigger();
+        f.form().Elements().mnuPrint.trigger();
         QCOMPARE(f.dialog.runs, 2);
         QLineEdit& field = f.form().Line(0).Field();
         field.setFocus(Qt::MouseFocusReason);
@@ -385,16 +385,16 @@ private slots:
         QLineEdit& field = form.Line(5).Field();
         field.setFocus(Qt::MouseFocusReason);
         QTRY_VERIFY(field.hasFocus());
-        const QString description = form.Element("Label4").Caption();
+        const QString description = form.Elements().fontDescription.Caption();
         // The click takes the focus to the button, which then gives way to the notice.
-        QTest::mouseClick(form.Button("cmdPrint"), Qt::LeftButton);
-        QVERIFY(form.Element("Image1").IsVisible());
+        QTest::mouseClick(&form.Elements().cmdPrint, Qt::LeftButton);
+        QVERIFY(form.Elements().emptyLabelNotice.IsVisible());
         QCOMPARE(form.CurrentLine(), 5);
         QTest::mouseClick(&form.Canvas(), Qt::LeftButton, {},
-                          form.Element("Image1").PixelRect().center());
-        QVERIFY(!form.Element("Image1").IsVisible());
+                          form.Elements().emptyLabelNotice.PixelRect().center());
+        QVERIFY(!form.Elements().emptyLabelNotice.IsVisible());
         QCOMPARE(form.CurrentLine(), 5);
-        QCOMPARE(form.Element("Label4").Caption(), description);
+        QCOMPARE(form.Elements().fontDescription.Caption(), description);
     }
 
     void exitShortcutEndsTheProgramAfterTheResetPrompt() {

@@ -114,8 +114,9 @@ private slots:
         QString panel;
         answers_->WhenOpen<PrinterSetupDialog>([&](PrinterSetupDialog& dialog) {
             ++setups;
-            panel =
-                form.Element("Label1").IsVisible() ? form.Element("Label1").Caption() : QString();
+            panel = form.Elements().messagePanel.IsVisible()
+                        ? form.Elements().messagePanel.Caption()
+                        : QString();
             dialog.reject();
         });
         int ends = 0;
@@ -137,7 +138,7 @@ private slots:
         QCOMPARE(form.Line(1).Text(), QStringLiteral("kept"));
         QVERIFY(form.Line(1).Italic());
         QVERIFY(AllLinesShown(form));
-        QVERIFY(!form.Element("Label1").IsVisible());
+        QVERIFY(!form.Elements().messagePanel.IsVisible());
         QVERIFY(form.isVisible());
     }
 

@@ -17,9 +17,6 @@ using tabrino::test::MainWindowFixture;
 
 namespace {
 
-const char* const kButtons[] = {"cmdFonts", "cmdPrint", "cmdCharmap"};
-const char* const kFontBox[] = {"Label3", "Label4", "Label5"};
-
 // The texts as the user is to read them, written out code by code.
 QString SetupText() {
     QString text;
@@ -49,25 +46,35 @@ void CompareCharacterByCharacter(const QString& actual, const QString& expected)
     QCOMPARE(actual.size(), expected.size());
 }
 
+std::vector<QPushButton*> Buttons(Form1& form) {
+    const MainWindowElements& e = form.Elements();
+    return {&e.cmdFonts, &e.cmdPrint, &e.cmdCharmap};
+}
+
+std::vector<DrawnElement*> FontBox(Form1& form) {
+    const MainWindowElements& e = form.Elements();
+    return {&e.fontSample, &e.fontDescription, &e.fontCaption};
+}
+
 bool NoticeIsUp(Form1& form) {
     bool buttonsHidden = true;
-    for (const char* name : kButtons) {
-        buttonsHidden = buttonsHidden && !form.Button(name)->isVisible();
+    for (QPushButton* button : Buttons(form)) {
+        buttonsHidden = buttonsHidden && !button->isVisible();
     }
     bool boxHidden = true;
-    for (const char* name : kFontBox) {
-        boxHidden = boxHidden && !form.Element(name).IsVisible();
+    for (DrawnElement* label : FontBox(form)) {
+        boxHidden = boxHidden && !label->IsVisible();
     }
-    return form.Element("Image1").IsVisible() && buttonsHidden && boxHidden;
+    return form.Elements().emptyLabelNotice.IsVisible() && buttonsHidden && boxHidden;
 }
 
 bool NoticeIsGone(Form1& form) {
-    bool shown = !form.Element("Image1").IsVisible();
-    for (const char* name : kButtons) {
-        shown = shown && form.Button(name)->isVisible();
+    bool shown = !form.Elements().emptyLabelNotice.IsVisible();
+    for (QPushButton* button : Buttons(form)) {
+        shown = shown && button->isVisible();
     }
-    for (const char* name : kFontBox) {
-        shown = shown && form.Element(name).IsVisible();
+    for (DrawnElement* label : FontBox(form)) {
+        shown = shown && label->IsVisible();
     }
     return shown;
 }
@@ -107,7 +114,7 @@ std::vector<TextBand> TextBands(const QImage& image, QColor ink) {
 }
 
 QImage PanelImage(Form1& form) {
-    return form.Canvas().grab(form.Element("Label1").PixelRect()).toImage();
+    return form.Canvas().grab(form.Elements().messagePanel.PixelRect()).toImage();
 }
 
 }  // namespace
@@ -118,7 +125,7 @@ private slots:
     void setupPromptShowsTheSixLines() {
         MainWindowFixture f;
         ShowSetupPrompt(*f.form);
-        const DrawnElement& panel = f.form->Element("Label1");
+        const DrawnElement& panel = f.form->Elements().messagePanel;
         QVERIFY(panel.IsVisible());
         CompareCharacterByCharacter(panel.Caption(), SetupText());
         QVERIFY(!panel.Caption().contains(QChar(13)));
@@ -128,7 +135,7 @@ private slots:
         MainWindowFixture f;
         ShowSetupPrompt(*f.form);
         ShowResetPrompt(*f.form);
-        const DrawnElement& panel = f.form->Element("Label1");
+        const DrawnElement& panel = f.form->Elements().messagePanel;
         QVERIFY(panel.IsVisible());
         CompareCharacterByCharacter(panel.Caption(), ResetText());
         // Drawn, the two carriage returns leave two empty text lines above the sentence.
@@ -149,8 +156,8 @@ private slots:
         MainWindowFixture f;
         ShowSetupPrompt(*f.form);
         HidePrompt(*f.form);
-        QVERIFY(!f.form->Element("Label1").IsVisible());
-        QCOMPARE(f.form->Element("Label1").Caption(), SetupText());
+        QVERIFY(!f.form->Elements().messagePanel.IsVisible());
+        QCOMPARE(f.form->Elements().messagePanel.Caption(), SetupText());
     }
 
     void setupPromptCentresEachLineAndKeepsTheLeadingBlanks() {
@@ -158,7 +165,7 @@ private slots:
         ShowSetupPrompt(*f.form);
         const auto withBlanks = TextBands(PanelImage(*f.form), QColor(255, 255, 0));
         QCOMPARE(withBlanks.size(), size_t(6));
-        DrawnElement& panel = f.form->Element("Label1");
+        DrawnElement& panel = f.form->Elements().messagePanel;
         const QString caption = panel.Caption();
         panel.SetCaption(
             QString(caption).replace(QStringLiteral("   Paper"), QStringLiteral("Paper")));
@@ -187,15 +194,15 @@ private slots:
         form.Line(0).SetBold(true);
         form.Line(0).SetFontSize(12);
         form.RefreshCurrentFontBox();
-        const QString face = form.Element("Label3").Caption();
-        const QString description = form.Element("Label4").Caption();
-        const QFont sample = form.Element("Label3").Font();
+        const QString face = form.Elements().fontSample.Caption();
+        const QString description = form.Elements().fontDescription.Caption();
+        const QFont sample = form.Elements().fontSample.Font();
         ShowEmptyLabelNotice(form);
         DismissEmptyLabelNotice(form);
-        QCOMPARE(form.Element("Label3").Caption(), face);
-        QCOMPARE(form.Element("Label4").Caption(), description);
-        QCOMPARE(form.Element("Label3").Font(), sample);
-        QCOMPARE(form.Element("Label5").Caption(), QStringLiteral("Current Font"));
+        QCOMPARE(form.Elements().fontSample.Caption(), face);
+        QCOMPARE(form.Elements().fontDescription.Caption(), description);
+        QCOMPARE(form.Elements().fontSample.Font(), sample);
+        QCOMPARE(form.Elements().fontCaption.Caption(), QStringLiteral("Current Font"));
     }
 
     void clickOnThePictureDismissesIt() {
@@ -204,10 +211,10 @@ private slots:
         ShowEmptyLabelNotice(*f.form);
         // A click elsewhere on the window leaves it up.
         QTest::mouseClick(&f.form->Canvas(), Qt::LeftButton, {},
-                          PixelCentre(f.form->Element("Shape1")));
+                          PixelCentre(f.form->Elements().labelFace));
         QVERIFY(NoticeIsUp(*f.form));
         QTest::mouseClick(&f.form->Canvas(), Qt::LeftButton, {},
-                          PixelCentre(f.form->Element("Image1")));
+                          PixelCentre(f.form->Elements().emptyLabelNotice));
         QVERIFY(NoticeIsGone(*f.form));
     }
 
@@ -241,7 +248,7 @@ private slots:
         QTest::keyClick(&field, Qt::Key_X);
         QCOMPARE(field.text(), QStringLiteral("x"));
         QVERIFY(NoticeIsGone(*f.form));
-        QVERIFY(!f.form->Element("Label1").IsVisible());
+        QVERIFY(!f.form->Elements().messagePanel.IsVisible());
         QCOMPARE(f.bell.beeps, 0);
     }
 
@@ -249,7 +256,7 @@ private slots:
         MainWindowFixture f;
         f.ConnectCommands();
         ShowEmptyLabelNotice(*f.form);
-        f.form->MenuItem("mnuEditItem", 2)->trigger();
+        f.form->Elements().mnuEditItem[2].trigger();
         // What a paste does to the line: its text changes without a key going down in it.
         f.form->Line(f.form->CurrentLine()).Field().insert(QStringLiteral("pasted"));
         QVERIFY(NoticeIsUp(*f.form));
@@ -260,8 +267,9 @@ private slots:
         QVERIFY(renderer.isValid());
         QCOMPARE(renderer.defaultSize(), QSize(162, 289));
         MainWindowFixture f;
-        QCOMPARE(f.form->Element("Image1").PixelRect().size(), QSize(162, 289));
-        QCOMPARE(f.form->Element("Image1").PixelRect().topLeft(), TwipsToPixels(QPoint(240, 270)));
+        QCOMPARE(f.form->Elements().emptyLabelNotice.PixelRect().size(), QSize(162, 289));
+        QCOMPARE(f.form->Elements().emptyLabelNotice.PixelRect().topLeft(),
+                 TwipsToPixels(QPoint(240, 270)));
     }
 };
 
