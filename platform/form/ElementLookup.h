@@ -44,6 +44,9 @@ public:
             found = canvas_.Drawn(name, index);
         } else if constexpr (std::is_same_v<T, QAction>) {
             found = menus_ != nullptr ? menus_->Action(name, index) : nullptr;
+            if (found != nullptr && found->menu() != nullptr) {
+                found = nullptr;  // a menu on the bar, not an item
+            }
         } else if constexpr (std::is_same_v<T, QMenu>) {
             found = menus_ != nullptr && index < 0 ? menus_->Menu(name) : nullptr;
         } else {

@@ -8,6 +8,7 @@
 #include "platform/desktop/Screen.h"
 #include "platform/form/FormCanvas.h"
 #include "platform/form/Twips.h"
+#include "support/HandleChecks.h"
 
 using namespace tabrino;
 
@@ -46,6 +47,7 @@ struct OpenedAbout {
 class AboutWindowTest : public QObject {
     Q_OBJECT
 private slots:
+    void handlesAreTheTableElements();
     void makerBoxHasFourLinesSeparatedByCr();
     void openingStepsPlaceTheWindowAndTheFrames();
     void openingCentresOnAnyScreen_data();
@@ -58,6 +60,21 @@ private slots:
     void closingOtherwiseDoesNotAskForTheMainWindow();
     void programKeepsRunningWhileOkHandsOver();
 };
+
+void AboutWindowTest::handlesAreTheTableElements() {
+    AboutWindow window;
+    const AboutWindowElements& e = window.Elements();
+    const QString fault = test::HandleFault(window.Canvas(), nullptr,
+                                            {{&e.Command1, "Command1"},
+                                             {&e.productName, "Label1"},
+                                             {&e.makerBox, "Label2"},
+                                             {&e.makerFrame, "Shape1"},
+                                             {&e.picture, "Image3"},
+                                             {&e.stripFrame1, "Image1"},
+                                             {&e.stripFrame2, "Image2"}});
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    QCOMPARE(window.objectName(), QStringLiteral("About"));
+}
 
 void AboutWindowTest::makerBoxHasFourLinesSeparatedByCr() {
     const QString text = MakerBoxText();

@@ -8,6 +8,7 @@
 #include "auxwindows/InstructionsWindow.h"
 #include "platform/desktop/Screen.h"
 #include "platform/form/Twips.h"
+#include "support/HandleChecks.h"
 
 using namespace tabrino;
 
@@ -21,6 +22,7 @@ const QString kBlankLine = QStringLiteral("\r\n\r\n");
 class InstructionsWindowTest : public QObject {
     Q_OBJECT
 private slots:
+    void handlesAreTheTableElements();
     void textHasItsLengthAndOnlyCrLfBreaks();
     void paragraphsAreSeparatedByBlankLinesExceptEightAndNine();
     void textKeepsItsDoubleSpacesAndQuotes();
@@ -32,6 +34,16 @@ private slots:
     void keysCloseTheModalWindow_data();
     void keysCloseTheModalWindow();
 };
+
+void InstructionsWindowTest::handlesAreTheTableElements() {
+    QPointer<InstructionsWindow> window = new InstructionsWindow;
+    const InstructionsWindowElements& e = window->Elements();
+    const QString fault = test::HandleFault(window->Canvas(), nullptr,
+                                            {{&e.txtAbout, "txtAbout"}, {&e.cmdAbout, "cmdAbout"}});
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    QCOMPARE(window->objectName(), QStringLiteral("frmAbt1"));
+    delete window.data();
+}
 
 void InstructionsWindowTest::textHasItsLengthAndOnlyCrLfBreaks() {
     const QString text = InstructionsText();

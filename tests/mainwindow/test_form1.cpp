@@ -5,9 +5,11 @@
 
 #include "platform/form/FormCanvas.h"
 #include "platform/form/Twips.h"
+#include "support/HandleChecks.h"
 #include "support/MainWindowFixture.h"
 
 using namespace tabrino;
+using tabrino::test::HandleOf;
 using tabrino::test::MainWindowFixture;
 
 namespace {
@@ -70,6 +72,38 @@ private slots:
             form.Elements().fontDescription.Caption().startsWith(QStringLiteral("Size  8.25\r")));
         QCOMPARE(form.CMDialog1().font.face, QStringLiteral("MS Sans Serif"));
         QCOMPARE(form.CMDialog1().font.size, 8.25F);
+    }
+
+    void handlesAreTheTableElements() {
+        MainWindowFixture f;
+        Form1& form = *f.form;
+        const MainWindowElements& e = form.Elements();
+        std::vector<HandleOf> handles = {
+            {&e.cmdFonts, "cmdFonts"},       {&e.cmdPrint, "cmdPrint"},
+            {&e.cmdCharmap, "cmdCharmap"},   {&e.messagePanel, "Label1"},
+            {&e.fontSample, "Label3"},       {&e.fontDescription, "Label4"},
+            {&e.fontCaption, "Label5"},      {&e.emptyLabelNotice, "Image1"},
+            {&e.topRule, "Line1"},           {&e.labelFace, "Shape1"},
+            {&e.labelStrip, "Shape2"},       {&e.mnuOption, "mnuOption"},
+            {&e.mnuAbout, "mnuAbout"},       {&e.mnuNew, "mnuNew"},
+            {&e.mnuSetFonts, "mnuSetFonts"}, {&e.mnuCharMap, "mnuCharMap"},
+            {&e.mnuConfig, "mnuConfig"},     {&e.mnuPrint, "mnuPrint"},
+            {&e.mnuExit, "mnuExit"},         {&e.mnuEdit, "mnuEdit"},
+        };
+        for (int i = 0; i < kLineCount; ++i) {
+            handles.push_back({&e.txtPrint[i], "txtPrint", i});
+            handles.push_back({&e.lineNumbers[i], "Label2", i});
+            QCOMPARE(&form.Line(i).Field(), &e.txtPrint[i]);
+        }
+        for (int i = 0; i < 18; ++i) {
+            handles.push_back({&e.holes[i], "Shape3", i});
+        }
+        for (int i = 0; i < 3; ++i) {
+            handles.push_back({&e.mnuEditItem[i], "mnuEditItem", i});
+        }
+        const QString fault = test::HandleFault(form.Canvas(), &form.Menus(), handles);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QCOMPARE(form.objectName(), QStringLiteral("Form1"));
     }
 
     void focusSelectsTheLine_data() {
