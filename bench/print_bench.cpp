@@ -13,8 +13,8 @@
 #include "app/WindowSet.h"
 #include "mainwindow/Form1.h"
 #include "platform/CommonDialog.h"
-#include "platform/print/PageSetups.h"
 #include "platform/SystemImports.h"
+#include "platform/print/PageSetups.h"
 #include "printing/PrintLabel.h"
 #include "support/CupsScheduler.h"
 

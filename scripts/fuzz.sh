@@ -8,9 +8,10 @@
 # target), TABRINO_JOBS (default: all processors).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
+# shellcheck source=scripts/script-lib.sh
+source "$top/scripts/script-lib.sh"
 build=${TABRINO_FUZZ_BUILD_DIR:-$top/build-fuzz}
 seconds=${TABRINO_FUZZ_SECONDS:-20}
-jobs=${TABRINO_JOBS:-$(nproc)}
 
 names=("$@")
 if [ ${#names[@]} -eq 0 ]; then
@@ -22,25 +23,20 @@ fi
 targets=()
 for name in "${names[@]}"; do targets+=("fuzz_$name"); done
 
-cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_COMPILER=clang++ -DBUILD_TESTING=OFF -DTABRINO_FUZZ=ON
-cmake --build "$build" -j"$jobs" --target "${targets[@]}"
+cmake_build "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+    -DBUILD_TESTING=OFF -DTABRINO_FUZZ=ON --target "${targets[@]}"
 
-symbolizer=$(command -v llvm-symbolizer || command -v llvm-symbolizer-14 || true)
-if [ -n "$symbolizer" ]; then
-    export ASAN_SYMBOLIZER_PATH=$symbolizer UBSAN_SYMBOLIZER_PATH=$symbolizer
-fi
 export ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1
-export LSAN_OPTIONS=suppressions=$top/scripts/sanitizer-suppressions.txt:print_suppressions=0
+# shellcheck disable=SC2119  # no further UBSan options
+use_sanitizer_runtime
 # Targets that drive widgets need no display.
 export QT_QPA_PLATFORM=offscreen
-export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:report_error_type=1
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# Runs left over when the script stops early end with it, with the working folder.
+start_work fuzz
 
 # All targets run side by side; each keeps its own log, shown when it has finished.
-declare -A pids
+declare -A runs
 for name in "${names[@]}"; do
     corpus=$work/corpus/$name
     artifacts=$build/fuzz-artifacts/$name
@@ -52,12 +48,13 @@ for name in "${names[@]}"; do
     "$build/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
         -max_len=4096 -print_final_stats=1 -artifact_prefix="$artifacts/" "$corpus" \
         >"$work/$name.log" 2>&1 &
-    pids[$name]=$!
+    runs[$name]=$!
+    pids+=($!)
 done
 
 failed=()
 for name in "${names[@]}"; do
-    if wait "${pids[$name]}"; then
+    if wait "${runs[$name]}"; then
         echo "== fuzz_$name: no findings in ${seconds}s"
         grep -E '^stat::(number_of_executed_units|new_units_added)' "$work/$name.log" || true
     else

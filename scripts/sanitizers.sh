@@ -7,23 +7,17 @@
 # g++ works too), TABRINO_JOBS (default: all processors).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
+# shellcheck source=scripts/script-lib.sh
+source "$top/scripts/script-lib.sh"
 build=${TABRINO_ASAN_BUILD_DIR:-$top/build-asan}
 cxx=${TABRINO_SANITIZE_CXX:-clang++}
-jobs=${TABRINO_JOBS:-$(nproc)}
-suppressions=$top/scripts/sanitizer-suppressions.txt
 
-cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER="$cxx" \
-    -DTABRINO_SANITIZE=ON -DBUILD_TESTING=ON
-cmake --build "$build" -j"$jobs"
+cmake_build "$build" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER="$cxx" -DTABRINO_SANITIZE=ON \
+    -DBUILD_TESTING=ON
 
 # Stop at the first report of any kind and abort, so CTest counts the test as failed.
 export ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1:print_summary=1
-export UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1:print_stacktrace=1:report_error_type=1
-export LSAN_OPTIONS=suppressions=$suppressions:print_suppressions=0
-symbolizer=$(command -v llvm-symbolizer || command -v llvm-symbolizer-14 || true)
-if [ -n "$symbolizer" ]; then
-    export ASAN_SYMBOLIZER_PATH=$symbolizer UBSAN_SYMBOLIZER_PATH=$symbolizer
-fi
+use_sanitizer_runtime abort_on_error=1
 
 cd "$build"
 ctest --output-on-failure -j"$jobs"

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "platform/CommonDialog.h"
-#include "platform/print/PrinterDevice.h"
 #include "platform/SystemImports.h"
+#include "platform/print/PrinterDevice.h"
 
 namespace tabrino::test {
 
