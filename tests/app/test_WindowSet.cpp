@@ -73,8 +73,8 @@ void WhenInstructionsOpen(const std::function<void()>& inside) {
 }
 
 void ChooseAbout(
-    WindowSet& windows, std::function<void()> inside = [] {}) {
-    WhenInstructionsOpen(std::move(inside));
+    WindowSet& windows, const std::function<void()>& inside = [] {}) {
+    WhenInstructionsOpen(inside);
     windows.MainWindow()->Elements().mnuAbout.trigger();
 }
 
@@ -181,10 +181,8 @@ void WindowSetTest::stateTable() {
     QFETCH(QString, from);
     QFETCH(QString, event);
     QFETCH(QString, to);
-    test::CountingBell bell;
-    Services services;
-    services.bell = &bell;
-    WindowSet windows(services);
+    const test::TestServices outside;
+    WindowSet windows(outside.Services());
 
     const bool modalFrom = from == QLatin1String("MI") || from == QLatin1String("MIA");
     Reach(windows, QString(from).remove(QLatin1Char('I')));  // the resting state before it

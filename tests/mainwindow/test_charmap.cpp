@@ -77,13 +77,9 @@ private:
 };
 
 struct CharmapFixture : MainWindowFixture {
-    explicit CharmapFixture(ProcessStarter& starter) : MainWindowFixture(With(starter)) {
+    explicit CharmapFixture(ProcessStarter& starter)
+        : MainWindowFixture([&starter](test::TestServices& with) { with.With(starter); }) {
         ConnectCommands();
-    }
-    static Services With(ProcessStarter& starter) {
-        Services outside;
-        outside.processes = &starter;
-        return outside;
     }
     QPushButton& CharmapButton() { return form->Elements().cmdCharmap; }
 };

@@ -16,23 +16,9 @@ using tabrino::test::MainWindowFixture;
 
 namespace {
 
-// A clipboard of its own, to tell the Edit commands apart from a line's built-in clipboard keys.
-class PrivateClipboard : public Clipboard {
-public:
-    void Clear() override { text.reset(); }
-    void SetText(const QString& value) override { text = value; }
-    std::optional<QString> Text() const override { return text; }
-    std::optional<QString> text;
-};
-
-Services WithClipboard(Clipboard& clipboard) {
-    Services outside;
-    outside.clipboard = &clipboard;
-    return outside;
-}
-
 struct EditFixture : MainWindowFixture {
-    explicit EditFixture(Clipboard& clipboard) : MainWindowFixture(WithClipboard(clipboard)) {
+    explicit EditFixture(Clipboard& clipboard)
+        : MainWindowFixture([&clipboard](test::TestServices& with) { with.With(clipboard); }) {
         ConnectCommands();
     }
     QLineEdit& Field(int line) { return form->Line(line).Field(); }
@@ -227,11 +213,10 @@ void EditCommandsTest::otherIndicesDoNothing() {
 
 void EditCommandsTest::beforeAnyLineHadTheFocusTheyActOnLineOne() {
     SystemClipboard clipboard;
-    Services outside = WithClipboard(clipboard);
-    test::CountingBell bell;
-    outside.bell = &bell;
-    Form1 form(outside);  // never shown: no line has had the focus
-    WindowSet windows(outside);
+    test::TestServices outside;
+    outside.With(clipboard);
+    Form1 form(outside.Services());  // never shown: no line has had the focus
+    WindowSet windows(outside.Services());
     ConnectMainWindowCommands(form, windows);
     QCOMPARE(form.CurrentLine(), 0);
     for (int i = 0; i < 8; ++i) {
@@ -290,7 +275,8 @@ void EditCommandsTest::clipboardKeysInALineRunTheEditCommands() {
     QFETCH(int, key);
     QFETCH(QString, lineAfter);
     QFETCH(QString, privateAfter);
-    PrivateClipboard clipboard;
+    // A clipboard of its own, to tell the Edit commands apart from a line's built-in keys.
+    test::MemoryClipboard clipboard;
     clipboard.text = QStringLiteral("one\ntwo");
     EditFixture window(clipboard);
     SystemClipboard system;

@@ -2,30 +2,27 @@
 
 #include <QApplication>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 #include "app/MainWindowCommands.h"
 #include "app/WindowSet.h"
 #include "mainwindow/Form1.h"
-#include "platform/desktop/Bell.h"
 #include "platform/Services.h"
+#include "support/TestServices.h"
 
 namespace tabrino::test {
 
-// A bell that counts instead of sounding.
-class CountingBell : public Bell {
-public:
-    void Beep() override { ++beeps; }
-    int beeps = 0;
-};
-
 // A main window opened as the program opens it, with doubles for the outside services.
 struct MainWindowFixture {
+    // Exactly the services given, with the counting bell where they have none.
     explicit MainWindowFixture(Services outside = {}) : services(WithBell(outside, bell)) {
-        form = new Form1(services);
-        form->Open();
-        QApplication::setActiveWindow(form);
-        (void)QTest::qWaitForWindowActive(form);
+        Open();
+    }
+    // The quiet services of TestServices, with the doubles that `with` hands in.
+    explicit MainWindowFixture(const std::function<void(TestServices&)>& with)
+        : services(Configured(quiet, with)) {
+        Open();
     }
     ~MainWindowFixture() { delete form.data(); }
 
@@ -39,10 +36,25 @@ struct MainWindowFixture {
         return outside;
     }
 
-    CountingBell bell;
+    TestServices quiet;
+    CountingBell& bell = quiet.bell;
     Services services;
     WindowSet windows{services};
     QPointer<Form1> form;
+
+private:
+    static Services Configured(TestServices& quiet,
+                               const std::function<void(TestServices&)>& with) {
+        with(quiet);
+        return quiet.Services();
+    }
+
+    void Open() {
+        form = new Form1(services);
+        form->Open();
+        QApplication::setActiveWindow(form);
+        (void)QTest::qWaitForWindowActive(form);
+    }
 };
 
 }  // namespace tabrino::test
