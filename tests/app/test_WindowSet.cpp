@@ -12,6 +12,7 @@
 #include "mainwindow/Form1.h"
 #include "platform/form/FormCanvas.h"
 #include "support/MainWindowFixture.h"
+#include "support/ModalDialog.h"
 
 using namespace tabrino;
 
@@ -51,25 +52,12 @@ void SettleDeletions() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// Once the modal instructions window is up, runs `inside` and presses its OK. Gives up quietly
-// when no instructions window comes, so a fault shows as a wrong state, never as a hang.
+// Once the modal instructions window is up, runs `inside` and presses its OK.
 void WhenInstructionsOpen(const std::function<void()>& inside) {
-    auto* poll = new QTimer;
-    auto tries = std::make_shared<int>(0);
-    poll->setInterval(5);
-    QObject::connect(poll, &QTimer::timeout, [poll, tries, inside] {
-        auto* modal = qobject_cast<InstructionsWindow*>(QApplication::activeModalWidget());
-        if (modal == nullptr && ++*tries < 2000) {
-            return;
-        }
-        poll->stop();
-        poll->deleteLater();
-        if (modal != nullptr) {
-            inside();
-            modal->OkButton().click();
-        }
+    test::WhenModalOpens<InstructionsWindow>({}, [inside](InstructionsWindow& modal) {
+        inside();
+        modal.OkButton().click();
     });
-    poll->start();
 }
 
 void ChooseAbout(

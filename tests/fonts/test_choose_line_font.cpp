@@ -12,6 +12,7 @@
 #include "platform/desktop/QtFontDialog.h"
 #include "platform/form/FormCanvas.h"
 #include "support/MainWindowFixture.h"
+#include "support/ModalDialog.h"
 
 using namespace tabrino;
 using tabrino::test::MainWindowFixture;
@@ -223,27 +224,19 @@ void ChooseLineFontTest::theRealDialogSetsTheLineFont() {
     window.Field(0).setText(QStringLiteral("Backup 1995"));
     bool opened = false;
     QFont shownFirst;
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* up = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (up == nullptr || up->objectName() != QLatin1String("FontDialog")) {
-            return;
-        }
-        poll.stop();
+    test::WhenModalOpens<QDialog>(QStringLiteral("FontDialog"), [&](QDialog& up) {
         opened = true;
-        auto* chooser = up->findChild<QFontDialog*>(QStringLiteral("fontChooser"));
+        auto* chooser = up.findChild<QFontDialog*>(QStringLiteral("fontChooser"));
         shownFirst = chooser->currentFont();
         QFont font(QStringLiteral("DejaVu Sans Mono"));
         font.setPointSize(12);
         font.setBold(true);
         chooser->setCurrentFont(font);
-        up->findChild<QCheckBox*>(QStringLiteral("strikeout"))->setChecked(true);
-        auto* colour = up->findChild<QComboBox*>(QStringLiteral("colour"));
+        up.findChild<QCheckBox*>(QStringLiteral("strikeout"))->setChecked(true);
+        auto* colour = up.findChild<QComboBox*>(QStringLiteral("colour"));
         colour->setCurrentIndex(colour->findText(QStringLiteral("Red")));
-        up->findChild<QPushButton*>(QStringLiteral("ok"))->click();
+        up.findChild<QPushButton*>(QStringLiteral("ok"))->click();
     });
-    poll.start();
     window.ClickSetFonts();
     QVERIFY(opened);
     QCOMPARE(shownFirst.pointSize(), 8);  // the line's 8.25 points, as near as the list goes

@@ -10,22 +10,15 @@
 #include <functional>
 
 #include "platform/desktop/QtFontDialog.h"
+#include "support/ModalDialog.h"
 
 using namespace tabrino;
 
 namespace {
 
-// Runs `act` on the font dialog once it is up; the dialog is looked for until it appears, so the
-// test never blocks on it.
+// Runs `act` on the font dialog once it is up.
 void WhenDialogOpens(const std::function<void(QDialog&)>& act) {
-    QTimer::singleShot(10, qApp, [act] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr || dialog->objectName() != QLatin1String("FontDialog")) {
-            WhenDialogOpens(act);
-            return;
-        }
-        act(*dialog);
-    });
+    test::WhenModalOpens<QDialog>(QStringLiteral("FontDialog"), act);
 }
 
 template <class T>
