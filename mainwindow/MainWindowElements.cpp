@@ -17,7 +17,7 @@ MainWindowElements LookUpMainWindowElements(const FormCanvas& canvas, const Menu
         .fontDescription = in.Get<DrawnElement>("Label4"),
         .fontCaption = in.Get<DrawnElement>("Label5"),
         .emptyLabelNotice = in.Get<DrawnElement>("Image1"),
-        .lineNumbers = in.GetArray<DrawnElement, 8>("Label2"),
+        .lineNumbers = in.GetArray<DrawnElement, kLineCount>("Label2"),
         .topRule = in.Get<DrawnElement>("Line1"),
         .holes = in.GetArray<DrawnElement, 18>("Shape3"),
         .labelFace = in.Get<DrawnElement>("Shape1"),

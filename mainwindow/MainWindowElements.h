@@ -19,16 +19,16 @@ struct MainWindowElements {
     QPushButton& cmdCharmap;
     ElementArray<QLineEdit, kLineCount> txtPrint;
 
-    DrawnElement& messagePanel;                 // Label1, the red prompt panel
-    DrawnElement& fontSample;                   // Label3, the selected line's face in its style
-    DrawnElement& fontDescription;              // Label4, its size and style in words
-    DrawnElement& fontCaption;                  // Label5, "Current Font"
-    DrawnElement& emptyLabelNotice;             // Image1
-    ElementArray<DrawnElement, 8> lineNumbers;  // Label2(0 to 7)
-    DrawnElement& topRule;                      // Line1, the rule above the first line
-    ElementArray<DrawnElement, 18> holes;       // Shape3(0 to 17), the strip's feed holes
-    DrawnElement& labelFace;                    // Shape1, the label's white face
-    DrawnElement& labelStrip;                   // Shape2, the strip the label sits on
+    DrawnElement& messagePanel;      // Label1, the red prompt panel
+    DrawnElement& fontSample;        // Label3, the selected line's face in its style
+    DrawnElement& fontDescription;   // Label4, its size and style in words
+    DrawnElement& fontCaption;       // Label5, "Current Font"
+    DrawnElement& emptyLabelNotice;  // Image1
+    ElementArray<DrawnElement, kLineCount> lineNumbers;  // Label2(0 to 7)
+    DrawnElement& topRule;                               // Line1, the rule above the first line
+    ElementArray<DrawnElement, 18> holes;                // Shape3(0 to 17), the strip's feed holes
+    DrawnElement& labelFace;                             // Shape1, the label's white face
+    DrawnElement& labelStrip;                            // Shape2, the strip the label sits on
 
     QMenu& mnuOption;
     QAction& mnuAbout;
