@@ -6,8 +6,9 @@
 #include <cstdlib>
 
 #include "auxwindows/AboutWindowDefinition.h"
-#include "platform/form/FormCanvas.h"
 #include "platform/desktop/Screen.h"
+#include "platform/form/FormCanvas.h"
+#include "platform/form/FormStyle.h"
 #include "platform/form/Twips.h"
 
 namespace tabrino {
@@ -18,7 +19,7 @@ AboutWindow::AboutWindow(QWidget* parent)
       command1_(canvas_->ControlAs<QPushButton>("Command1")) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("About"));
-    setWindowTitle(QString::fromUtf8(AboutWindowDefinition().caption));
+    setWindowTitle(TranslatedCaption(AboutWindowDefinition().caption));
     setFixedSize(canvas_->DesignSize());
     canvas_->setGeometry(QRect(QPoint(0, 0), canvas_->DesignSize()));
     timer1_.setInterval(kFirstTickInterval);

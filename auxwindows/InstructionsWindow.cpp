@@ -6,9 +6,9 @@
 
 #include "auxwindows/InstructionsText.h"
 #include "auxwindows/InstructionsWindowDefinition.h"
+#include "platform/desktop/Screen.h"
 #include "platform/form/FormCanvas.h"
 #include "platform/form/FormStyle.h"
-#include "platform/desktop/Screen.h"
 
 namespace tabrino {
 
@@ -28,7 +28,7 @@ InstructionsWindow::InstructionsWindow(QWidget* parent)
       cmdAbout_(canvas_->ControlAs<QPushButton>("cmdAbout")) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("frmAbt1"));
-    setWindowTitle(QString::fromUtf8(InstructionsWindowDefinition().caption));
+    setWindowTitle(TranslatedCaption(InstructionsWindowDefinition().caption));
     // A fixed frame with a caption bar and nothing else on it, where the window manager obliges.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(canvas_->DesignSize());

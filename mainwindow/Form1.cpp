@@ -9,9 +9,10 @@
 
 #include "mainwindow/Decoration.h"
 #include "mainwindow/FontDescription.h"
+#include "platform/desktop/Screen.h"
 #include "platform/form/Artwork.h"
 #include "platform/form/FormCanvas.h"
-#include "platform/desktop/Screen.h"
+#include "platform/form/FormStyle.h"
 #include "platform/form/Twips.h"
 
 namespace tabrino {
@@ -50,7 +51,7 @@ Form1::Form1(const Services& services, QWidget* parent)
       cmDialog1_(services.fontDialog, services.printDialog) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QString::fromUtf8(Form1Definition().caption));
+    setWindowTitle(TranslatedCaption(Form1Definition().caption));
     setWindowIcon(ArtworkIcon(QStringLiteral(":/artwork/tabrino-icon.svg")));
     setCentralWidget(canvas_);
     menus_.Build(*menuBar(), Form1Definition().menus);
