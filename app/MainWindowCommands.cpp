@@ -31,8 +31,8 @@ void EditMenu(Form1& form, int index) {
 
 void CharacterMap(Form1& form) {
     const Services& outside = form.Outside();
-    if (outside.processes != nullptr && outside.bell != nullptr) {
-        StartCharacterMap(*outside.processes, *outside.bell);
+    if (outside.processes != nullptr && outside.bell != nullptr && outside.messages != nullptr) {
+        StartCharacterMap(*outside.processes, *outside.bell, *outside.messages, &form);
     } else if (outside.bell != nullptr) {
         outside.bell->Beep();
     }

@@ -1,8 +1,10 @@
 #include "app/Program.h"
 
 #include <QApplication>
+#include <QLocale>
 
 #include "app/RealServices.h"
+#include "app/Translations.h"
 #include "app/WindowSet.h"
 
 namespace tabrino {
@@ -10,6 +12,8 @@ namespace tabrino {
 int RunProgram(QApplication& application) {
     QApplication::setApplicationName(QStringLiteral("Tabrino"));
     QApplication::setDesktopFileName(QStringLiteral("tabrino"));
+    // Before any window is built, so that every text is looked up in the user's language.
+    InstallTranslations(application, QLocale::system().uiLanguages());
     RealServices services;
     WindowSet windows(services.Get());
     windows.Start();

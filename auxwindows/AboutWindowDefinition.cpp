@@ -1,5 +1,7 @@
 #include "auxwindows/AboutWindowDefinition.h"
 
+#include <QCoreApplication>
+
 namespace tabrino {
 
 namespace {
@@ -20,7 +22,7 @@ ElementDef Frame(const char* name, int left, int top, const char* picture) {
 FormDef Build() {
     FormDef form{
         .name = "About",
-        .caption = "About",
+        .caption = QT_TRANSLATE_NOOP("Window", "About"),
         .clientWidth = 5430,
         .clientHeight = 5310,
         .background = kMaroon,
@@ -35,7 +37,7 @@ FormDef Build() {
                  .top = 4800,
                  .width = 1095,
                  .height = 375,
-                 .caption = "OK",
+                 .caption = QT_TRANSLATE_NOOP("Window", "OK"),
                  .foreColour = Colour::SystemButtonText(),
                  .backColour = Colour::SystemButtonFace(),
                  .tabIndex = 2,
@@ -97,8 +99,13 @@ const FormDef& AboutWindowDefinition() {
 QString MakerBoxText() {
     // Tabrino is made by a project, not a person with a street address; the box says so.
     const QChar cr(13);
-    return QStringLiteral("By") + cr + QStringLiteral("the Tabrino developers") + cr +
-           QStringLiteral("a label printer for") + cr + QStringLiteral("3 1/2 inch diskettes");
+    const auto translated = [](const char* text) {
+        return QCoreApplication::translate("tabrino::About", text);
+    };
+    return translated(QT_TRANSLATE_NOOP("tabrino::About", "By")) + cr +
+           translated(QT_TRANSLATE_NOOP("tabrino::About", "the Tabrino developers")) + cr +
+           translated(QT_TRANSLATE_NOOP("tabrino::About", "a label printer for")) + cr +
+           translated(QT_TRANSLATE_NOOP("tabrino::About", "3 1/2 inch diskettes"));
 }
 
 }  // namespace tabrino

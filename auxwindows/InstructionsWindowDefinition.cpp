@@ -10,7 +10,7 @@ constexpr Colour kBlack = Colour::Of(0, 0, 0);
 FormDef Build() {
     FormDef form{
         .name = "frmAbt1",
-        .caption = "About Tabrino",
+        .caption = QT_TRANSLATE_NOOP("Window", "About Tabrino"),
         .clientWidth = 5895,
         .clientHeight = 4800,
         .background = kWhite,
@@ -37,7 +37,7 @@ FormDef Build() {
          .top = 4320,
          .width = 975,
          .height = 375,
-         .caption = "OK",
+         .caption = QT_TRANSLATE_NOOP("Window", "OK"),
          .foreColour = Colour::SystemButtonText(),
          .backColour = Colour::SystemButtonFace(),
          .tabIndex = 1,

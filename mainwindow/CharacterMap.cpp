@@ -1,5 +1,8 @@
 #include "mainwindow/CharacterMap.h"
 
+#include <QCoreApplication>
+
+#include "platform/Messages.h"
 #include "platform/desktop/Bell.h"
 #include "platform/desktop/ProcessStarter.h"
 
@@ -10,13 +13,27 @@ QStringList CharacterMapPrograms() {
             QStringLiteral("kcharselect")};
 }
 
-void StartCharacterMap(ProcessStarter& processes, Bell& bell) {
+QString NoCharacterMapTitle() {
+    return QCoreApplication::translate("tabrino::CharacterMap", "Character Map");
+}
+
+QString NoCharacterMapText() {
+    return QCoreApplication::translate(
+               "tabrino::CharacterMap",
+               "No character map was found. To pick special characters, install one of the "
+               "packages %1, then choose Character Map again.")
+        .arg(CharacterMapPrograms().join(QStringLiteral(", ")));
+}
+
+void StartCharacterMap(ProcessStarter& processes, Bell& bell, Messages& messages, QWidget* owner) {
     for (const QString& program : CharacterMapPrograms()) {
         if (processes.StartDetached(program)) {
             return;
         }
     }
+    // The beep comes at once; the message then says what the beep is about.
     bell.Beep();
+    messages.Tell(owner, NoCharacterMapTitle(), NoCharacterMapText());
 }
 
 }  // namespace tabrino

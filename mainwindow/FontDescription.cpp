@@ -1,5 +1,7 @@
 #include "mainwindow/FontDescription.h"
 
+#include <QCoreApplication>
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -24,10 +26,21 @@ QString FormatFontSize(float size) {
 
 QString DescribeFont(float size, bool bold, bool italic, bool underline) {
     const QChar cr(13);
-    auto flag = [](bool on) { return on ? QStringLiteral("TRUE") : QStringLiteral("FALSE"); };
-    return QStringLiteral("Size ") + FormatFontSize(size) + cr + QStringLiteral("Bold is ") +
-           flag(bold) + cr + QStringLiteral("Italic is ") + flag(italic) + cr +
-           QStringLiteral("Underline is ") + flag(underline);
+    auto flag = [](bool on) {
+        return on ? QCoreApplication::translate("tabrino::FontDescription", "TRUE")
+                  : QCoreApplication::translate("tabrino::FontDescription", "FALSE");
+    };
+    // The size keeps its leading blank for a positive number: "Size  12".
+    return QCoreApplication::translate("tabrino::FontDescription", "Size %1")
+               .arg(FormatFontSize(size)) +
+           cr +
+           QCoreApplication::translate("tabrino::FontDescription", "Bold is %1").arg(flag(bold)) +
+           cr +
+           QCoreApplication::translate("tabrino::FontDescription", "Italic is %1")
+               .arg(flag(italic)) +
+           cr +
+           QCoreApplication::translate("tabrino::FontDescription", "Underline is %1")
+               .arg(flag(underline));
 }
 
 }  // namespace tabrino

@@ -76,9 +76,9 @@ FormDef Build() {
         .elementFont = {.face = "MS Sans Serif", .size = 8.25F, .bold = true},
     };
     auto& e = form.elements;
-    e.push_back(Button("cmdFonts", 480, "&Set Fonts"));
-    e.push_back(Button("cmdPrint", 1080, "&Print Label"));
-    e.push_back(Button("cmdCharmap", 1680, "Character &Map"));
+    e.push_back(Button("cmdFonts", 480, QT_TRANSLATE_NOOP("Window", "&Set Fonts")));
+    e.push_back(Button("cmdPrint", 1080, QT_TRANSLATE_NOOP("Window", "&Print Label")));
+    e.push_back(Button("cmdCharmap", 1680, QT_TRANSLATE_NOOP("Window", "Character &Map")));
     for (int i = 0; i < kLineCount; ++i) {
         e.push_back(LineField(i));
     }
@@ -88,7 +88,7 @@ FormDef Build() {
                  .top = 2760,
                  .width = 1935,
                  .height = 250,
-                 .caption = "Current Font",
+                 .caption = QT_TRANSLATE_NOOP("Window", "Current Font"),
                  .font = kRegular825,
                  .foreColour = kWindowText,
                  .backColour = kWindow,
@@ -175,21 +175,40 @@ FormDef Build() {
                         {"Label2"}, {"Line1"},  {"Shape3"}, {"Shape1"}, {"Shape2"}};
 
     form.menus = {
-        {.name = "mnuOption", .level = 0, .caption = "&Option"},
-        {.name = "mnuAbout", .caption = "&About Tabrino", .shortcut = "Ctrl+A"},
+        {.name = "mnuOption", .level = 0, .caption = QT_TRANSLATE_NOOP("Window", "&Option")},
+        {.name = "mnuAbout",
+         .caption = QT_TRANSLATE_NOOP("Window", "&About Tabrino"),
+         .shortcut = "Ctrl+A"},
         {.name = "dsh", .caption = "-"},
-        {.name = "mnuNew", .caption = "&New", .shortcut = "Ctrl+N"},
-        {.name = "mnuSetFonts", .caption = "&Set Fonts", .shortcut = "Ctrl+S"},
-        {.name = "mnuCharMap", .caption = "Character &Map", .shortcut = "Ctrl+M"},
+        {.name = "mnuNew", .caption = QT_TRANSLATE_NOOP("Window", "&New"), .shortcut = "Ctrl+N"},
+        {.name = "mnuSetFonts",
+         .caption = QT_TRANSLATE_NOOP("Window", "&Set Fonts"),
+         .shortcut = "Ctrl+S"},
+        {.name = "mnuCharMap",
+         .caption = QT_TRANSLATE_NOOP("Window", "Character &Map"),
+         .shortcut = "Ctrl+M"},
         {.name = "mnuDash2", .caption = "-"},
-        {.name = "mnuConfig", .caption = "Con&figure Printer", .shortcut = "Ctrl+F"},
-        {.name = "mnuPrint", .caption = "&Print Label", .shortcut = "Ctrl+P"},
+        {.name = "mnuConfig",
+         .caption = QT_TRANSLATE_NOOP("Window", "Con&figure Printer"),
+         .shortcut = "Ctrl+F"},
+        {.name = "mnuPrint",
+         .caption = QT_TRANSLATE_NOOP("Window", "&Print Label"),
+         .shortcut = "Ctrl+P"},
         {.name = "mnuDash", .caption = "-"},
-        {.name = "mnuExit", .caption = "&Exit", .shortcut = "Ctrl+E"},
-        {.name = "mnuEdit", .level = 0, .caption = "&Edit"},
-        {.name = "mnuEditItem", .index = 0, .caption = "&Cut", .shortcut = "Ctrl+X"},
-        {.name = "mnuEditItem", .index = 1, .caption = "C&opy", .shortcut = "Ctrl+C"},
-        {.name = "mnuEditItem", .index = 2, .caption = "&Paste", .shortcut = "Ctrl+V"},
+        {.name = "mnuExit", .caption = QT_TRANSLATE_NOOP("Window", "&Exit"), .shortcut = "Ctrl+E"},
+        {.name = "mnuEdit", .level = 0, .caption = QT_TRANSLATE_NOOP("Window", "&Edit")},
+        {.name = "mnuEditItem",
+         .index = 0,
+         .caption = QT_TRANSLATE_NOOP("Window", "&Cut"),
+         .shortcut = "Ctrl+X"},
+        {.name = "mnuEditItem",
+         .index = 1,
+         .caption = QT_TRANSLATE_NOOP("Window", "C&opy"),
+         .shortcut = "Ctrl+C"},
+        {.name = "mnuEditItem",
+         .index = 2,
+         .caption = QT_TRANSLATE_NOOP("Window", "&Paste"),
+         .shortcut = "Ctrl+V"},
     };
     return form;
 }

@@ -1,5 +1,7 @@
 #include "printing/Prompts.h"
 
+#include <QCoreApplication>
+
 #include <QLineEdit>
 #include <QPushButton>
 #include <array>
@@ -57,12 +59,18 @@ void ShowCurrentFontBox(Form1& form, bool visible) {
 void ShowSetupPrompt(Form1& form) {
     DrawnElement& panel = Panel(form);
     // The paper-size line keeps its three leading blanks.
-    panel.SetCaption(QStringLiteral("SET UP THE PRINTER AS FOLLOWS:") + kLineFeed +
-                     QStringLiteral("Orientation: Portrait") + kLineFeed +
-                     QStringLiteral("   Paper Size: User Defined Size...") + kLineFeed +
-                     QStringLiteral("Unit as 0.01 inch") + kLineFeed);
-    panel.SetCaption(panel.Caption() + QStringLiteral("Width: 300") + kLineFeed +
-                     QStringLiteral("Length: 300") + kLineFeed);
+    // The field names are the set-up dialog's own labels: a translation names them as the
+    // dialog's translation does.
+    panel.SetCaption(
+        QCoreApplication::translate("tabrino::Prompts", "SET UP THE PRINTER AS FOLLOWS:") +
+        kLineFeed + QCoreApplication::translate("tabrino::Prompts", "Orientation: Portrait") +
+        kLineFeed +
+        QCoreApplication::translate("tabrino::Prompts", "   Paper Size: User Defined Size...") +
+        kLineFeed + QCoreApplication::translate("tabrino::Prompts", "Unit as 0.01 inch") +
+        kLineFeed);
+    panel.SetCaption(panel.Caption() +
+                     QCoreApplication::translate("tabrino::Prompts", "Width: 300") + kLineFeed +
+                     QCoreApplication::translate("tabrino::Prompts", "Length: 300") + kLineFeed);
     panel.SetVisible(true);
 }
 
@@ -70,7 +78,8 @@ void ShowResetPrompt(Form1& form) {
     DrawnElement& panel = Panel(form);
     // Two empty text lines put the sentence on the panel's third line.
     panel.SetCaption(QString(2, kCarriageReturn) +
-                     QStringLiteral("RESET THE PRINTER TO THE NORMAL CONFIGURATION"));
+                     QCoreApplication::translate("tabrino::Prompts",
+                                                 "RESET THE PRINTER TO THE NORMAL CONFIGURATION"));
     panel.SetVisible(true);
 }
 

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# Builds Tabrino's Debian package and proves it on this machine: the menu entry, metainfo and
-# manual page it ships pass their validators; it installs with apt-get; the installed program
-# starts, shows its first window and ends on SIGTERM; purging it leaves none of its files behind.
+# Builds Tabrino's Debian package and proves it on this machine: lintian (pedantic) reports no
+# error and no warning; the menu entry, metainfo and manual page it ships pass their validators;
+# it installs with apt-get; the installed program starts, shows its first window (in English, and
+# in German on a German desktop) and ends on SIGTERM; purging it leaves none of its files behind.
 #
 #   scripts/check-package.sh [BUILD_DIR]     (default: build/, already configured and built)
 #
 # Run as root on a machine (CI) where installing and purging the package `tabrino` is fine.
-# Needs the packages listed in scripts/debian-packages.txt (dpkg-dev, desktop-file-utils, appstream,
-# man-db, xvfb, xdotool, ...).
+# Needs the packages listed in scripts/debian-packages.txt (dpkg-dev, lintian, desktop-file-utils,
+# appstream, man-db, xvfb, xdotool, ...).
 set -euo pipefail
 # shellcheck source=scripts/script-lib.sh
 source "$(dirname "$0")/script-lib.sh"
@@ -33,8 +34,8 @@ run_env=(env HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime")
 
 require_tools() {
     local tool missing=()
-    for tool in cpack dpkg-deb dpkg-shlibdeps apt-get desktop-file-validate appstreamcli man groff \
-        timeout Xvfb xdotool; do
+    for tool in cpack dpkg-deb dpkg-shlibdeps apt-get lintian desktop-file-validate appstreamcli man \
+        groff timeout Xvfb xdotool; do
         command -v "$tool" >/dev/null || missing+=("$tool")
     done
     [ ${#missing[@]} -eq 0 ] || fail "missing tools: ${missing[*]} (install scripts/debian-packages.txt)"
@@ -56,14 +57,25 @@ build_package() {
     dpkg-deb --info "$deb"
 }
 
+# The sizes of the hicolor icons the package ships, besides the scalable one.
+icon_sizes=(16 22 24 32 48 64 128 256)
+
+run_lintian() {
+    step "lintian --pedantic"
+    # Every tag is shown, info and pedantic ones too; errors and warnings fail the check.
+    lintian --pedantic --display-info --fail-on error,warning "$deb" ||
+        fail "lintian reports errors or warnings for $deb"
+}
+
 check_contents() {
     step "checking what the package ships"
-    local root="$work/contents" f
+    local root="$work/contents" f side
     dpkg-deb -x "$deb" "$root" || fail "dpkg-deb cannot unpack $deb"
     for f in usr/bin/tabrino usr/share/applications/tabrino.desktop \
         usr/share/metainfo/io.github.tabrino.Tabrino.metainfo.xml \
-        usr/share/icons/hicolor/32x32/apps/tabrino.png usr/share/icons/hicolor/scalable/apps/tabrino.svg \
-        usr/share/man/man1/tabrino.1.gz usr/share/doc/tabrino/copyright; do
+        usr/share/icons/hicolor/scalable/apps/tabrino.svg \
+        usr/share/man/man1/tabrino.1.gz usr/share/doc/tabrino/copyright \
+        usr/share/doc/tabrino/changelog.Debian.gz usr/share/doc/tabrino/NEWS.gz; do
         [ -f "$root/$f" ] || fail "the package lacks /$f"
     done
     [ "$(dpkg-deb -f "$deb" Package)" = tabrino ] || fail "the package is not named tabrino"
@@ -71,20 +83,26 @@ check_contents() {
         fail "Depends does not name the Qt libraries (dpkg-shlibdeps did not run?)"
     dpkg-deb -f "$deb" Recommends | grep -q 'gucharmap' || fail "Recommends lacks a character map"
 
-    # PNG header: width and height are the big-endian words at bytes 16 and 20.
-    local size
-    size=$(od -An -tu1 -j16 -N8 "$root/usr/share/icons/hicolor/32x32/apps/tabrino.png" | xargs)
-    [ "$size" = "0 0 0 32 0 0 0 32" ] || fail "the hicolor 32x32 icon is not 32 x 32 pixels ($size)"
+    # PNG header: width and height are the big-endian 32-bit words at bytes 16 and 20.
+    local icon size expected
+    for side in "${icon_sizes[@]}"; do
+        icon="$root/usr/share/icons/hicolor/${side}x${side}/apps/tabrino.png"
+        [ -f "$icon" ] || fail "the package lacks the hicolor ${side}x${side} icon"
+        size=$(od -An -tu1 -j16 -N8 "$icon" | xargs)
+        expected="0 0 $((side / 256)) $((side % 256)) 0 0 $((side / 256)) $((side % 256))"
+        [ "$size" = "$expected" ] || fail "the hicolor ${side}x${side} icon has another size ($size)"
+    done
 
     step "validating the menu entry"
     desktop-file-validate "$root/usr/share/applications/tabrino.desktop" ||
         fail "desktop-file-validate rejects tabrino.desktop"
 
     step "validating the metainfo file"
-    appstreamcli validate --no-net "$root/usr/share/metainfo/io.github.tabrino.Tabrino.metainfo.xml" ||
+    # It names no web address, so the validator has nothing to fetch.
+    appstreamcli validate "$root/usr/share/metainfo/io.github.tabrino.Tabrino.metainfo.xml" ||
         fail "appstreamcli rejects the metainfo file"
     # The tree as installed: the metainfo file together with the menu entry it launches.
-    appstreamcli validate-tree --no-net "$root" || fail "appstreamcli rejects the installed tree"
+    appstreamcli validate-tree "$root" || fail "appstreamcli rejects the installed tree"
 
     step "checking the manual page"
     local warnings="$work/man-warnings"
@@ -143,18 +161,23 @@ check_offscreen_start() {
     echo "still running after 3 s, ended on SIGTERM"
 }
 
+# check_first_window NAMES [VAR=VALUE...]: the installed program, started with the given
+# environment, shows a window whose whole name matches the extended regular expression NAMES.
 check_first_window() {
-    step "checking that the installed program shows its first window (Xvfb)"
-    start_xvfb "$work"
-    "${run_env[@]}" DISPLAY="$display" QT_QPA_PLATFORM=xcb /usr/bin/tabrino >"$work/tabrino.log" 2>&1 &
+    local names=$1
+    shift
+    step "checking that the installed program shows its first window (Xvfb, $*)"
+    [ -n "${display:-}" ] || start_xvfb "$work"
+    "${run_env[@]}" "$@" DISPLAY="$display" QT_QPA_PLATFORM=xcb /usr/bin/tabrino \
+        >"$work/tabrino.log" 2>&1 &
     local program=$!
     pids+=("$program")
     local window
-    window=$(DISPLAY="$display" timeout 15 xdotool search --sync --onlyvisible --name '^(About|Tabrino)$' |
+    window=$(DISPLAY="$display" timeout 15 xdotool search --sync --onlyvisible --name "^($names)\$" |
         head -n1) || true
     if [ -z "$window" ]; then
         cat "$work/tabrino.log" >&2
-        fail "no window named About or Tabrino appeared within 15 s"
+        fail "no window named $names appeared within 15 s"
     fi
     echo "window shown: \"$(DISPLAY="$display" xdotool getwindowname "$window")\""
     kill -0 "$program" 2>/dev/null || fail "tabrino ended after showing its window"
@@ -190,13 +213,16 @@ purge_package() {
 
 require_tools
 build_package
+run_lintian
 check_contents
 install_package
 installed=1
 # From here on a failure must not leave the package installed.
 trap 'status=$?; [ "${installed:-0}" = 1 ] && [ $status -ne 0 ] && apt-get purge -y tabrino >/dev/null 2>&1; cleanup' EXIT
 check_offscreen_start
-check_first_window
+check_first_window 'About|Tabrino' LANG=C.UTF-8 LANGUAGE=
+# The translation is inside the program: on a German desktop the About window is "Info".
+check_first_window 'Info' LANG=de_DE.UTF-8 LANGUAGE=de
 installed=0
 purge_package
 step "the package is sound"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes the README's picture of the main window, docs/screenshot-main.png, from the program as
 # built: a private X server (Xvfb), the program on it, a few label lines typed in, and a picture of
-# the window.
+# the window. Next to it go the program icon's 16 and 48 pixel renders from the same build
+# (tabrino-icon-16.png, tabrino-icon-48.png), the sizes of a menu and of a launcher.
 #
 #   scripts/screenshot.sh [BUILD_DIR] [OUTPUT]      (defaults: build/, docs/screenshot-main.png)
 #
@@ -55,7 +56,7 @@ find_window() {
 
 start_program() {
     mkdir -m 700 "$work/home" "$work/runtime"
-    HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb LANG=C.UTF-8 \
+    HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb LANG=C.UTF-8 LANGUAGE= \
         "$program" >"$work/tabrino.log" 2>&1 &
     pids+=($!)
 }
@@ -121,3 +122,11 @@ mkdir -p "$(dirname "$output")"
 import -window "$main_window" -strip "png:$output.tmp"
 mv "$output.tmp" "$output"
 echo "screenshot: wrote $output ($(identify -format '%wx%h' "$output"))"
+
+# The icons exactly as the build rendered them for the program and the package.
+for side in 16 48; do
+    icon="$build/artwork/tabrino-icon-$side.png"
+    [ -f "$icon" ] || fail "no icon render at $icon: build first"
+    cp "$icon" "$(dirname "$output")/tabrino-icon-$side.png"
+    echo "screenshot: wrote $(dirname "$output")/tabrino-icon-$side.png"
+done

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFontDatabase>
@@ -23,22 +24,22 @@ namespace tabrino {
 namespace {
 
 const std::array<NamedColour, 16> kStandardColours = {{
-    {"Black", QColor(0, 0, 0)},
-    {"Maroon", QColor(128, 0, 0)},
-    {"Green", QColor(0, 128, 0)},
-    {"Olive", QColor(128, 128, 0)},
-    {"Navy", QColor(0, 0, 128)},
-    {"Purple", QColor(128, 0, 128)},
-    {"Teal", QColor(0, 128, 128)},
-    {"Gray", QColor(128, 128, 128)},
-    {"Silver", QColor(192, 192, 192)},
-    {"Red", QColor(255, 0, 0)},
-    {"Lime", QColor(0, 255, 0)},
-    {"Yellow", QColor(255, 255, 0)},
-    {"Blue", QColor(0, 0, 255)},
-    {"Fuchsia", QColor(255, 0, 255)},
-    {"Aqua", QColor(0, 255, 255)},
-    {"White", QColor(255, 255, 255)},
+    {QT_TRANSLATE_NOOP("tabrino::FontDialog", "Black"), QColor(0, 0, 0)},
+    {QT_TRANSLATE_NOOP("tabrino::FontDialog", "Maroon"), QColor(128, 0, 0)},
+    {QT_TRANSLATE_NOOP("tabrino::FontDialog", "Green"), QColor(0, 128, 0)},
+    {QT_TRANSLATE_NOOP("tabrino::FontDialog", "Olive"), QColor(128, 128, 0)},
+    {QT_TRANSLATE_NOOP("tabrino::FontDialog", "Navy"), QColor(0, 0, 128)},
+    {QT_TRANSLATE_NOOP("tabrino::FontDialog", "Purple"), QColor(128, 0, 128)},
+    {QT_TRANSLATE_NOOP("tabrino::FontDialog", "Teal"), QColor(0, 128, 128)},
+    {QT_TRANSLATE_NOOP("tabrino::FontDialog", "Gray"), QColor(128, 128, 128)},
+    {QT_TRANSLATE_NOOP("tabrino::FontDialog", "Silver"), QColor(192, 192, 192)},
+    {QT_TRANSLATE_NOOP("tabrino::FontDialog", "Red"), QColor(255, 0, 0)},
+    {QT_TRANSLATE_NOOP("tabrino::FontDialog", "Lime"), QColor(0, 255, 0)},
+    {QT_TRANSLATE_NOOP("tabrino::FontDialog", "Yellow"), QColor(255, 255, 0)},
+    {QT_TRANSLATE_NOOP("tabrino::FontDialog", "Blue"), QColor(0, 0, 255)},
+    {QT_TRANSLATE_NOOP("tabrino::FontDialog", "Fuchsia"), QColor(255, 0, 255)},
+    {QT_TRANSLATE_NOOP("tabrino::FontDialog", "Aqua"), QColor(0, 255, 255)},
+    {QT_TRANSLATE_NOOP("tabrino::FontDialog", "White"), QColor(255, 255, 255)},
 }};
 
 constexpr float kFallbackSize = 8.25F;
@@ -93,11 +94,13 @@ private:
 };
 
 class FontWindow {
+    Q_DECLARE_TR_FUNCTIONS(tabrino::FontDialog)
+
 public:
     FontWindow(QWidget* owner, const FontChoice& given, FontDialogFlags flags)
         : window_(owner), given_(given) {
         window_.setObjectName(QStringLiteral("FontDialog"));
-        window_.setWindowTitle(QStringLiteral("Font"));
+        window_.setWindowTitle(tr("Font"));
         auto* layout = new QVBoxLayout(&window_);
         BuildChooser(*layout);
         BuildEffects(*layout);
@@ -139,19 +142,21 @@ private:
     }
 
     void BuildEffects(QVBoxLayout& layout) {
-        effects_ = new QGroupBox(QStringLiteral("Effects"), &window_);
+        effects_ = new QGroupBox(tr("Effects"), &window_);
         effects_->setObjectName(QStringLiteral("effects"));
         auto* row = new QHBoxLayout(effects_);
-        strikeout_ = new QCheckBox(QStringLiteral("Stri&keout"), effects_);
+        strikeout_ = new QCheckBox(tr("Stri&keout"), effects_);
         strikeout_->setObjectName(QStringLiteral("strikeout"));
-        underline_ = new QCheckBox(QStringLiteral("&Underline"), effects_);
+        underline_ = new QCheckBox(tr("&Underline"), effects_);
         underline_->setObjectName(QStringLiteral("underline"));
         colour_ = new QComboBox(effects_);
         colour_->setObjectName(QStringLiteral("colour"));
         for (const NamedColour& named : kStandardColours) {
-            colour_->addItem(Swatch(named.colour), QString::fromLatin1(named.name), named.colour);
+            colour_->addItem(Swatch(named.colour),
+                             QCoreApplication::translate("tabrino::FontDialog", named.name),
+                             named.colour);
         }
-        auto* colourLabel = new QLabel(QStringLiteral("&Colour:"), effects_);
+        auto* colourLabel = new QLabel(tr("&Colour:"), effects_);
         colourLabel->setBuddy(colour_);
         row->addWidget(strikeout_);
         row->addWidget(underline_);
@@ -195,12 +200,10 @@ private:
             }
         }
         // A colour outside the list stays the choice until the user picks another.
-        colour_->addItem(Swatch(opaque),
-                         QStringLiteral("Custom (%1, %2, %3)")
-                             .arg(opaque.red())
-                             .arg(opaque.green())
-                             .arg(opaque.blue()),
-                         opaque);
+        colour_->addItem(
+            Swatch(opaque),
+            tr("Custom (%1, %2, %3)").arg(opaque.red()).arg(opaque.green()).arg(opaque.blue()),
+            opaque);
         colour_->setCurrentIndex(colour_->count() - 1);
     }
 

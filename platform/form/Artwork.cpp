@@ -42,8 +42,20 @@ QPixmap RenderArtwork(const QString& resource) {
 }
 
 QIcon ArtworkIcon(const QString& resource) {
-    QSvgRenderer renderer(resource);
+    // The build renders the icon at each size the desktop asks for, drawn for small sizes; the
+    // SVG is drawn only for an icon the build did not render.
     QIcon icon;
+    const QString base = resource.endsWith(QLatin1String(".svg")) ? resource.chopped(4) : resource;
+    for (int side : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        const QPixmap rendered(base + QStringLiteral("-%1.png").arg(side));
+        if (!rendered.isNull()) {
+            icon.addPixmap(rendered);
+        }
+    }
+    if (!icon.isNull()) {
+        return icon;
+    }
+    QSvgRenderer renderer(resource);
     if (renderer.isValid()) {
         for (int side : {16, 32, 48, 64}) {
             icon.addPixmap(Render(renderer, QSize(side, side), 1.0));

@@ -8,7 +8,8 @@ namespace tabrino {
 
 // A picture from the program's artwork (SVG) at its natural size, sharp on the current screen.
 QPixmap RenderArtwork(const QString& resource);
-// A window icon from an artwork resource.
+// A window icon from an artwork resource: the pictures the build rendered from it at each icon
+// size, or the SVG drawn at a few sizes where there are none.
 QIcon ArtworkIcon(const QString& resource);
 
 }  // namespace tabrino

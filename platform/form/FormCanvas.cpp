@@ -57,7 +57,7 @@ DrawnElement::DrawnElement(FormCanvas& canvas, const ElementDef& def, QColor for
     : canvas_(canvas),
       def_(def),
       visible_(def.visible),
-      caption_(QString::fromUtf8(def.caption)),
+      caption_(TranslatedCaption(def.caption)),
       font_(font),
       fore_(fore),
       back_(back),
@@ -235,7 +235,7 @@ void FormCanvas::BuildControl(const ElementDef& def) {
     QWidget* widget = nullptr;
     const QColor fore = ResolveColour(def.foreColour, palette());
     const QColor back = ResolveColour(def.backColour, palette());
-    const QString caption = QString::fromUtf8(def.caption);
+    const QString caption = TranslatedCaption(def.caption);
     if (def.kind == ElementKind::PushButton) {
         auto* button = new QPushButton(caption, this);
         button->setAutoDefault(false);

@@ -4,6 +4,7 @@
 #include <QMenuBar>
 
 #include "platform/form/FormCanvas.h"
+#include "platform/form/FormStyle.h"
 #include "platform/form/MenuRuntime.h"
 
 namespace tabrino {
@@ -13,7 +14,7 @@ namespace {
 void ApplyWindowProperties(QWidget& window, const FormDef& def) {
     window.setAttribute(Qt::WA_DeleteOnClose);
     window.setObjectName(QString::fromUtf8(def.name));
-    window.setWindowTitle(QString::fromUtf8(def.caption));
+    window.setWindowTitle(TranslatedCaption(def.caption));
     // A plain widget becomes a window of its own; a dialog stays one.
     const Qt::WindowFlags type =
         window.windowType() == Qt::Widget ? Qt::Window : Qt::WindowFlags(window.windowType());

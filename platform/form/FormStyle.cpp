@@ -1,5 +1,7 @@
 #include "platform/form/FormStyle.h"
 
+#include <QCoreApplication>
+
 namespace tabrino {
 
 QColor ResolveColour(const Colour& colour, const QPalette& palette, QColor fallback) {
@@ -44,6 +46,14 @@ QFont MakeFont(const FontDef& font, const FontDef& fallback) {
     // A face the machine lacks falls back to the nearest sans-serif face of the same size.
     result.setStyleHint(QFont::SansSerif);
     return result;
+}
+
+QString TranslatedCaption(const char* caption) {
+    // An empty caption is not looked up: an empty source text is no text to translate.
+    if (caption == nullptr || *caption == '\0') {
+        return {};
+    }
+    return QCoreApplication::translate("Window", caption);
 }
 
 QString NormaliseLineBreaks(const QString& caption) {

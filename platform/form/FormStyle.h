@@ -12,6 +12,9 @@ QColor ResolveColour(const Colour& colour, const QPalette& palette, QColor fallb
 // Once per run: the faces that stand in for a window face the machine lacks.
 void InstallFontSubstitutes();
 QFont MakeFont(const FontDef& font, const FontDef& fallback);
+// The caption a window table gives, in the user's language: the tables mark their captions with
+// QT_TRANSLATE_NOOP("Window", ...), and the runtime looks each up where it puts it on screen.
+QString TranslatedCaption(const char* caption);
 // Captions break at CR, LF or CR LF; each break is one new text line.
 QString NormaliseLineBreaks(const QString& caption);
 

@@ -1,5 +1,7 @@
 #include "platform/form/MenuRuntime.h"
 
+#include "platform/form/FormStyle.h"
+
 #include <QKeyEvent>
 
 namespace tabrino {
@@ -7,7 +9,7 @@ namespace tabrino {
 void MenuActions::Build(QMenuBar& bar, const std::vector<MenuDef>& menus) {
     QMenu* current = nullptr;
     for (const MenuDef& def : menus) {
-        const QString caption = QString::fromUtf8(def.caption);
+        const QString caption = TranslatedCaption(def.caption);
         if (def.level == 0) {
             current = bar.addMenu(caption);
             current->setObjectName(QString::fromUtf8(def.name));

@@ -32,18 +32,18 @@ PrinterSetupDialog::PrinterSetupDialog(const PrinterPapers& papers, const QStrin
                                        const QString& port, const PageSetup& initial,
                                        QWidget* parent)
     : QDialog(parent), papers_(papers) {
-    setWindowTitle(QStringLiteral("%1 on %2").arg(deviceName, port));
+    setWindowTitle(tr("%1 on %2").arg(deviceName, port));
     setModal(true);
     BuildWidgets();
     OpenOn(initial);
 }
 
 void PrinterSetupDialog::BuildWidgets() {
-    auto* orientation = new QGroupBox(QStringLiteral("Orientation"), this);
+    auto* orientation = new QGroupBox(tr("Orientation"), this);
     orientation->setObjectName(QStringLiteral("orientation"));
-    portrait_ = new QRadioButton(QStringLiteral("&Portrait"), orientation);
+    portrait_ = new QRadioButton(tr("&Portrait"), orientation);
     portrait_->setObjectName(QStringLiteral("portrait"));
-    landscape_ = new QRadioButton(QStringLiteral("&Landscape"), orientation);
+    landscape_ = new QRadioButton(tr("&Landscape"), orientation);
     landscape_->setObjectName(QStringLiteral("landscape"));
     auto* orientationLayout = new QVBoxLayout(orientation);
     orientationLayout->addWidget(portrait_);
@@ -55,14 +55,14 @@ void PrinterSetupDialog::BuildWidgets() {
         paperSize_->addItem(paper.text, paper.key);
     }
     paperSize_->addItem(UserDefinedSizeText());
-    auto* paperLabel = new QLabel(QStringLiteral("Paper Si&ze:"), this);
+    auto* paperLabel = new QLabel(tr("Paper Si&ze:"), this);
     paperLabel->setBuddy(paperSize_);
 
-    userDefinedSize_ = new QGroupBox(QStringLiteral("User Defined Size"), this);
+    userDefinedSize_ = new QGroupBox(tr("User Defined Size"), this);
     userDefinedSize_->setObjectName(QStringLiteral("userDefinedSize"));
-    unitInch_ = new QRadioButton(QStringLiteral("0.01 &inch"), userDefinedSize_);
+    unitInch_ = new QRadioButton(tr("0.01 &inch"), userDefinedSize_);
     unitInch_->setObjectName(QStringLiteral("unitInch"));
-    unitMillimetre_ = new QRadioButton(QStringLiteral("0.1 &mm"), userDefinedSize_);
+    unitMillimetre_ = new QRadioButton(tr("0.1 &mm"), userDefinedSize_);
     unitMillimetre_->setObjectName(QStringLiteral("unitMillimetre"));
     width_ = new QSpinBox(userDefinedSize_);
     width_->setObjectName(QStringLiteral("width"));
@@ -72,9 +72,9 @@ void PrinterSetupDialog::BuildWidgets() {
     units->addWidget(unitInch_);
     units->addWidget(unitMillimetre_);
     auto* sizeLayout = new QFormLayout(userDefinedSize_);
-    sizeLayout->addRow(QStringLiteral("Unit:"), units);
-    sizeLayout->addRow(QStringLiteral("&Width:"), width_);
-    sizeLayout->addRow(QStringLiteral("L&ength:"), length_);
+    sizeLayout->addRow(tr("Unit:"), units);
+    sizeLayout->addRow(tr("&Width:"), width_);
+    sizeLayout->addRow(tr("L&ength:"), length_);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->setObjectName(QStringLiteral("buttons"));

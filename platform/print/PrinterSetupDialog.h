@@ -23,7 +23,7 @@ namespace tabrino {
 class PrinterSetupDialog : public QDialog {
     Q_OBJECT
 public:
-    static QString UserDefinedSizeText() { return QStringLiteral("User Defined Size..."); }
+    static QString UserDefinedSizeText() { return tr("User Defined Size..."); }
 
     // Titled with the printer's name and port; opens on `initial`.
     PrinterSetupDialog(const PrinterPapers& papers, const QString& deviceName, const QString& port,

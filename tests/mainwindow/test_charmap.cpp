@@ -10,10 +10,12 @@
 #include "mainwindow/CharacterMap.h"
 #include "platform/desktop/ProcessStarter.h"
 #include "support/MainWindowFixture.h"
+#include "support/MessagesDouble.h"
 
 using namespace tabrino;
 using tabrino::test::CountingBell;
 using tabrino::test::MainWindowFixture;
+using tabrino::test::RecordedMessages;
 
 namespace {
 
@@ -77,8 +79,10 @@ private:
 };
 
 struct CharmapFixture : MainWindowFixture {
-    explicit CharmapFixture(ProcessStarter& starter)
-        : MainWindowFixture([&starter](test::TestServices& with) { with.With(starter); }) {
+    CharmapFixture(ProcessStarter& starter, RecordedMessages& messages)
+        : MainWindowFixture([&starter, &messages](test::TestServices& with) {
+              with.With(starter).With(messages);
+          }) {
         ConnectCommands();
     }
     QPushButton& CharmapButton() { return form->Elements().cmdCharmap; }
@@ -104,7 +108,7 @@ private slots:
     void takesTheFirstThatIsThere_data();
     void takesTheFirstThatIsThere();
     void everyChoiceStartsANewOne();
-    void noneFoundBeepsOnceAndGoesOn();
+    void noneFoundBeepsTellsWhichPackagesAndGoesOn();
     void aProgramThatWillNotStartGivesWayToTheNext_data();
     void aProgramThatWillNotStartGivesWayToTheNext();
 };
@@ -118,7 +122,8 @@ void CharacterMapTest::startsTheFirstOneFoundWithoutWaiting() {
     PathSetting path(standIns.Folder() + QLatin1Char(':') +
                      QString::fromLocal8Bit(qgetenv("PATH")));
     SystemProcessStarter starter;
-    CharmapFixture window(starter);
+    RecordedMessages messages;
+    CharmapFixture window(starter, messages);
 
     QTest::mouseClick(&window.CharmapButton(), Qt::LeftButton);
     // Had the command waited, the stand-in would have given up and finished by now.
@@ -126,6 +131,7 @@ void CharacterMapTest::startsTheFirstOneFoundWithoutWaiting() {
     QTRY_COMPARE_WITH_TIMEOUT(StandIns::Read(standIns.MarkFile()), QStringLiteral("gucharmap\n"),
                               15000);
     QCOMPARE(window.bell.beeps, 0);
+    QVERIFY(messages.told.isEmpty());
     standIns.Release();
     QTRY_COMPARE_WITH_TIMEOUT(StandIns::Read(standIns.DoneFile()), QStringLiteral("released\n"),
                               15000);
@@ -160,10 +166,12 @@ void CharacterMapTest::takesTheFirstThatIsThere() {
     PathSetting path(standIns.Folder());
     SystemProcessStarter starter;
     CountingBell bell;
-    StartCharacterMap(starter, bell);
+    RecordedMessages messages;
+    StartCharacterMap(starter, bell, messages, nullptr);
     QTRY_COMPARE_WITH_TIMEOUT(StandIns::Read(standIns.MarkFile()), started + QLatin1Char('\n'),
                               15000);
     QCOMPARE(bell.beeps, 0);
+    QVERIFY(messages.told.isEmpty());
 }
 
 void CharacterMapTest::everyChoiceStartsANewOne() {
@@ -172,7 +180,8 @@ void CharacterMapTest::everyChoiceStartsANewOne() {
     standIns.Add(QStringLiteral("gucharmap"));
     PathSetting path(standIns.Folder());
     SystemProcessStarter starter;
-    CharmapFixture window(starter);
+    RecordedMessages messages;
+    CharmapFixture window(starter, messages);
 
     QTest::mouseClick(&window.CharmapButton(), Qt::LeftButton);
     window.form->Elements().mnuCharMap.trigger();
@@ -186,19 +195,29 @@ void CharacterMapTest::everyChoiceStartsANewOne() {
     QCOMPARE(window.bell.beeps, 0);
 }
 
-void CharacterMapTest::noneFoundBeepsOnceAndGoesOn() {
+void CharacterMapTest::noneFoundBeepsTellsWhichPackagesAndGoesOn() {
     QTemporaryDir empty;
     QVERIFY(empty.isValid());
     PathSetting path(empty.path());
     SystemProcessStarter starter;
-    CharmapFixture window(starter);
+    RecordedMessages messages;
+    CharmapFixture window(starter, messages);
     QLineEdit& line = window.form->Line(0).Field();
     QTest::keyClicks(&line, QStringLiteral("Games"));
 
     QTest::mouseClick(&window.CharmapButton(), Qt::LeftButton);
     QCOMPARE(window.bell.beeps, 1);
+    QCOMPARE(messages.told.size(), 1);
+    const RecordedMessages::Message& told = messages.told.first();
+    QCOMPARE(told.title, QStringLiteral("Character Map"));
+    QVERIFY2(told.text.startsWith(QStringLiteral("No character map was found.")),
+             qPrintable(told.text));
+    for (const char* package : {"gucharmap", "gnome-characters", "kcharselect"}) {
+        QVERIFY2(told.text.contains(QLatin1String(package)), package);
+    }
     window.form->Elements().mnuCharMap.trigger();
     QCOMPARE(window.bell.beeps, 2);
+    QCOMPARE(messages.told.size(), 2);
 
     QVERIFY(window.form->isVisible());
     line.setFocus(Qt::MouseFocusReason);
@@ -209,7 +228,7 @@ void CharacterMapTest::noneFoundBeepsOnceAndGoesOn() {
 void CharacterMapTest::aProgramThatWillNotStartGivesWayToTheNext_data() {
     QTest::addColumn<QStringList>("startable");
     QTest::addColumn<QStringList>("asked");
-    QTest::addColumn<int>("beeps");
+    QTest::addColumn<int>("beeps");  // and as many messages
     QTest::newRow("first starts") << QStringList{"gucharmap", "kcharselect"}
                                   << QStringList{"gucharmap"} << 0;
     QTest::newRow("second starts")
@@ -226,9 +245,11 @@ void CharacterMapTest::aProgramThatWillNotStartGivesWayToTheNext() {
     ScriptedStarter starter;
     starter.startable = startable;
     CountingBell bell;
-    StartCharacterMap(starter, bell);
+    RecordedMessages messages;
+    StartCharacterMap(starter, bell, messages, nullptr);
     QCOMPARE(starter.asked, asked);
     QCOMPARE(bell.beeps, beeps);
+    QCOMPARE(messages.told.size(), beeps);
 }
 
 QTEST_MAIN(CharacterMapTest)

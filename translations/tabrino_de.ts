@@ -1,0 +1,360 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="en">
+<context>
+    <name>Window</name>
+    <message>
+        <source>&amp;Set Fonts</source>
+        <translation>&amp;Schriften wählen</translation>
+    </message>
+    <message>
+        <source>&amp;Print Label</source>
+        <translation>Etikett &amp;drucken</translation>
+    </message>
+    <message>
+        <source>Character &amp;Map</source>
+        <translation>&amp;Zeichentabelle</translation>
+    </message>
+    <message>
+        <source>Current Font</source>
+        <translation>Aktuelle Schrift</translation>
+    </message>
+    <message>
+        <source>&amp;Option</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>&amp;About Tabrino</source>
+        <translation>&amp;Info über Tabrino</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>Con&amp;figure Printer</source>
+        <translation>Drucker ein&amp;richten</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Cut</source>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <source>C&amp;opy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>E&amp;infügen</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>About Tabrino</source>
+        <translation>Info über Tabrino</translation>
+    </message>
+</context>
+<context>
+    <name>tabrino::About</name>
+    <message>
+        <source>By</source>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>the Tabrino developers</source>
+        <translation>den Tabrino-Entwicklern</translation>
+    </message>
+    <message>
+        <source>a label printer for</source>
+        <translation>ein Etikettendrucker für</translation>
+    </message>
+    <message>
+        <source>3 1/2 inch diskettes</source>
+        <translation>3 1/2-Zoll-Disketten</translation>
+    </message>
+</context>
+<context>
+    <name>tabrino::CharacterMap</name>
+    <message>
+        <source>Character Map</source>
+        <translation>Zeichentabelle</translation>
+    </message>
+    <message>
+        <source>No character map was found. To pick special characters, install one of the packages %1, then choose Character Map again.</source>
+        <translation>Es wurde keine Zeichentabelle gefunden. Um Sonderzeichen auszuwählen, installieren Sie eines der Pakete %1 und wählen Sie dann erneut Zeichentabelle.</translation>
+    </message>
+</context>
+<context>
+    <name>tabrino::FontDescription</name>
+    <message>
+        <source>TRUE</source>
+        <translation>JA</translation>
+    </message>
+    <message>
+        <source>FALSE</source>
+        <translation>NEIN</translation>
+    </message>
+    <message>
+        <source>Size %1</source>
+        <translation>Größe %1</translation>
+    </message>
+    <message>
+        <source>Bold is %1</source>
+        <translation>Fett: %1</translation>
+    </message>
+    <message>
+        <source>Italic is %1</source>
+        <translation>Kursiv: %1</translation>
+    </message>
+    <message>
+        <source>Underline is %1</source>
+        <translation>Unterstrichen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tabrino::FontDialog</name>
+    <message>
+        <source>Black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>Maroon</source>
+        <translation>Kastanienbraun</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Olive</source>
+        <translation>Oliv</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>Marineblau</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Violett</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Petrol</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Grau</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Silber</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Lime</source>
+        <translation>Hellgrün</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Fuchsia</source>
+        <translation>Fuchsia</translation>
+    </message>
+    <message>
+        <source>Aqua</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Schriftart</translation>
+    </message>
+    <message>
+        <source>Effects</source>
+        <translation>Effekte</translation>
+    </message>
+    <message>
+        <source>Stri&amp;keout</source>
+        <translation>&amp;Durchgestrichen</translation>
+    </message>
+    <message>
+        <source>&amp;Underline</source>
+        <translation>&amp;Unterstrichen</translation>
+    </message>
+    <message>
+        <source>&amp;Colour:</source>
+        <translation>&amp;Farbe:</translation>
+    </message>
+    <message>
+        <source>Custom (%1, %2, %3)</source>
+        <translation>Eigene (%1, %2, %3)</translation>
+    </message>
+</context>
+<context>
+    <name>tabrino::InstructionsText</name>
+    <message>
+        <source>Use this program to print labels for 3 1/2 inch diskettes.</source>
+        <translation>Mit diesem Programm drucken Sie Etiketten für 3 1/2-Zoll-Disketten.</translation>
+    </message>
+    <message>
+        <source>Use &quot;Dot Matrix Printer Labels&quot; such as Avery Diskette Labels number 4241  (one up continuous form for personal computer printers 2 3/4 X 2 3/4). There is a 1/4 inch separation between labels making the total separation between labels 3 inches.</source>
+        <translation>Verwenden Sie „Etiketten für Nadeldrucker“ wie die Avery-Diskettenetiketten Nummer 4241 (einbahnige Endlosetiketten für PC-Drucker, 2 3/4 x 2 3/4 Zoll). Zwischen den Etiketten liegt ein Abstand von 1/4 Zoll, von Etikett zu Etikett sind es also insgesamt 3 Zoll.</translation>
+    </message>
+    <message>
+        <source>From 1 to 8 lines of information can be printed on each label.</source>
+        <translation>Auf jedes Etikett lassen sich 1 bis 8 Zeilen drucken.</translation>
+    </message>
+    <message>
+        <source>Each line can use a different font and font characteristic (size, bold, italic, underline, color).</source>
+        <translation>Jede Zeile kann eine eigene Schrift mit eigenen Merkmalen haben (Größe, fett, kursiv, unterstrichen, Farbe).</translation>
+    </message>
+    <message>
+        <source>Each line can be printed in a different color if a color printer is on-line.</source>
+        <translation>Ist ein Farbdrucker angeschlossen, kann jede Zeile in einer eigenen Farbe gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>Use the mouse or tab key (or shift tab) to select a line where  you want information (the line will be hi-lighted). Notice the information that is typed will be in the font and font charac- teristics that is shown in the Current Font box.</source>
+        <translation>Wählen Sie mit der Maus oder der Tabulatortaste (oder Umschalt+Tabulator) die Zeile, in die Sie etwas schreiben möchten (die Zeile wird hervorgehoben). Der eingegebene Text erscheint in der Schrift und mit den Merkmalen, die das Feld „Aktuelle Schrift“ zeigt.</translation>
+    </message>
+    <message>
+        <source>Select the &quot;Set Fonts&quot; option to select the font name and font characteristics (size, bold, italic, underline, color) for a particular line.</source>
+        <translation>Mit „Schriften wählen“ legen Sie für eine Zeile die Schriftart und ihre Merkmale fest (Größe, fett, kursiv, unterstrichen, Farbe).</translation>
+    </message>
+    <message>
+        <source>The &quot;Character Map&quot; option makes it easy to select a special character (non alphabetic). This uses the Character Map program that is part of the Windows Accessories Group. Select  a character as per the Help instructions in the Character Map. </source>
+        <translation>Mit „Zeichentabelle“ wählen Sie bequem ein Sonderzeichen (ein Zeichen, das kein Buchstabe ist). Dazu dient das Programm Zeichentabelle aus der Windows-Programmgruppe Zubehör. Wählen Sie ein Zeichen so, wie es die Hilfe der Zeichentabelle beschreibt. </translation>
+    </message>
+    <message>
+        <source>When you copy the character to the Clip Board and close the Character Map, use the &quot;Set Font&quot; button to set the font to the font you selected in the Character Map. Select a line on which you want the Special Character to appear, then select the &quot;Paste&quot; menu item.</source>
+        <translation>Haben Sie das Zeichen in die Zwischenablage kopiert und die Zeichentabelle geschlossen, stellen Sie mit der Schaltfläche „Schriften wählen“ die Schrift ein, die Sie in der Zeichentabelle gewählt hatten. Wählen Sie die Zeile, in der das Sonderzeichen erscheinen soll, und dann den Menüpunkt „Einfügen“.</translation>
+    </message>
+    <message>
+        <source>Note that when you move from line to line, the &quot;Current Font&quot; box will show what was selected for that line.</source>
+        <translation>Beim Wechsel von Zeile zu Zeile zeigt das Feld „Aktuelle Schrift“, was für die jeweilige Zeile gewählt wurde.</translation>
+    </message>
+    <message>
+        <source>Note also that the screen image is an approximation of what the printed output will look like.</source>
+        <translation>Beachten Sie auch, dass das Bild auf dem Bildschirm den Ausdruck nur annähernd wiedergibt.</translation>
+    </message>
+    <message>
+        <source>When all of the information is entered, select the &quot;Print Label&quot; option.</source>
+        <translation>Wenn alles eingegeben ist, wählen Sie „Etikett drucken“.</translation>
+    </message>
+    <message>
+        <source>You will be asked to change the Paper Size to the size of the label. A length of 3 inches (300 - 0.01 inches) - the number of inches from the top of one label to the top of the next label and a width of 3 inches (300 - 0.01 inches) seems to be a good choice for the width.</source>
+        <translation>Sie werden gebeten, die Papiergröße auf die Größe des Etiketts einzustellen. Eine Länge von 3 Zoll (300 in 0,01 Zoll) – der Abstand vom oberen Rand eines Etiketts zum oberen Rand des nächsten – und eine Breite von 3 Zoll (300 in 0,01 Zoll) haben sich bewährt.</translation>
+    </message>
+    <message>
+        <source>Follow the on screen instructions!</source>
+        <translation>Folgen Sie den Anweisungen auf dem Bildschirm!</translation>
+    </message>
+</context>
+<context>
+    <name>tabrino::PrinterSetupDialog</name>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 an %2</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation>Ausrichtung</translation>
+    </message>
+    <message>
+        <source>&amp;Portrait</source>
+        <translation>&amp;Hochformat</translation>
+    </message>
+    <message>
+        <source>&amp;Landscape</source>
+        <translation>&amp;Querformat</translation>
+    </message>
+    <message>
+        <source>Paper Si&amp;ze:</source>
+        <translation>Papier&amp;größe:</translation>
+    </message>
+    <message>
+        <source>User Defined Size</source>
+        <translation>Benutzerdefinierte Größe</translation>
+    </message>
+    <message>
+        <source>0.01 &amp;inch</source>
+        <translation>0,01 &amp;Zoll</translation>
+    </message>
+    <message>
+        <source>0.1 &amp;mm</source>
+        <translation>0,1 &amp;mm</translation>
+    </message>
+    <message>
+        <source>Unit:</source>
+        <translation>Einheit:</translation>
+    </message>
+    <message>
+        <source>&amp;Width:</source>
+        <translation>&amp;Breite:</translation>
+    </message>
+    <message>
+        <source>L&amp;ength:</source>
+        <translation>&amp;Länge:</translation>
+    </message>
+    <message>
+        <source>User Defined Size...</source>
+        <translation>Benutzerdefinierte Größe...</translation>
+    </message>
+</context>
+<context>
+    <name>tabrino::Prompts</name>
+    <message>
+        <source>SET UP THE PRINTER AS FOLLOWS:</source>
+        <translation>DRUCKER SO EINRICHTEN:</translation>
+    </message>
+    <message>
+        <source>Orientation: Portrait</source>
+        <translation>Ausrichtung: Hochformat</translation>
+    </message>
+    <message>
+        <source>   Paper Size: User Defined Size...</source>
+        <translation>   Papiergröße: Benutzerdefinierte Größe...</translation>
+    </message>
+    <message>
+        <source>Unit as 0.01 inch</source>
+        <translation>Einheit als 0,01 Zoll</translation>
+    </message>
+    <message>
+        <source>Width: 300</source>
+        <translation>Breite: 300</translation>
+    </message>
+    <message>
+        <source>Length: 300</source>
+        <translation>Länge: 300</translation>
+    </message>
+    <message>
+        <source>RESET THE PRINTER TO THE NORMAL CONFIGURATION</source>
+        <translation>DRUCKER WIEDER AUF DIE NORMALE EINSTELLUNG ZURÜCKSETZEN</translation>
+    </message>
+</context>
+</TS>
