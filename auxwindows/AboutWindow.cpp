@@ -6,8 +6,9 @@
 #include <cstdlib>
 
 #include "auxwindows/AboutWindowDefinition.h"
-#include "platform/form/FormCanvas.h"
 #include "platform/desktop/Screen.h"
+#include "platform/form/CanvasAccessibility.h"
+#include "platform/form/FormCanvas.h"
 #include "platform/form/Twips.h"
 
 namespace tabrino {
@@ -21,6 +22,10 @@ AboutWindow::AboutWindow(QWidget* parent)
     setWindowTitle(QString::fromUtf8(AboutWindowDefinition().caption));
     setFixedSize(canvas_->DesignSize());
     canvas_->setGeometry(QRect(QPoint(0, 0), canvas_->DesignSize()));
+    PresentAsDialog(*this);
+    // The frames take turns every 800 and 750 ms; a coarse timer would let those wander by 5%,
+    // enough to make some 800 ms turns shorter than some 750 ms ones.
+    timer1_.setTimerType(Qt::PreciseTimer);
     timer1_.setInterval(kFirstTickInterval);
     connect(&timer1_, &QTimer::timeout, this, &AboutWindow::Tick);
     connect(command1_, &QPushButton::clicked, this, &AboutWindow::Ok);

@@ -8,10 +8,12 @@
 #include <QPushButton>
 
 #include "mainwindow/Decoration.h"
+#include "mainwindow/EditCommands.h"
 #include "mainwindow/FontDescription.h"
+#include "mainwindow/LineClipboard.h"
+#include "platform/desktop/Screen.h"
 #include "platform/form/Artwork.h"
 #include "platform/form/FormCanvas.h"
-#include "platform/desktop/Screen.h"
 #include "platform/form/Twips.h"
 
 namespace tabrino {
@@ -54,11 +56,16 @@ Form1::Form1(const Services& services, QWidget* parent)
     setWindowIcon(ArtworkIcon(QStringLiteral(":/artwork/tabrino-icon.svg")));
     setCentralWidget(canvas_);
     menus_.Build(*menuBar(), Form1Definition().menus);
+    for (int index = kEditCut; index <= kEditPaste; ++index) {
+        AddDesktopClipboardKeys(*MenuItem("mnuEditItem", index), index);
+    }
     for (int i = 0; i < kLineCount; ++i) {
         QLineEdit& field = Line(i).Field();
+        field.setAccessibleName(tr("Line %1").arg(i + 1));
         field.installEventFilter(this);
         RouteMenuShortcuts(field, menus_);
     }
+    new LineClipboard(*this);
     resize(canvas_->DesignSize().width(),
            canvas_->DesignSize().height() + menuBar()->sizeHint().height());
 }

@@ -5,6 +5,7 @@
 
 #include "mainwindow/Form1.h"
 #include "platform/desktop/Bell.h"
+#include "platform/form/CanvasAccessibility.h"
 #include "platform/form/FormCanvas.h"
 
 namespace tabrino {
@@ -57,6 +58,7 @@ void ShowSetupPrompt(Form1& form) {
     panel.SetCaption(panel.Caption() + QStringLiteral("Width: 300") + kLineFeed +
                      QStringLiteral("Length: 300") + kLineFeed);
     panel.SetVisible(true);
+    AnnounceElement(form.Canvas(), panel);
 }
 
 void ShowResetPrompt(Form1& form) {
@@ -65,6 +67,7 @@ void ShowResetPrompt(Form1& form) {
     panel.SetCaption(QString(2, kCarriageReturn) +
                      QStringLiteral("RESET THE PRINTER TO THE NORMAL CONFIGURATION"));
     panel.SetVisible(true);
+    AnnounceElement(form.Canvas(), panel);
 }
 
 void HidePrompt(Form1& form) {

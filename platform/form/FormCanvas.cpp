@@ -12,6 +12,7 @@
 #include <cstdlib>
 
 #include "platform/form/Artwork.h"
+#include "platform/form/CanvasAccessibility.h"
 #include "platform/form/FormStyle.h"
 #include "platform/form/Twips.h"
 
@@ -80,12 +81,14 @@ void DrawnElement::SetVisible(bool visible) {
     if (visible_ != visible) {
         visible_ = visible;
         canvas_.update();
+        ElementShownOrHidden(canvas_, *this);
     }
 }
 
 void DrawnElement::SetCaption(const QString& caption) {
     caption_ = caption;
     canvas_.update();
+    ElementCaptionChanged(canvas_, *this);
 }
 
 void DrawnElement::SetFont(const QFont& font) {
@@ -206,9 +209,12 @@ FormCanvas::FormCanvas(const FormDef& def, QWidget* parent) : QWidget(parent), d
     }
     ApplyStackingOrder();
     ApplyTabOrder();
+    InstallCanvasAccessibility();
 }
 
-FormCanvas::~FormCanvas() = default;
+FormCanvas::~FormCanvas() {
+    ReleaseCanvasAccessibility(*this);
+}
 
 QSize FormCanvas::DesignSize() const {
     return TwipsToPixels(QSize(def_.clientWidth, def_.clientHeight));
@@ -223,7 +229,7 @@ void FormCanvas::BuildElement(const ElementDef& def) {
         BuildControl(def);
         return;
     }
-    const QPalette& pal = palette();
+    const QPalette& pal = def.paper ? ClassicPalette() : palette();
     const QColor fore = ResolveColour(def.foreColour, pal, pal.color(QPalette::Text));
     drawn_.push_back(std::make_unique<DrawnElement>(
         *this, def, fore, ResolveColour(def.backColour, pal), ResolveColour(def.fillColour, pal),
@@ -232,8 +238,9 @@ void FormCanvas::BuildElement(const ElementDef& def) {
 
 void FormCanvas::BuildControl(const ElementDef& def) {
     QWidget* widget = nullptr;
-    const QColor fore = ResolveColour(def.foreColour, palette());
-    const QColor back = ResolveColour(def.backColour, palette());
+    const QPalette& pal = def.paper ? ClassicPalette() : palette();
+    const QColor fore = ResolveColour(def.foreColour, pal);
+    const QColor back = ResolveColour(def.backColour, pal);
     const QString caption = QString::fromUtf8(def.caption);
     if (def.kind == ElementKind::PushButton) {
         auto* button = new QPushButton(caption, this);
@@ -254,6 +261,9 @@ void FormCanvas::BuildControl(const ElementDef& def) {
         widget = button;
     } else if (def.kind == ElementKind::TextField) {
         auto* field = new QLineEdit(caption, this);
+        if (def.paper) {
+            field->setPalette(ClassicPalette());
+        }
         field->setFrame(def.border != Border::None);
         field->setTextMargins(0, 0, 0, 0);
         SetColours(*field, QPalette::Base, back, QPalette::Text, fore);
@@ -267,6 +277,9 @@ void FormCanvas::BuildControl(const ElementDef& def) {
         box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         box->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        // Tab moves on to the next control, as in every other box of the window; the text
+        // never takes a tab character from the keyboard.
+        box->setTabChangesFocus(true);
         SetColours(*box, QPalette::Base, back, QPalette::Text, fore);
         widget = box;
     }
