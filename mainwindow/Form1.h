@@ -8,8 +8,8 @@
 #include "mainwindow/Form1Definition.h"
 #include "mainwindow/LabelLine.h"
 #include "platform/CommonDialog.h"
-#include "platform/Services.h"
 #include "platform/form/MenuRuntime.h"
+#include "platform/Services.h"
 
 class QPushButton;
 
