@@ -5,8 +5,8 @@
 
 #include "auxwindows/AboutWindow.h"
 #include "auxwindows/AboutWindowDefinition.h"
-#include "platform/form/FormCanvas.h"
 #include "platform/desktop/Screen.h"
+#include "platform/form/FormCanvas.h"
 #include "platform/form/Twips.h"
 
 using namespace tabrino;
@@ -148,6 +148,9 @@ void AboutWindowTest::ticksAlternateTheFrames() {
 
 void AboutWindowTest::timerDrivesTheFirstTick() {
     AboutWindow window;
+    // A coarse timer lets the 800 and 750 ms turns wander by 5% each way, so that some
+    // 800 ms turns come out shorter than some 750 ms ones.
+    QCOMPARE(window.Timer1().timerType(), Qt::PreciseTimer);
     window.Open();
     QCOMPARE(FrontPictureOverImage1(window), QStringLiteral("Image1"));
     QTRY_COMPARE_WITH_TIMEOUT(window.Timer1().interval(), kStripShownInterval, 15000);
