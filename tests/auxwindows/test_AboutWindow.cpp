@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -52,6 +53,7 @@ private slots:
     void openingCentresOnAnyScreen_data();
     void openingCentresOnAnyScreen();
     void windowIsAFramelessMaroonPanel();
+    void assistiveTechnologyFindsADialogWithItsTexts();
     void ticksAlternateTheFrames();
     void timerDrivesTheFirstTick();
     void okClosesWithHourglassAndAsksForTheMainWindow_data();
@@ -119,6 +121,33 @@ void AboutWindowTest::windowIsAFramelessMaroonPanel() {
     QCOMPARE(QColor(image.pixel(TwipsToPixels(QPoint(200, 200)))), QColor(128, 0, 0));
     QCOMPARE(window.Element("Label1").Caption(), QStringLiteral("Tabrino"));
     QCOMPARE(window.OkButton().text(), QStringLiteral("OK"));
+}
+
+void AboutWindowTest::assistiveTechnologyFindsADialogWithItsTexts() {
+    OpenedAbout about;
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(about.window.data());
+    QVERIFY(window != nullptr);
+    QCOMPARE(window->role(), QAccessible::Dialog);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("About"));
+    QStringList texts;
+    QStringList buttons;
+    QList<QAccessibleInterface*> pending{window};
+    while (!pending.isEmpty()) {
+        QAccessibleInterface* iface = pending.takeFirst();
+        if (iface->role() == QAccessible::StaticText) {
+            texts << iface->text(QAccessible::Name);
+        } else if (iface->role() == QAccessible::PushButton) {
+            buttons << iface->text(QAccessible::Name);
+        }
+        for (int i = 0; i < iface->childCount(); ++i) {
+            pending << iface->child(i);
+        }
+    }
+    QVERIFY(texts.contains(QStringLiteral("Tabrino")));
+    QString maker = MakerBoxText();
+    maker.replace(QChar(13), QChar(10));
+    QVERIFY2(texts.contains(maker), qPrintable(texts.join(QStringLiteral(" | "))));
+    QCOMPARE(buttons, QStringList{QStringLiteral("OK")});
 }
 
 void AboutWindowTest::ticksAlternateTheFrames() {
