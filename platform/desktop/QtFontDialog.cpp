@@ -192,7 +192,8 @@ private:
         QObject::connect(buttons, &QDialogButtonBox::accepted, &window_, &QDialog::accept);
         QObject::connect(buttons, &QDialogButtonBox::rejected, &window_, &QDialog::reject);
         layout.addWidget(buttons);
-        (new WindowKeys(window_, *ok))->WatchControls();
+        keys_ = new WindowKeys(window_, *ok);
+        keys_->WatchControls();
         // Should the chooser still close itself some other way, the window does what the
         // chooser was told, and the chooser stays in it.
         QObject::connect(chooser_, &QDialog::finished, &window_, [this, ok](int result) {
@@ -275,6 +276,7 @@ private:
     QCheckBox* underline_ = nullptr;
     QCheckBox* strikeout_ = nullptr;
     QComboBox* colour_ = nullptr;
+    WindowKeys* keys_ = nullptr;  // owned by window_
 };
 
 }  // namespace

@@ -25,7 +25,7 @@ void Walk(QAccessibleInterface* iface, QList<Node>& nodes, int depth = 0) {
         return;
     }
     nodes.append({iface->role(), iface->text(QAccessible::Name), iface->text(QAccessible::Value),
-                  iface->state().invisible});
+                  static_cast<bool>(iface->state().invisible)});
     for (int i = 0; i < iface->childCount(); ++i) {
         Walk(iface->child(i), nodes, depth + 1);
     }
