@@ -11,23 +11,14 @@
 #include "app/MainWindowCommands.h"
 #include "mainwindow/EditCommands.h"
 #include "platform/desktop/Clipboard.h"
+#include "support/ClipboardDouble.h"
 #include "support/MainWindowFixture.h"
 
 using namespace tabrino;
 using tabrino::test::MainWindowFixture;
+using tabrino::test::PrivateClipboard;
 
 namespace {
-
-// A clipboard of its own, to tell the Edit commands apart from a line's built-in clipboard keys.
-class PrivateClipboard : public Clipboard {
-public:
-    void Clear() override { text.reset(); }
-    void SetText(const QString& value) override { text = value; }
-    std::optional<QString> Text() const override { return text; }
-    std::optional<QString> SelectionText() const override { return selection; }
-    std::optional<QString> text;
-    std::optional<QString> selection;
-};
 
 // Where the keyboard's keys go: an open menu takes them, otherwise the widget with the focus.
 QWidget* KeyTarget() {
