@@ -277,8 +277,8 @@ void FormCanvas::BuildControl(const ElementDef& def) {
         box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         box->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        // Tab moves on to the next control, as in every other box of the window; the text
-        // never takes a tab character from the keyboard.
+        // Tab and Shift+Tab move the focus on, as between any other controls of the window;
+        // the box takes no tab characters from the keyboard.
         box->setTabChangesFocus(true);
         SetColours(*box, QPalette::Base, back, QPalette::Text, fore);
         widget = box;
