@@ -6,6 +6,7 @@
 
 #include "auxwindows/AboutWindowDefinition.h"
 #include "platform/desktop/Screen.h"
+#include "platform/form/CanvasAccessibility.h"
 #include "platform/form/FormCanvas.h"
 #include "platform/form/FormHost.h"
 #include "platform/form/Twips.h"
@@ -16,6 +17,10 @@ AboutWindow::AboutWindow(QWidget* parent)
     : QWidget(parent),
       canvas_(&HostForm(*this, AboutWindowDefinition())),
       elements_(LookUpAboutWindowElements(*canvas_)) {
+    PresentAsDialog(*this);
+    // The frames take turns every 800 and 750 ms; a coarse timer would let those wander by 5%,
+    // enough to make some 800 ms turns shorter than some 750 ms ones.
+    timer1_.setTimerType(Qt::PreciseTimer);
     timer1_.setInterval(kFirstTickInterval);
     connect(&timer1_, &QTimer::timeout, this, &AboutWindow::Tick);
     connect(&elements_.Command1, &QPushButton::clicked, this, &AboutWindow::Ok);

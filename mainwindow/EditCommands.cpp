@@ -1,5 +1,7 @@
 #include "mainwindow/EditCommands.h"
 
+#include <QAction>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <algorithm>
 
@@ -34,13 +36,36 @@ void CopySelection(QLineEdit& field, Clipboard& clipboard) {
     clipboard.SetText(field.selectedText());
 }
 
-void Paste(QLineEdit& field, Clipboard& clipboard) {
-    const QString text = clipboard.Text().value_or(QString());
+}  // namespace
+
+void InsertAsOneLine(QLineEdit& field, const QString& text) {
     const qsizetype kept = field.text().size() - field.selectedText().size();
     field.insert(OneLineText(text, field.maxLength() - kept));
 }
 
-}  // namespace
+void AddDesktopClipboardKeys(QAction& item, int index) {
+    QKeySequence::StandardKey action = QKeySequence::UnknownKey;
+    switch (index) {
+        case kEditCut:
+            action = QKeySequence::Cut;
+            break;
+        case kEditCopy:
+            action = QKeySequence::Copy;
+            break;
+        case kEditPaste:
+            action = QKeySequence::Paste;
+            break;
+        default:
+            return;
+    }
+    QList<QKeySequence> keys = item.shortcuts();
+    for (const QKeySequence& key : QKeySequence::keyBindings(action)) {
+        if (!keys.contains(key)) {
+            keys.append(key);
+        }
+    }
+    item.setShortcuts(keys);
+}
 
 QString OneLineText(QStringView text, qsizetype room) {
     QString line;
@@ -78,7 +103,7 @@ void EditCommand(Form1& form, Clipboard& clipboard, int index) {
             CopySelection(field, clipboard);
             break;
         case kEditPaste:
-            Paste(field, clipboard);
+            InsertAsOneLine(field, clipboard.Text().value_or(QString()));
             break;
         default:
             break;

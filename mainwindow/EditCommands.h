@@ -3,6 +3,9 @@
 #include <QString>
 #include <QStringView>
 
+class QAction;
+class QLineEdit;
+
 namespace tabrino {
 
 class Form1;
@@ -19,6 +22,16 @@ inline constexpr int kEditPaste = 2;
 //  - Paste replaces the selection (or inserts at the caret) with the clipboard's text as
 //    OneLineText makes it; a clipboard without text deletes the selection.
 void EditCommand(Form1& form, Clipboard& clipboard, int index);
+
+// Puts `text` into the line as Paste does: in place of the selection, or at the caret, made one
+// line by OneLineText and cut to the room the line has left.
+void InsertAsOneLine(QLineEdit& field, const QString& text);
+
+// Gives the Edit item `index` every key the desktop binds to its clipboard action besides its
+// own shortcut (Shift+Delete, Ctrl+Insert and Shift+Insert where the desktop uses them), so that
+// these keys in a line run the Edit command and not the line's built-in clipboard handling.
+// The item keeps showing its own shortcut.
+void AddDesktopClipboardKeys(QAction& item, int index);
 
 // Clipboard text as a one-line field can hold it, at most `room` characters long:
 //  - every line break becomes one blank: CR LF, CR, LF, VT, FF, NEL, and the Unicode line and

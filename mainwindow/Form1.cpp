@@ -8,7 +8,9 @@
 #include <QPushButton>
 
 #include "mainwindow/Decoration.h"
+#include "mainwindow/EditCommands.h"
 #include "mainwindow/FontDescription.h"
+#include "mainwindow/LineClipboard.h"
 #include "platform/desktop/Screen.h"
 #include "platform/form/Artwork.h"
 #include "platform/form/FormCanvas.h"
@@ -42,11 +44,16 @@ Form1::Form1(const Services& services, QWidget* parent)
       lines_(LinesOf(elements_)),
       cmDialog1_(services.fontDialog, services.printDialog) {
     setWindowIcon(ArtworkIcon(QStringLiteral(":/artwork/tabrino-icon.svg")));
+    for (int index = kEditCut; index <= kEditPaste; ++index) {
+        AddDesktopClipboardKeys(elements_.mnuEditItem[index], index);
+    }
     for (int i = 0; i < kLineCount; ++i) {
         QLineEdit& field = Line(i).Field();
+        field.setAccessibleName(tr("Line %1").arg(i + 1));
         field.installEventFilter(this);
         RouteMenuShortcuts(field, menus_);
     }
+    new LineClipboard(*this);
 }
 
 Form1::~Form1() = default;

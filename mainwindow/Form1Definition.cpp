@@ -36,7 +36,8 @@ ElementDef LineField(int index) {
             .font = kRegular825,
             .foreColour = kWindowText,
             .backColour = index == 0 ? kLightGrey : kWindow,
-            .tabIndex = index};
+            .tabIndex = index,
+            .paper = true};
 }
 
 ElementDef NumberLabel(int index, int left, int top) {
@@ -50,7 +51,8 @@ ElementDef NumberLabel(int index, int left, int top) {
             .height = 255,
             .caption = kNumbers[index],
             .foreColour = kWindowText,
-            .backColour = kLightYellow};
+            .backColour = kLightYellow,
+            .paper = true};
 }
 
 ElementDef Hole(int index, int left, int top) {
@@ -62,7 +64,8 @@ ElementDef Hole(int index, int left, int top) {
             .width = 255,
             .height = 255,
             .fillColour = kDarkGrey,
-            .outlineColour = index == 0 ? kDarkGrey : kWindowText};
+            .outlineColour = index == 0 ? kDarkGrey : kWindowText,
+            .paper = true};
 }
 
 FormDef Build() {
@@ -133,7 +136,8 @@ FormDef Build() {
                  .width = 2430,
                  .height = 4335,
                  .visible = false,
-                 .picture = ":/artwork/empty-label-notice.svg"});
+                 .picture = ":/artwork/empty-label-notice.svg",
+                 .pictureText = "There Ain't Nothin' To Print\nClick Here To Continue..."});
     const int numberTops[kLineCount] = {1275, 1635, 1995, 2355, 2715, 3075, 3435, 3795};
     for (int i = 0; i < kLineCount; ++i) {
         e.push_back(NumberLabel(i, i == 0 ? 3675 : 3660, numberTops[i]));
@@ -144,7 +148,8 @@ FormDef Build() {
                  .top = 1095,
                  .x2 = 7935,
                  .y2 = 1095,
-                 .foreColour = kWindowText});
+                 .foreColour = kWindowText,
+                 .paper = true});
     const int leftTops[9] = {375, 855, 1335, 1815, 2295, 2775, 3255, 3750, 4200};
     const int rightTops[9] = {375, 855, 1335, 1815, 2295, 2775, 3255, 3735, 4215};
     for (int i = 0; i < 9; ++i) {
@@ -160,7 +165,8 @@ FormDef Build() {
                  .width = 4095,
                  .height = 3960,
                  .fillColour = Colour::Of(255, 255, 255),
-                 .outlineColour = Colour::Of(9, 24, 79)});
+                 .outlineColour = Colour::Of(9, 24, 79),
+                 .paper = true});
     e.push_back({.name = "Shape2",
                  .kind = ElementKind::Rectangle,
                  .left = 3210,
@@ -169,7 +175,8 @@ FormDef Build() {
                  .height = 4335,
                  .fillColour = kLightYellow,
                  .outlineColour = Colour::Of(0, 0, 0),
-                 .outline = OutlineDraw::Inside});
+                 .outline = OutlineDraw::Inside,
+                 .paper = true});
 
     form.frontToBack = {{"Label1"}, {"Image1"}, {"Label5"}, {"Label4"}, {"Label3"},
                         {"Label2"}, {"Line1"},  {"Shape3"}, {"Shape1"}, {"Shape2"}};

@@ -8,6 +8,7 @@
 
 #include "mainwindow/Form1.h"
 #include "platform/desktop/Bell.h"
+#include "platform/form/CanvasAccessibility.h"
 #include "platform/form/FormCanvas.h"
 
 namespace tabrino {
@@ -72,6 +73,7 @@ void ShowSetupPrompt(Form1& form) {
                      QCoreApplication::translate("tabrino::Prompts", "Width: 300") + kLineFeed +
                      QCoreApplication::translate("tabrino::Prompts", "Length: 300") + kLineFeed);
     panel.SetVisible(true);
+    AnnounceElement(form.Canvas(), panel);
 }
 
 void ShowResetPrompt(Form1& form) {
@@ -81,6 +83,7 @@ void ShowResetPrompt(Form1& form) {
                      QCoreApplication::translate("tabrino::Prompts",
                                                  "RESET THE PRINTER TO THE NORMAL CONFIGURATION"));
     panel.SetVisible(true);
+    AnnounceElement(form.Canvas(), panel);
 }
 
 void HidePrompt(Form1& form) {

@@ -65,25 +65,44 @@ QFont InitialFont(const FontChoice& choice) {
     return font;
 }
 
-// Keys the embedded chooser would otherwise take for itself: Escape would close only the
-// chooser inside the window, and Return would do nothing.
-class ChooserKeys : public QObject {
+// Enter confirms the whole window and Escape cancels it, from every control in it. The embedded
+// chooser would take them for itself: Enter in its lists, or Escape anywhere in it, would close
+// just the chooser inside the window, and Enter in its fields would do nothing. A push button
+// keeps its own Enter, which presses it; an open list of a combo box is a window of its own and
+// keeps its Enter and Escape too.
+class WindowKeys : public QObject {
 public:
-    ChooserKeys(QObject* parent, QDialog& window, QPushButton& ok)
-        : QObject(parent), window_(window), ok_(ok) {}
+    WindowKeys(QDialog& window, QPushButton& ok) : QObject(&window), window_(window), ok_(ok) {}
+
+    // Watches every control the window holds now; the last filter installed is the first asked.
+    void WatchControls() {
+        const QList<QWidget*> controls = window_.findChildren<QWidget*>();
+        for (QWidget* control : controls) {
+            if (qobject_cast<QPushButton*>(control) == nullptr) {
+                control->installEventFilter(this);
+            }
+        }
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Escape) {
-                window_.reject();
-                return true;
-            }
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                ok_.click();
-                return true;
-            }
+        auto* control = qobject_cast<QWidget*>(watched);
+        if (event->type() != QEvent::KeyPress || control == nullptr ||
+            control->window() != &window_) {
+            return QObject::eventFilter(watched, event);
+        }
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        if (modifiers != Qt::NoModifier) {
+            return QObject::eventFilter(watched, event);
+        }
+        if (key->key() == Qt::Key_Escape) {
+            window_.reject();
+            return true;
+        }
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            ok_.click();
+            return true;
         }
         return QObject::eventFilter(watched, event);
     }
@@ -178,8 +197,19 @@ private:
         buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cancel"));
         QObject::connect(buttons, &QDialogButtonBox::accepted, &window_, &QDialog::accept);
         QObject::connect(buttons, &QDialogButtonBox::rejected, &window_, &QDialog::reject);
-        chooser_->installEventFilter(new ChooserKeys(chooser_, window_, *ok));
         layout.addWidget(buttons);
+        keys_ = new WindowKeys(window_, *ok);
+        keys_->WatchControls();
+        // Should the chooser still close itself some other way, the window does what the
+        // chooser was told, and the chooser stays in it.
+        QObject::connect(chooser_, &QDialog::finished, &window_, [this, ok](int result) {
+            chooser_->setVisible(true);
+            if (result == QDialog::Accepted) {
+                ok->click();
+            } else {
+                window_.reject();
+            }
+        });
     }
 
     void Load() {
@@ -250,6 +280,7 @@ private:
     QCheckBox* underline_ = nullptr;
     QCheckBox* strikeout_ = nullptr;
     QComboBox* colour_ = nullptr;
+    WindowKeys* keys_ = nullptr;  // owned by window_
 };
 
 }  // namespace

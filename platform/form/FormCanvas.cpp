@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "platform/form/Artwork.h"
+#include "platform/form/CanvasAccessibility.h"
 #include "platform/form/FormStyle.h"
 #include "platform/form/Twips.h"
 
@@ -79,12 +80,14 @@ void DrawnElement::SetVisible(bool visible) {
     if (visible_ != visible) {
         visible_ = visible;
         canvas_.update();
+        ElementShownOrHidden(canvas_, *this);
     }
 }
 
 void DrawnElement::SetCaption(const QString& caption) {
     caption_ = caption;
     canvas_.update();
+    ElementCaptionChanged(canvas_, *this);
 }
 
 void DrawnElement::SetFont(const QFont& font) {
@@ -207,9 +210,12 @@ FormCanvas::FormCanvas(const FormDef& def, QWidget* parent) : QWidget(parent), d
     }
     ApplyStackingOrder();
     ApplyTabOrder();
+    InstallCanvasAccessibility();
 }
 
-FormCanvas::~FormCanvas() = default;
+FormCanvas::~FormCanvas() {
+    ReleaseCanvasAccessibility(*this);
+}
 
 QSize FormCanvas::DesignSize() const {
     return TwipsToPixels(QSize(def_.clientWidth, def_.clientHeight));
@@ -224,7 +230,7 @@ void FormCanvas::BuildElement(const ElementDef& def) {
         BuildControl(def);
         return;
     }
-    const QPalette& pal = palette();
+    const QPalette& pal = def.paper ? ClassicPalette() : palette();
     const QColor fore = ResolveColour(def.foreColour, pal, pal.color(QPalette::Text));
     drawn_.push_back(std::make_unique<DrawnElement>(
         *this, def, fore, ResolveColour(def.backColour, pal), ResolveColour(def.fillColour, pal),
@@ -233,8 +239,9 @@ void FormCanvas::BuildElement(const ElementDef& def) {
 
 void FormCanvas::BuildControl(const ElementDef& def) {
     QWidget* widget = nullptr;
-    const QColor fore = ResolveColour(def.foreColour, palette());
-    const QColor back = ResolveColour(def.backColour, palette());
+    const QPalette& pal = def.paper ? ClassicPalette() : palette();
+    const QColor fore = ResolveColour(def.foreColour, pal);
+    const QColor back = ResolveColour(def.backColour, pal);
     const QString caption = TranslatedCaption(def.caption);
     if (def.kind == ElementKind::PushButton) {
         auto* button = new QPushButton(caption, this);
@@ -255,6 +262,9 @@ void FormCanvas::BuildControl(const ElementDef& def) {
         widget = button;
     } else if (def.kind == ElementKind::TextField) {
         auto* field = new QLineEdit(caption, this);
+        if (def.paper) {
+            field->setPalette(ClassicPalette());
+        }
         field->setFrame(def.border != Border::None);
         field->setTextMargins(0, 0, 0, 0);
         SetColours(*field, QPalette::Base, back, QPalette::Text, fore);
@@ -268,6 +278,9 @@ void FormCanvas::BuildControl(const ElementDef& def) {
         box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         box->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        // Tab and Shift+Tab move the focus on, as between any other controls of the window;
+        // the box takes no tab characters from the keyboard.
+        box->setTabChangesFocus(true);
         SetColours(*box, QPalette::Base, back, QPalette::Text, fore);
         widget = box;
     }

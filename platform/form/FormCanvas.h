@@ -35,6 +35,9 @@ public:
     void SetFont(const QFont& font);
     QColor ForeColour() const { return fore_; }
     void SetForeColour(QColor colour);
+    // The colours the element is painted with, as resolved against its palette.
+    QColor BackColour() const { return back_; }
+    QColor OutlineColour() const { return outline_; }
 
     // Position and size in twips.
     int Left() const { return left_; }

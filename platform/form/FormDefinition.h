@@ -76,6 +76,11 @@ struct ElementDef {
     bool isDefault = false;         // Enter presses it
     bool isCancel = false;          // Esc presses it
     const char* picture = nullptr;  // resource path
+    // What a picture says in words (one text per line), for assistive technology.
+    const char* pictureText = nullptr;
+    // Part of a drawing of paper: the desktop's window and window-text colours take their classic
+    // light values (white, black) here, whatever the desktop's colour scheme.
+    bool paper = false;
 };
 
 // One entry of the stacking order; index -1 stands for every element of the array.

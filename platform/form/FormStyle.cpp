@@ -22,6 +22,23 @@ QColor ResolveColour(const Colour& colour, const QPalette& palette, QColor fallb
     return fallback;
 }
 
+const QPalette& ClassicPalette() {
+    static const QPalette classic = [] {
+        const QColor white(255, 255, 255);
+        const QColor black(0, 0, 0);
+        const QColor lightGrey(192, 192, 192);
+        QPalette palette(lightGrey, lightGrey);
+        palette.setColor(QPalette::Base, white);
+        palette.setColor(QPalette::Text, black);
+        palette.setColor(QPalette::WindowText, black);
+        palette.setColor(QPalette::ButtonText, black);
+        palette.setColor(QPalette::Highlight, QColor(0, 0, 128));
+        palette.setColor(QPalette::HighlightedText, white);
+        return palette;
+    }();
+    return classic;
+}
+
 void InstallFontSubstitutes() {
     static const bool installed = [] {
         // The windows are designed around "MS Sans Serif". Where it is missing, a face of its

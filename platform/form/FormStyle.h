@@ -9,6 +9,10 @@
 namespace tabrino {
 
 QColor ResolveColour(const Colour& colour, const QPalette& palette, QColor fallback = {});
+// The colours of a classic light desktop: white windows with black text, light grey buttons and
+// a navy selection. Drawings of paper resolve the desktop's colour roles against it, so that a
+// dark desktop scheme cannot turn a label's black text white on white paper.
+const QPalette& ClassicPalette();
 // Once per run: the faces that stand in for a window face the machine lacks.
 void InstallFontSubstitutes();
 QFont MakeFont(const FontDef& font, const FontDef& fallback);

@@ -91,8 +91,10 @@ private:
 void RouteMenuShortcuts(QWidget& field, const MenuActions& menus) {
     std::vector<QKeySequence> keys;
     for (QAction* action : menus.Items()) {
-        if (!action->shortcut().isEmpty()) {
-            keys.push_back(action->shortcut());
+        for (const QKeySequence& key : action->shortcuts()) {
+            if (!key.isEmpty()) {
+                keys.push_back(key);
+            }
         }
     }
     field.installEventFilter(new MenuShortcutRouter(&field, std::move(keys)));

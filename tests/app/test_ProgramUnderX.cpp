@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -99,6 +100,7 @@ class ProgramUnderXTest : public QObject {
     Q_OBJECT
 private slots:
     void startsWithTheAboutWindowAndEnterBringsUpTheMainWindow();
+    void withADisplayVersionStillOnlyPrintsTheVersion();
 };
 
 void ProgramUnderXTest::startsWithTheAboutWindowAndEnterBringsUpTheMainWindow() {
@@ -144,6 +146,40 @@ void ProgramUnderXTest::startsWithTheAboutWindowAndEnterBringsUpTheMainWindow() 
     const QStringList mainAlone{QStringLiteral("Tabrino")};
     QTRY_COMPARE_WITH_TIMEOUT(x.VisibleWindowNames(), mainAlone, 30000);
     QCOMPARE(tabrino.state(), QProcess::Running);
+}
+
+void ProgramUnderXTest::withADisplayVersionStillOnlyPrintsTheVersion() {
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+    if (xvfb.isEmpty() || xdotool.isEmpty()) {
+        TABRINO_SKIP_OR_FAIL(
+            QStringLiteral("needs Xvfb and xdotool (scripts/debian-packages.txt)"));
+    }
+    const QString program =
+        QDir(qEnvironmentVariable("TABRINO_BINARY_DIR")).filePath(QStringLiteral("tabrino"));
+    if (!QFileInfo(program).isExecutable()) {
+        TABRINO_SKIP_OR_FAIL(QStringLiteral("the built program is not at ") + program);
+    }
+    PrivateXServer server;
+    if (!server.Start(xvfb)) {
+        TABRINO_SKIP_OR_FAIL(QStringLiteral("Xvfb did not start: ") + server.Errors());
+    }
+    const Xdotool x(xdotool, server.Display());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), server.Display());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    QProcess tabrino;
+    tabrino.setProcessEnvironment(env);
+    tabrino.start(program, {QStringLiteral("--version")});
+    QVERIFY(tabrino.waitForFinished(20000));
+    QCOMPARE(tabrino.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(tabrino.exitCode(), 0);
+    const QString out = QString::fromLocal8Bit(tabrino.readAllStandardOutput());
+    QVERIFY2(QRegularExpression(QStringLiteral("^Tabrino [0-9]+\\.[0-9]+\\.[0-9]+\n$"))
+                 .match(out)
+                 .hasMatch(),
+             qPrintable(out));
+    QVERIFY(x.VisibleWindowNames().isEmpty());  // no window came up for it
 }
 
 QTEST_MAIN(ProgramUnderXTest)

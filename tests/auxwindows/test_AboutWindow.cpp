@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -53,6 +54,7 @@ private slots:
     void openingCentresOnAnyScreen_data();
     void openingCentresOnAnyScreen();
     void windowIsAFramelessMaroonPanel();
+    void assistiveTechnologyFindsADialogWithItsTexts();
     void ticksAlternateTheFrames();
     void timerDrivesTheFirstTick();
     void okClosesWithHourglassAndAsksForTheMainWindow_data();
@@ -138,6 +140,33 @@ void AboutWindowTest::windowIsAFramelessMaroonPanel() {
     QCOMPARE(window.OkButton().text(), QStringLiteral("OK"));
 }
 
+void AboutWindowTest::assistiveTechnologyFindsADialogWithItsTexts() {
+    OpenedAbout about;
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(about.window.data());
+    QVERIFY(window != nullptr);
+    QCOMPARE(window->role(), QAccessible::Dialog);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("About"));
+    QStringList texts;
+    QStringList buttons;
+    QList<QAccessibleInterface*> pending{window};
+    while (!pending.isEmpty()) {
+        QAccessibleInterface* iface = pending.takeFirst();
+        if (iface->role() == QAccessible::StaticText) {
+            texts << iface->text(QAccessible::Name);
+        } else if (iface->role() == QAccessible::PushButton) {
+            buttons << iface->text(QAccessible::Name);
+        }
+        for (int i = 0; i < iface->childCount(); ++i) {
+            pending << iface->child(i);
+        }
+    }
+    QVERIFY(texts.contains(QStringLiteral("Tabrino")));
+    QString maker = MakerBoxText();
+    maker.replace(QChar(13), QChar(10));
+    QVERIFY2(texts.contains(maker), qPrintable(texts.join(QStringLiteral(" | "))));
+    QCOMPARE(buttons, QStringList{QStringLiteral("OK")});
+}
+
 void AboutWindowTest::ticksAlternateTheFrames() {
     OpenedAbout about;
     AboutWindow& window = *about.window;
@@ -168,6 +197,9 @@ void AboutWindowTest::ticksAlternateTheFrames() {
 
 void AboutWindowTest::timerDrivesTheFirstTick() {
     AboutWindow window;
+    // A coarse timer lets the 800 and 750 ms turns wander by 5% each way, so that some
+    // 800 ms turns come out shorter than some 750 ms ones.
+    QCOMPARE(window.Timer1().timerType(), Qt::PreciseTimer);
     window.Open();
     QCOMPARE(FrontPictureOverImage1(window), &window.Elements().stripFrame1);
     QTRY_COMPARE_WITH_TIMEOUT(window.Timer1().interval(), kStripShownInterval, 15000);

@@ -33,6 +33,7 @@ private slots:
     void windowHasAFixedFrameWithCaptionOnly();
     void keysCloseTheModalWindow_data();
     void keysCloseTheModalWindow();
+    void tabMovesBetweenTheTextAndOk();
 };
 
 void InstructionsWindowTest::handlesAreTheTableElements() {
@@ -198,6 +199,34 @@ void InstructionsWindowTest::keysCloseTheModalWindow() {
     QVERIFY2(boxHadFocus, "the text box, first in tab order, takes the focus at opening");
     QVERIFY2(textAtKey.isEmpty(), "the key left the window open");
     QVERIFY(window.isNull());
+}
+
+void InstructionsWindowTest::tabMovesBetweenTheTextAndOk() {
+    QPointer<InstructionsWindow> window = new InstructionsWindow;
+    window->RunOpeningSteps();
+    QStringList focusAfter;  // the element with the focus after Tab, Tab, Shift+Tab, Shift+Tab
+    QString textAfter;
+    QTimer::singleShot(0, window, [&] {
+        QApplication::setActiveWindow(window);
+        if (QTest::qWaitForWindowActive(window)) {
+            const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
+                {Qt::Key_Tab, Qt::NoModifier},
+                {Qt::Key_Tab, Qt::NoModifier},
+                {Qt::Key_Backtab, Qt::ShiftModifier},
+                {Qt::Key_Backtab, Qt::ShiftModifier}};
+            for (const auto& [key, modifiers] : keys) {
+                QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+                focusAfter << QApplication::focusWidget()->objectName();
+            }
+            textAfter = window->Text();
+        }
+        window->OkButton().click();
+    });
+    window->exec();
+    const QStringList expected{QStringLiteral("cmdAbout"), QStringLiteral("txtAbout"),
+                               QStringLiteral("cmdAbout"), QStringLiteral("txtAbout")};
+    QCOMPARE(focusAfter, expected);
+    QCOMPARE(textAfter, InstructionsText());  // no tab was typed into the text
 }
 
 QTEST_MAIN(InstructionsWindowTest)

@@ -1,4 +1,6 @@
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -10,11 +12,38 @@
 #include "mainwindow/EditCommands.h"
 #include "platform/desktop/Clipboard.h"
 #include "support/MainWindowFixture.h"
+#include "support/TestServices.h"
 
 using namespace tabrino;
 using tabrino::test::MainWindowFixture;
+using tabrino::test::MemoryClipboard;
 
 namespace {
+
+// Where the keyboard's keys go: an open menu takes them, otherwise the widget with the focus.
+QWidget* KeyTarget() {
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+        return popup;
+    }
+    return QApplication::focusWidget();
+}
+
+// Alt pressed and let go on its own, as the desktop reports it.
+void TapAlt() {
+    QTest::keyPress(KeyTarget(), Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(KeyTarget(), Qt::Key_Alt, Qt::AltModifier);
+}
+
+// A menu's captions as a screen shows them, without the access-key marks.
+QStringList Captions(const QMenu& menu) {
+    QStringList captions;
+    for (const QAction* action : menu.actions()) {
+        if (!action->isSeparator()) {
+            captions << QString(action->text()).remove(QLatin1Char('&'));
+        }
+    }
+    return captions;
+}
 
 struct EditFixture : MainWindowFixture {
     explicit EditFixture(Clipboard& clipboard)
@@ -72,6 +101,12 @@ private slots:
     void otherIndicesDoNothing();
     void beforeAnyLineHadTheFocusTheyActOnLineOne();
     void theMenuActsOnTheSelectedLineWhileTheFocusIsElsewhere();
+    void theEditMenuFromTheKeyboardActsOnTheSelection_data();
+    void theEditMenuFromTheKeyboardActsOnTheSelection();
+    void theContextMenuRunsTheEditCommands_data();
+    void theContextMenuRunsTheEditCommands();
+    void theMiddleButtonPastesTheDesktopSelectionAsOneLine();
+    void textDroppedOnALineGoesInAsOneLine();
     void clipboardKeysInALineRunTheEditCommands_data();
     void clipboardKeysInALineRunTheEditCommands();
     void aHugeClipboardTextFillsTheLineAndNoMore();
@@ -259,25 +294,200 @@ void EditCommandsTest::theMenuActsOnTheSelectedLineWhileTheFocusIsElsewhere() {
     QCOMPARE(clipboard.Text(), std::optional<QString>(QStringLiteral("1996")));
 }
 
+void EditCommandsTest::theEditMenuFromTheKeyboardActsOnTheSelection_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("lineAfter");
+    QTest::addColumn<QString>("clipboardAfter");
+    struct Item {
+        const char* name;
+        int index;
+        const char* lineAfter;
+        const char* clipboardAfter;
+    };
+    const Item items[] = {{"Cut", kEditCut, "Hello ", "World"},
+                          {"Copy", kEditCopy, "Hello World", "World"},
+                          {"Paste", kEditPaste, "Hello one two three", "one\ntwo\tthree"}};
+    for (const char* path : {"Alt+E, access key", "Alt, E, access key", "Alt+E, arrows, Return"}) {
+        for (const Item& item : items) {
+            QTest::addRow("%s: %s", path, item.name)
+                << QString::fromLatin1(path) << item.index << QString::fromLatin1(item.lineAfter)
+                << QString::fromLatin1(item.clipboardAfter);
+        }
+    }
+}
+
+void EditCommandsTest::theEditMenuFromTheKeyboardActsOnTheSelection() {
+    QFETCH(QString, path);
+    QFETCH(int, item);
+    QFETCH(QString, lineAfter);
+    QFETCH(QString, clipboardAfter);
+    MemoryClipboard clipboard;
+    clipboard.text = QStringLiteral("one\ntwo\tthree");
+    EditFixture window(clipboard);
+    QLineEdit& field = window.Field(3);
+    window.Select(3);
+    SetLine(field, QStringLiteral("Hello World"), 6, 5);
+    QCOMPARE(QApplication::focusWidget(), &field);
+
+    const Qt::Key accessKeys[] = {Qt::Key_C, Qt::Key_O, Qt::Key_P};
+    if (path.startsWith(QLatin1String("Alt,"))) {
+        TapAlt();
+        QVERIFY(QApplication::focusWidget() != &field);  // the menu bar has the keyboard
+        QTest::keyClick(KeyTarget(), Qt::Key_E);
+    } else {
+        QTest::keyClick(KeyTarget(), Qt::Key_E, Qt::AltModifier);
+    }
+    QMenu* edit = &window.form->Elements().mnuEdit;
+    QTRY_COMPARE(QApplication::activePopupWidget(), edit);
+    if (path.endsWith(QLatin1String("Return"))) {
+        QAction* wanted = &window.form->Elements().mnuEditItem[item];
+        for (int step = 0; step < 5 && edit->activeAction() != wanted; ++step) {
+            QTest::keyClick(KeyTarget(), Qt::Key_Down);
+        }
+        QCOMPARE(edit->activeAction(), wanted);
+        QTest::keyClick(KeyTarget(), Qt::Key_Return);
+    } else {
+        QTest::keyClick(KeyTarget(), accessKeys[item]);
+    }
+
+    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+    QCOMPARE(field.text(), lineAfter);
+    QCOMPARE(clipboard.text, std::optional<QString>(clipboardAfter));
+    // The focus is back on the line, and so is a selection that the command left in place.
+    QTRY_COMPARE(QApplication::focusWidget(), &field);
+    if (item == kEditCopy) {
+        QCOMPARE(field.selectedText(), QStringLiteral("World"));
+    } else {
+        QVERIFY(!field.hasSelectedText());
+        QCOMPARE(field.cursorPosition(), lineAfter.size());
+    }
+}
+
+void EditCommandsTest::theContextMenuRunsTheEditCommands_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("lineAfter");
+    QTest::addColumn<QString>("selectedAfter");
+    QTest::addColumn<QString>("clipboardAfter");
+    const QString untouched = QStringLiteral("one\ntwo\tthree");
+    QTest::newRow("Cut") << int(Qt::Key_T) << "Hello "
+                         << ""
+                         << "World";
+    QTest::newRow("Copy") << int(Qt::Key_C) << "Hello World"
+                          << "World"
+                          << "World";
+    QTest::newRow("Paste") << int(Qt::Key_P) << "Hello one two three"
+                           << "" << untouched;
+    QTest::newRow("Delete") << int(Qt::Key_D) << "Hello "
+                            << "" << untouched;
+    QTest::newRow("Select All") << int(Qt::Key_A) << "Hello World"
+                                << "Hello World" << untouched;
+}
+
+void EditCommandsTest::theContextMenuRunsTheEditCommands() {
+    QFETCH(int, key);
+    QFETCH(QString, lineAfter);
+    QFETCH(QString, selectedAfter);
+    QFETCH(QString, clipboardAfter);
+    MemoryClipboard clipboard;
+    clipboard.text = QStringLiteral("one\ntwo\tthree");
+    EditFixture window(clipboard);
+    SystemClipboard system;
+    system.SetText(QStringLiteral("system"));
+    QLineEdit& field = window.Field(5);
+    window.Select(5);
+    SetLine(field, QStringLiteral("Hello World"), 6, 5);
+
+    QStringList captions;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr) {
+            return;
+        }
+        captions = Captions(*menu);
+        QTest::keyClick(menu, Qt::Key(key));
+    });
+    // The menu key on the keyboard, as the desktop hands it to the line with the focus.
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                              field.mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(QApplication::focusWidget(), &menuKey);
+
+    const QStringList expected{QStringLiteral("Cut"), QStringLiteral("Copy"),
+                               QStringLiteral("Paste"), QStringLiteral("Delete"),
+                               QStringLiteral("Select All")};
+    QCOMPARE(captions, expected);
+    QCOMPARE(field.text(), lineAfter);
+    QCOMPARE(field.selectedText(), selectedAfter);
+    QCOMPARE(clipboard.text, std::optional<QString>(clipboardAfter));
+    QCOMPARE(system.Text(), std::optional<QString>(QStringLiteral("system")));
+}
+
+void EditCommandsTest::theMiddleButtonPastesTheDesktopSelectionAsOneLine() {
+    MemoryClipboard clipboard;
+    clipboard.text = QStringLiteral("clipboard");
+    EditFixture window(clipboard);
+    QLineEdit& field = window.Field(2);
+    window.Select(2);
+    SetLine(field, QStringLiteral("ab"), 0, 0);
+    const QPoint end(field.width() - 2, field.height() / 2);
+
+    // Nothing selected anywhere: nothing goes in, and the clipboard is not what is pasted.
+    QTest::mouseClick(&field, Qt::MiddleButton, Qt::NoModifier, end);
+    QCOMPARE(field.text(), QStringLiteral("ab"));
+
+    clipboard.selection = QStringLiteral("one\ntwo\tthree");
+    QTest::mouseClick(&field, Qt::MiddleButton, Qt::NoModifier, end);
+    QCOMPARE(field.text(), QStringLiteral("abone two three"));
+    QCOMPARE(clipboard.text, std::optional<QString>(QStringLiteral("clipboard")));
+}
+
+void EditCommandsTest::textDroppedOnALineGoesInAsOneLine() {
+    MemoryClipboard clipboard;
+    EditFixture window(clipboard);
+    QLineEdit& field = window.Field(1);
+    window.Select(1);
+    SetLine(field, QStringLiteral("ab"), 2, 0);
+    QMimeData data;
+    data.setText(QStringLiteral("one\r\ntwo\tthree"));
+    const QPoint end(field.width() - 2, field.height() / 2);
+    QDragEnterEvent enter(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&field, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&field, &drop);
+    QVERIFY(drop.isAccepted());
+    QCOMPARE(field.text(), QStringLiteral("abone two three"));
+}
+
 void EditCommandsTest::clipboardKeysInALineRunTheEditCommands_data() {
+    QTest::addColumn<int>("modifier");
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("lineAfter");
     QTest::addColumn<QString>("privateAfter");
-    QTest::newRow("Ctrl+X") << int(Qt::Key_X) << "hello "
+    const int ctrl = Qt::ControlModifier;
+    const int shift = Qt::ShiftModifier;
+    QTest::newRow("Ctrl+X") << ctrl << int(Qt::Key_X) << "hello "
                             << "world";
-    QTest::newRow("Ctrl+C") << int(Qt::Key_C) << "hello world"
+    QTest::newRow("Ctrl+C") << ctrl << int(Qt::Key_C) << "hello world"
                             << "world";
-    QTest::newRow("Ctrl+V") << int(Qt::Key_V) << "hello one two"
-                            << "one\ntwo";
+    QTest::newRow("Ctrl+V") << ctrl << int(Qt::Key_V) << "hello one two three"
+                            << "one\ntwo\tthree";
+    QTest::newRow("Shift+Delete") << shift << int(Qt::Key_Delete) << "hello "
+                                  << "world";
+    QTest::newRow("Ctrl+Insert") << ctrl << int(Qt::Key_Insert) << "hello world"
+                                 << "world";
+    QTest::newRow("Shift+Insert") << shift << int(Qt::Key_Insert) << "hello one two three"
+                                  << "one\ntwo\tthree";
 }
 
 void EditCommandsTest::clipboardKeysInALineRunTheEditCommands() {
+    QFETCH(int, modifier);
     QFETCH(int, key);
     QFETCH(QString, lineAfter);
     QFETCH(QString, privateAfter);
     // A clipboard of its own, to tell the Edit commands apart from a line's built-in keys.
-    test::MemoryClipboard clipboard;
-    clipboard.text = QStringLiteral("one\ntwo");
+    MemoryClipboard clipboard;
+    clipboard.text = QStringLiteral("one\ntwo\tthree");
     EditFixture window(clipboard);
     SystemClipboard system;
     system.SetText(QStringLiteral("system"));
@@ -285,13 +495,15 @@ void EditCommandsTest::clipboardKeysInALineRunTheEditCommands() {
     SetLine(window.Field(6), QStringLiteral("hello world"), 6, 5);
     QSignalSpy keys(window.form.data(), &Form1::KeyDownInLine);
 
-    // Ctrl goes down first and, like any key in a line, counts as typing; the letter with it
-    // must not.
-    QTest::keyPress(&window.Field(6), Qt::Key_Control);
+    // The modifier goes down first and, like any key in a line, counts as typing; the key with
+    // it must not.
+    const auto modifiers = Qt::KeyboardModifiers(modifier);
+    const Qt::Key modifierKey = modifier == Qt::ShiftModifier ? Qt::Key_Shift : Qt::Key_Control;
+    QTest::keyPress(QApplication::focusWidget(), modifierKey);
     keys.clear();
-    QTest::simulateEvent(&window.Field(6), true, key, Qt::ControlModifier, QString(), false);
-    QTest::simulateEvent(&window.Field(6), false, key, Qt::ControlModifier, QString(), false);
-    QTest::keyRelease(&window.Field(6), Qt::Key_Control);
+    QTest::simulateEvent(QApplication::focusWidget(), true, key, modifiers, QString(), false);
+    QTest::simulateEvent(QApplication::focusWidget(), false, key, modifiers, QString(), false);
+    QTest::keyRelease(QApplication::focusWidget(), modifierKey);
     QCOMPARE(window.Field(6).text(), lineAfter);
     QCOMPARE(clipboard.text, std::optional<QString>(privateAfter));
     // The line's own clipboard keys never ran, and the key never reached the line as typing

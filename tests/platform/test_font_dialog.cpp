@@ -4,6 +4,7 @@
 #include <QFontDialog>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -65,6 +66,8 @@ private slots:
     void okReturnsWhatTheUserChose();
     void cancelLeavesTheChoiceAlone();
     void escapeInTheChooserCancelsTheWholeDialog();
+    void enterAndEscapeActOnTheWholeDialogFromEveryControl_data();
+    void enterAndEscapeActOnTheWholeDialogFromEveryControl();
     void withoutEffectsTheEffectsGroupIsHiddenAndKept();
     void theSampleShowsTheEffectsAndColour();
 };
@@ -204,6 +207,102 @@ void FontDialogTest::escapeInTheChooserCancelsTheWholeDialog() {
     QVERIFY(!QtFontDialog().Run(nullptr, choice,
                                 FontDialogFlag::ScreenFonts | FontDialogFlag::Effects));
     QVERIFY(!stillOpen);
+}
+
+namespace {
+
+// A control of the font window by what it is: the chooser's fields and lists in the order it
+// builds them (face, style, size), its writing-system list and sample, or one of the effects.
+QWidget* Control(QDialog& dialog, const QString& which) {
+    auto& chooser = Part<QFontDialog>(dialog, "fontChooser");
+    const QList<QLineEdit*> fields = chooser.findChildren<QLineEdit*>();
+    const QList<QListView*> lists = chooser.findChildren<QListView*>();
+    const QStringList kinds{QStringLiteral("face"), QStringLiteral("style"),
+                            QStringLiteral("size")};
+    for (qsizetype i = 0; i < kinds.size(); ++i) {
+        if (which == kinds[i] + QStringLiteral(" field") && i < fields.size()) {
+            return fields[i];
+        }
+        if (which == kinds[i] + QStringLiteral(" list") && i < lists.size()) {
+            return lists[i];
+        }
+    }
+    if (which == QLatin1String("writing system")) {
+        return chooser.findChild<QComboBox*>();
+    }
+    if (which == QLatin1String("sample")) {
+        return chooser.findChild<QLineEdit*>(QStringLiteral("qt_fontDialog_sampleEdit"));
+    }
+    return dialog.findChild<QWidget*>(which);
+}
+
+}  // namespace
+
+void FontDialogTest::enterAndEscapeActOnTheWholeDialogFromEveryControl_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("key");
+    // The face and style fields hand their focus to their lists, so they are reached as those.
+    const char* const controls[] = {"face list", "style list", "size field",
+                                    "size list", "sample",     "writing system",
+                                    "underline", "strikeout",  "colour"};
+    for (const char* control : controls) {
+        QTest::addRow("Enter in %s", control)
+            << QString::fromLatin1(control) << int(Qt::Key_Return);
+        QTest::addRow("keypad Enter in %s", control)
+            << QString::fromLatin1(control) << int(Qt::Key_Enter);
+        QTest::addRow("Escape in %s", control)
+            << QString::fromLatin1(control) << int(Qt::Key_Escape);
+    }
+}
+
+void FontDialogTest::enterAndEscapeActOnTheWholeDialogFromEveryControl() {
+    QFETCH(QString, control);
+    QFETCH(int, key);
+    bool focused = false;
+    bool chooserClosedItself = false;
+    bool chooserHidden = false;
+    bool windowStillOpen = true;
+    WhenDialogOpens([&](QDialog& dialog) {
+        auto& chooser = Part<QFontDialog>(dialog, "fontChooser");
+        QObject::connect(&chooser, &QDialog::finished, &dialog,
+                         [&] { chooserClosedItself = true; });
+        // Something chosen first, so that a confirmed dialog shows it came from this window.
+        QFont font = chooser.currentFont();
+        font.setPointSize(14);
+        chooser.setCurrentFont(font);
+        Part<QCheckBox>(dialog, "underline").setChecked(true);
+        QWidget* target = Control(dialog, control);
+        if (target == nullptr) {
+            Press(dialog, "cancel");
+            return;
+        }
+        QApplication::setActiveWindow(&dialog);
+        target->setFocus(Qt::TabFocusReason);
+        focused = QApplication::focusWidget() == target;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
+                        key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        chooserHidden = chooser.isHidden();
+        windowStillOpen = dialog.isVisible();
+        if (windowStillOpen) {
+            Press(dialog, "cancel");
+        }
+    });
+    const FontChoice given = Choice("DejaVu Sans", 10, false, false, false, Qt::black);
+    FontChoice choice = given;
+    const bool confirmed =
+        QtFontDialog().Run(nullptr, choice, FontDialogFlag::ScreenFonts | FontDialogFlag::Effects);
+    QVERIFY2(focused, "the control could not take the focus");
+    QVERIFY(!windowStillOpen);
+    QVERIFY(!chooserClosedItself);
+    QVERIFY(!chooserHidden);
+    if (key == Qt::Key_Escape) {
+        QVERIFY(!confirmed);
+        CompareChoices(choice, given);
+    } else {
+        QVERIFY(confirmed);
+        QCOMPARE(choice.size, 14.0F);
+        QVERIFY(choice.underline);
+    }
 }
 
 void FontDialogTest::withoutEffectsTheEffectsGroupIsHiddenAndKept() {

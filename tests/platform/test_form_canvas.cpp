@@ -96,6 +96,44 @@ QString Top(const FormCanvas& canvas, int x, int y) {
 class FormCanvasTest : public QObject {
     Q_OBJECT
 private slots:
+    void paperKeepsTheClassicColoursWhateverTheDesktop() {
+        // A desktop with a dark scheme, for this canvas alone.
+        QPalette dark;
+        dark.setColor(QPalette::Base, QColor(20, 20, 20));
+        dark.setColor(QPalette::Text, QColor(230, 230, 230));
+        QWidget desktop;
+        desktop.setPalette(dark);
+        FormDef form{.name = "Paper", .clientWidth = 3000, .clientHeight = 1500};
+        const auto label = [](const char* name, bool paper) {
+            return ElementDef{.name = name,
+                              .kind = ElementKind::Label,
+                              .width = 600,
+                              .height = 300,
+                              .foreColour = Colour::SystemWindowText(),
+                              .backColour = Colour::SystemWindow(),
+                              .paper = paper};
+        };
+        form.elements = {label("OnPaper", true),
+                         label("Chrome", false),
+                         {.name = "Field",
+                          .kind = ElementKind::TextField,
+                          .width = 900,
+                          .height = 300,
+                          .foreColour = Colour::SystemWindowText(),
+                          .backColour = Colour::SystemWindow(),
+                          .paper = true}};
+        FormCanvas canvas(form, &desktop);
+        QCOMPARE(canvas.Drawn("OnPaper")->ForeColour().rgb(), qRgb(0, 0, 0));
+        QCOMPARE(canvas.Drawn("OnPaper")->BackColour().rgb(), qRgb(255, 255, 255));
+        QCOMPARE(canvas.Drawn("Chrome")->ForeColour().rgb(), qRgb(230, 230, 230));
+        QCOMPARE(canvas.Drawn("Chrome")->BackColour().rgb(), qRgb(20, 20, 20));
+        const QPalette field = canvas.Control("Field")->palette();
+        QCOMPARE(field.color(QPalette::Text).rgb(), qRgb(0, 0, 0));
+        QCOMPARE(field.color(QPalette::Base).rgb(), qRgb(255, 255, 255));
+        // Its selection is the classic one too, not the desktop's light-on-dark.
+        QCOMPARE(field.color(QPalette::HighlightedText).rgb(), qRgb(255, 255, 255));
+    }
+
     void elementsAreFoundByNameAndIndex() {
         FormCanvas canvas(SampleForm());
         QCOMPARE(canvas.Drawn("Tag", 0)->Caption(), QStringLiteral("zero"));

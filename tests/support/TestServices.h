@@ -24,7 +24,9 @@ public:
     void Clear() override { text.reset(); }
     void SetText(const QString& value) override { text = value; }
     std::optional<QString> Text() const override { return text; }
+    std::optional<QString> SelectionText() const override { return selection; }
     std::optional<QString> text;
+    std::optional<QString> selection;  // the desktop's selection buffer
 };
 
 // Printers that refuse every job, counting the attempts.

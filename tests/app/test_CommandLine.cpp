@@ -1,0 +1,134 @@
+// The built program's command line: what it answers with no display at all, and how it says
+// that it has none to open.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include "support/TestEnvironment.h"
+
+namespace {
+
+struct Outcome {
+    int exitCode = -1;
+    bool crashed = false;
+    QString out;
+    QString err;
+};
+
+// The project version as the build states it.
+QString ProjectVersion() {
+    QFile cmake(QDir(qEnvironmentVariable("TABRINO_SOURCE_DIR"))
+                    .filePath(QStringLiteral("CMakeLists.txt")));
+    if (!cmake.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    const QRegularExpression project(QStringLiteral(R"(project\(Tabrino VERSION ([0-9.]+))"));
+    return project.match(QString::fromUtf8(cmake.readAll())).captured(1);
+}
+
+// No X11 or Wayland display, and the default windowing system: a desktop-less session.
+QProcessEnvironment WithoutDisplay() {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QString());
+    return env;
+}
+
+}  // namespace
+
+class CommandLineTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void answersWithoutADisplay_data();
+    void answersWithoutADisplay();
+    void withNoDisplayItSaysSoInOneLine_data();
+    void withNoDisplayItSaysSoInOneLine();
+
+private:
+    Outcome Run(const QStringList& arguments, const QProcessEnvironment& env);
+    QString program_;
+};
+
+void CommandLineTest::initTestCase() {
+    program_ = QDir(qEnvironmentVariable("TABRINO_BINARY_DIR")).filePath(QStringLiteral("tabrino"));
+    if (qEnvironmentVariableIsEmpty("TABRINO_BINARY_DIR") || !QFileInfo(program_).isExecutable()) {
+        TABRINO_SKIP_OR_FAIL(QStringLiteral("the built program is not at ") + program_);
+    }
+}
+
+Outcome CommandLineTest::Run(const QStringList& arguments, const QProcessEnvironment& env) {
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(program_, arguments);
+    Outcome outcome;
+    if (!process.waitForFinished(20000)) {
+        process.kill();
+        process.waitForFinished(3000);
+        return outcome;
+    }
+    outcome.exitCode = process.exitCode();
+    outcome.crashed = process.exitStatus() == QProcess::CrashExit;
+    outcome.out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    outcome.err = QString::fromLocal8Bit(process.readAllStandardError());
+    return outcome;
+}
+
+void CommandLineTest::answersWithoutADisplay_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("expected");  // a pattern for the whole output
+    const QString version = ProjectVersion();
+    QVERIFY(!version.isEmpty());
+    const QString versionLine =
+        QStringLiteral("^Tabrino %1\n$").arg(QRegularExpression::escape(version));
+    const QString help = QStringLiteral(R"(^Usage: \S*tabrino \[options\]\n(.|\n)*--version)");
+    QTest::newRow("--version") << QStringList{QStringLiteral("--version")} << versionLine;
+    QTest::newRow("-v") << QStringList{QStringLiteral("-v")} << versionLine;
+    QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << help;
+    QTest::newRow("-h") << QStringList{QStringLiteral("-h")} << help;
+    // Qt's own options are words: "-reverse" holds a v and "-stylesheet" an h, yet they ask
+    // for neither the version nor the help.
+    QTest::newRow("--help after Qt's options")
+        << QStringList{QStringLiteral("-reverse"), QStringLiteral("-stylesheet"),
+                       QStringLiteral("x.qss"), QStringLiteral("--help")}
+        << help;
+}
+
+void CommandLineTest::answersWithoutADisplay() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, expected);
+    const Outcome outcome = Run(arguments, WithoutDisplay());
+    QVERIFY(!outcome.crashed);
+    QCOMPARE(outcome.exitCode, 0);
+    QVERIFY2(QRegularExpression(expected).match(outcome.out).hasMatch(), qPrintable(outcome.out));
+}
+
+void CommandLineTest::withNoDisplayItSaysSoInOneLine_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("no arguments") << QStringList{};
+    QTest::newRow("Qt's options that hold an h and a v") << QStringList{
+        QStringLiteral("-reverse"), QStringLiteral("-stylesheet"), QStringLiteral("x.qss")};
+    QTest::newRow("the X11 platform asked for")
+        << QStringList{QStringLiteral("-platform"), QStringLiteral("xcb")};
+}
+
+void CommandLineTest::withNoDisplayItSaysSoInOneLine() {
+    QFETCH(QStringList, arguments);
+    const Outcome outcome = Run(arguments, WithoutDisplay());
+    QVERIFY2(!outcome.crashed, qPrintable(outcome.err));
+    QCOMPARE(outcome.exitCode, 1);
+    QVERIFY(outcome.out.isEmpty());
+    const QStringList lines = outcome.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.first().startsWith(QLatin1String("tabrino: no display could be opened")),
+             qPrintable(lines.first()));
+    QVERIFY(lines.first().contains(QLatin1String("DISPLAY")));
+    QVERIFY(lines.first().contains(QLatin1String("WAYLAND_DISPLAY")));
+}
+
+QTEST_GUILESS_MAIN(CommandLineTest)
+#include "test_CommandLine.moc"
