@@ -8,8 +8,8 @@
 #include "mainwindow/CharacterMap.h"
 #include "mainwindow/EditCommands.h"
 #include "mainwindow/Form1.h"
-#include "platform/desktop/Bell.h"
 #include "platform/SystemImports.h"
+#include "platform/desktop/Bell.h"
 #include "printerconfig/ConfigurePrinter.h"
 #include "printing/ExitCommand.h"
 #include "printing/PrintLabel.h"
@@ -56,11 +56,8 @@ void ConnectMainWindowCommands(Form1& form, WindowSet& windows) {
                      [&form] { CharacterMap(form); });
     QObject::connect(form.MenuItem("mnuCharMap"), &QAction::triggered, &form,
                      [&form] { CharacterMap(form); });
-    QObject::connect(form.MenuItem("mnuConfig"), &QAction::triggered, &form, [&form] {
-        if (SystemImports* imports = form.Outside().imports) {
-            ConfigurePrinter(&form, *imports);
-        }
-    });
+    QObject::connect(form.MenuItem("mnuConfig"), &QAction::triggered, &form,
+                     [&form] { ConfigurePrinter(&form, form.Outside()); });
     QObject::connect(form.Button("cmdPrint"), &QPushButton::clicked, &form,
                      [&form] { PrintLabel(form); });
     QObject::connect(form.MenuItem("mnuPrint"), &QAction::triggered, &form,

@@ -1,8 +1,8 @@
 #include "printing/PrintLabel.h"
 
 #include "mainwindow/Form1.h"
-#include "platform/print/PrinterDevice.h"
 #include "platform/desktop/Screen.h"
+#include "platform/print/PrinterDevice.h"
 #include "printerconfig/ConfigurePrinter.h"
 #include "printing/Prompts.h"
 
@@ -47,9 +47,7 @@ bool PrintCopy(Form1& form, PrinterDevices& printers) {
 void SetUpPrinterForLabels(Form1& form) {
     form.ShowLines(0);
     ShowSetupPrompt(form);
-    if (SystemImports* imports = form.Outside().imports) {
-        ConfigurePrinter(&form, *imports);
-    }
+    ConfigurePrinter(&form, form.Outside());
     HidePrompt(form);
     form.SetPrinterSetForLabels();
 }

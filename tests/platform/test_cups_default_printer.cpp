@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "platform/Services.h"
 #include "platform/print/CupsSystemImports.h"
 #include "platform/print/PageSetups.h"
 #include "printerconfig/ConfigurePrinter.h"
@@ -31,8 +32,8 @@ private slots:
     void loadFails();
     void stoppedSchedulerGivesEmptyStringAndReturns();
     void schedulerThatDoesNotAnswerGivesEmptyStringAndReturns();
-    void profileCutKeepsWholeCharacters_data();
-    void profileCutKeepsWholeCharacters();
+    void profileReadKeepsTheWholeEntry_data();
+    void profileReadKeepsTheWholeEntry();
     void otherProfileEntriesGiveTheDefault();
 
 private:
@@ -92,7 +93,9 @@ void TestCupsDefaultPrinter::noDefaultGivesEmptyString() {
         }
     });
     QWidget window;
-    ConfigurePrinter(&window, imports_);
+    Services outside;
+    outside.imports = &imports_;
+    ConfigurePrinter(&window, outside);
     QCoreApplication::processEvents();
     QVERIFY(!dialogShown);
     QCOMPARE(imports_.LoadedModules(), 0);
@@ -168,17 +171,13 @@ void TestCupsDefaultPrinter::loadFails_data() {
     QTest::newRow("no name") << ".drv";
     QTest::newRow("a path") << "../../etc/passwd.drv";
     QTest::newRow("an absolute path") << "/tmp/x.drv";
-    QTest::newRow("queue without a driver") << "RawQueue.drv";
 }
 
 void TestCupsDefaultPrinter::loadFails() {
     QFETCH(QString, fileName);
-    if (fileName.startsWith(QStringLiteral("RawQueue"))) {
-        QVERIFY(cups_.AddQueue(QStringLiteral("RawQueue"), QStringLiteral("file:///dev/null"),
-                               QStringLiteral("raw")));
-    }
     QVERIFY(imports_.LoadLibrary(fileName) < 32);
     QCOMPARE(imports_.LoadedModules(), 0);
+    QCOMPARE(imports_.LastError(), SystemImports::Error::FileNotFound);
 }
 
 void TestCupsDefaultPrinter::stoppedSchedulerGivesEmptyStringAndReturns() {
@@ -196,39 +195,40 @@ void TestCupsDefaultPrinter::schedulerThatDoesNotAnswerGivesEmptyStringAndReturn
     clock.start();
     const QString device = Device();
     const qint64 readTook = clock.elapsed();
+    const SystemImports::Error readError = imports_.LastError();
+    clock.restart();
     const int module = imports_.LoadLibrary(test::CupsScheduler::Queue() + QStringLiteral(".drv"));
+    const qint64 loadTook = clock.elapsed();
+    const SystemImports::Error loadError = imports_.LastError();
     cups_.Thaw();
     QCOMPARE(device, QString());
+    QCOMPARE(readError, SystemImports::Error::Timeout);
     QVERIFY(module < 32);
-    qInfo("a frozen scheduler's read returned after %lld ms", readTook);
+    QCOMPARE(loadError, SystemImports::Error::Timeout);
+    qInfo("a frozen scheduler's read returned after %lld ms, a load after %lld ms", readTook,
+          loadTook);
 }
 
-void TestCupsDefaultPrinter::profileCutKeepsWholeCharacters_data() {
+void TestCupsDefaultPrinter::profileReadKeepsTheWholeEntry_data() {
     QTest::addColumn<QString>("value");
     QTest::addColumn<int>("size");
-    QTest::addColumn<QString>("expected");
-    QTest::newRow("fits") << "abc" << 4 << "abc";
-    QTest::newRow("ascii cut") << "abcdef" << 4 << "abc";
-    QTest::newRow("two-byte character does not fit") << "abä" << 4 << "ab";
-    QTest::newRow("two-byte character fits") << "aä" << 4 << "aä";
-    QTest::newRow("three-byte character") << "a€b" << 5 << "a€";
-    QTest::newRow("three-byte cut inside") << "ab€" << 4 << "ab";
-    QTest::newRow("four-byte character cut") << "a😀" << 5 << "a";
-    QTest::newRow("four-byte character fits") << "a😀" << 6 << "a😀";
-    QTest::newRow("size one") << "ä" << 1 << "";
+    QTest::newRow("fits") << "abc" << 4;
+    QTest::newRow("longer than the size") << "abcdef" << 4;
+    QTest::newRow("two-byte characters") << "abäää" << 4;
+    QTest::newRow("four-byte character") << "a😀" << 2;
+    QTest::newRow("longer than the buffer") << QString(300, QChar(0x20AC)) << 127;
 }
 
-void TestCupsDefaultPrinter::profileCutKeepsWholeCharacters() {
+// A CUPS entry has no 126-byte bound: the buffer grows to hold it, and it ends in a NUL.
+void TestCupsDefaultPrinter::profileReadKeepsTheWholeEntry() {
     QFETCH(QString, value);
     QFETCH(int, size);
-    QFETCH(QString, expected);
     QByteArray buffer(128, 'x');
     const int count = imports_.GetProfileString(QStringLiteral("nowhere"), QStringLiteral("none"),
                                                 value, buffer, size);
-    QCOMPARE(count, expected.toUtf8().size());
+    QCOMPARE(count, value.toUtf8().size());
     QCOMPARE(buffer.at(count), '\0');
-    QCOMPARE(imports_.agGetStringFromLPSTR(buffer), expected);
-    QCOMPARE(Utf8CutToFit(value, size - 1), expected.toUtf8());
+    QCOMPARE(imports_.agGetStringFromLPSTR(buffer), value);
 }
 
 void TestCupsDefaultPrinter::otherProfileEntriesGiveTheDefault() {

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "platform/Services.h"
 #include "platform/print/CupsSystemImports.h"
 #include "platform/print/PageSetups.h"
 #include "platform/print/PrinterSetupDialog.h"
@@ -89,7 +90,11 @@ private slots:
     void userDefinedSizeIsOnlyEditableWhenChosen();
 
 private:
-    void Configure() { ConfigurePrinter(&window_, imports_); }
+    void Configure() {
+        Services outside;
+        outside.imports = &imports_;
+        ConfigurePrinter(&window_, outside);
+    }
 
     test::CupsScheduler cups_;
     PageSetups setups_;
@@ -127,9 +132,11 @@ void TestCupsSetupDialog::opensOnThePrintersDefault() {
     });
     Configure();
     QCOMPARE(title, test::CupsScheduler::Queue() + QStringLiteral(" on file:///dev/null"));
-    QCOMPARE(papers,
-             QStringList({"US Letter", "US Legal", "A4", "US Fanfold", "User Defined Size..."}));
-    QCOMPARE(current, QStringLiteral("US Letter"));
+    // The driver's papers as the scheduler's destination information gives them, smallest first.
+    const QStringList expected{"A4", "Letter / ANSI A", "Legal", "Fan-fold US (14.875 x 11 in)",
+                               "User Defined Size..."};
+    QVERIFY2(papers == expected, qPrintable(papers.join(QLatin1Char('|'))));
+    QCOMPARE(current, QStringLiteral("Letter / ANSI A"));
     QVERIFY(portrait);
     QVERIFY(modalToWindow);
     QCOMPARE(imports_.LoadedModules(), 0);
