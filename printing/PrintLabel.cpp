@@ -1,8 +1,8 @@
 #include "printing/PrintLabel.h"
 
 #include "mainwindow/Form1.h"
-#include "platform/desktop/Screen.h"
 #include "platform/print/PrinterDevice.h"
+#include "platform/desktop/Screen.h"
 #include "printerconfig/ConfigurePrinter.h"
 #include "printing/Prompts.h"
 
