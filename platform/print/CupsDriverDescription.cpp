@@ -129,6 +129,20 @@ PrinterPapers ReadPapers(http_t* http, cups_dest_t* dest, cups_dinfo_t* info) {
         }
         papers.sizes.append(ChoiceFor(size));
     }
+    if (papers.sizes.isEmpty()) {
+        // A queue that names no paper (a raw one hands the document to the device as it is):
+        // the common sizes, US Letter first as libcups itself takes it.
+        for (const char* name : {"na_letter_8.5x11in", "na_legal_8.5x14in", "iso_a4_210x297mm"}) {
+            if (pwg_media_t* pwg = pwgMediaForPWG(name); pwg != nullptr) {
+                cups_size_t size{};
+                qstrncpy(size.media, name, sizeof size.media);
+                size.width = pwg->width;
+                size.length = pwg->length;
+                papers.sizes.append(ChoiceFor(size));
+            }
+        }
+        papers.defaultIndex = 0;
+    }
     ReadUserDefinedRange(http, dest, info, papers);
     papers.userDefinedMargins = QMarginsF(SmallestMargin(http, dest, info, "media-left-margin"),
                                           SmallestMargin(http, dest, info, "media-top-margin"),

@@ -88,8 +88,16 @@ private slots:
     void reopensOnWhatWasKept();
     void changeOfUnitKeepsTheSize();
     void userDefinedSizeIsOnlyEditableWhenChosen();
+    void queuesWithoutAPpdGetTheDialog_data();
+    void queuesWithoutAPpdGetTheDialog();
+    void labelSizeOnADriverlessQueueReachesTheJob();
+    void titleShowsTheQueueAsItIsNamed_data();
+    void titleShowsTheQueueAsItIsNamed();
 
 private:
+    // Opens the set-up dialog of the default printer and reads its title and papers.
+    void ReadDialog(QString& title, QStringList& papers);
+
     void Configure() {
         Services outside;
         outside.imports = &imports_;
@@ -282,6 +290,111 @@ void TestCupsSetupDialog::userDefinedSizeIsOnlyEditableWhenChosen() {
     QCOMPARE(Find<QSpinBox>(dialog, "width")->minimum(), 100);
     QCOMPARE(Find<QSpinBox>(dialog, "width")->maximum(), 2000);
     QCOMPARE(dialog.Choice().pageSize.size(QPageSize::Millimeter), QSizeF(210, 297));
+}
+
+void TestCupsSetupDialog::ReadDialog(QString& title, QStringList& papers) {
+    WhenTheDialogOpens([&](PrinterSetupDialog& dialog) {
+        title = dialog.windowTitle();
+        auto* paper = Find<QComboBox>(dialog, "paperSize");
+        for (int i = 0; i < paper->count(); ++i) {
+            papers << paper->itemText(i);
+        }
+        Press(dialog, QDialogButtonBox::Cancel);
+    });
+    Configure();
+}
+
+void TestCupsSetupDialog::queuesWithoutAPpdGetTheDialog_data() {
+    QTest::addColumn<QString>("queue");
+    QTest::newRow("driverless") << "Driverless";
+    QTest::newRow("raw") << "Raw";
+}
+
+// Queues that have no PPD (driverless ones, raw ones, all of them under CUPS 3) still have
+// destination information, so they get the dialog with their papers.
+void TestCupsSetupDialog::queuesWithoutAPpdGetTheDialog() {
+    QFETCH(QString, queue);
+    QVERIFY2(
+        queue == QStringLiteral("Raw") ? cups_.AddRawQueue(queue) : cups_.AddDriverlessQueue(queue),
+        qPrintable(cups_.Error()));
+    QVERIFY(cups_.SetDefault(queue));
+    QString title;
+    QStringList papers;
+    ReadDialog(title, papers);
+    QVERIFY(cups_.SetDefault(test::CupsScheduler::Queue()));
+    QVERIFY(cups_.DeleteQueue(queue));
+    QVERIFY2(title.startsWith(queue + QStringLiteral(" on ")), qPrintable(title));
+    QVERIFY2(papers.size() >= 2, qPrintable(papers.join(QLatin1Char('|'))));
+    QCOMPARE(papers.constLast(), QStringLiteral("User Defined Size..."));
+}
+
+void TestCupsSetupDialog::labelSizeOnADriverlessQueueReachesTheJob() {
+    const QString queue = QStringLiteral("Driverless");
+    QVERIFY2(cups_.AddDriverlessQueue(queue), qPrintable(cups_.Error()));
+    QVERIFY(cups_.SetDefault(queue));
+    WhenTheDialogOpens(SetUpForLabels);
+    Configure();
+    QVERIFY(cups_.SetDefault(test::CupsScheduler::Queue()));
+    const std::optional<PageSetup> setup = setups_.For(queue);
+    QVERIFY(setup.has_value());
+    QCOMPARE(setup->pageSize.size(QPageSize::Inch), QSizeF(3.0, 3.0));
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPrinterName(queue);
+    QCOMPARE(printer.printerName(), queue);
+    printer.setPageSize(setup->pageSize);
+    printer.setPageOrientation(setup->orientation);
+    const qsizetype jobsBefore = cups_.JobFiles().size();
+    {
+        QPainter painter;
+        QVERIFY(painter.begin(&printer));
+        painter.drawText(QPointF(100, 200), QStringLiteral("Tabrino label"));
+        QVERIFY(painter.end());
+    }
+    // The driverless queue keeps the job as it came, and hands it on to the queue it prints on.
+    QVERIFY(cups_.WaitForJobs(static_cast<int>(jobsBefore) + 1));
+    const QString job = cups_.JobFiles().at(jobsBefore);
+    QCOMPARE(cups_.PdfInfo(job).value(QStringLiteral("Page size")),
+             QStringLiteral("216 x 216 pts"));
+    QVERIFY(cups_.DeleteQueue(queue));
+}
+
+void TestCupsSetupDialog::titleShowsTheQueueAsItIsNamed_data() {
+    QTest::addColumn<QString>("queue");
+    QTest::addColumn<QString>("deviceUri");
+    QTest::addColumn<QString>("port");
+    QTest::newRow("a comma") << "Com,ma"
+                             << "file:///dev/null"
+                             << "file:///dev/null";
+    QTest::newRow("a percent sign") << "Per%25cent"
+                                    << "file:///dev/null"
+                                    << "file:///dev/null";
+    QTest::newRow("127 bytes, the longest CUPS takes")
+        << (QStringLiteral("Labels_") + QString(120, QLatin1Char('x'))) << "file:///dev/null"
+        << "file:///dev/null";
+    // CUPS keeps the user info of a URI that another backend's URI wraps (checked below), so
+    // only the program's own removal keeps the password off the screen.
+    QTest::newRow("a password inside a wrapping backend's URI")
+        << "Wrapped"
+        << "beh:/1/3/5/ipp://user:secret@127.0.0.1:9/printers/q"
+        << "beh:/1/3/5/ipp://127.0.0.1:9/printers/q";
+}
+
+void TestCupsSetupDialog::titleShowsTheQueueAsItIsNamed() {
+    QFETCH(QString, queue);
+    QFETCH(QString, deviceUri);
+    QFETCH(QString, port);
+    QVERIFY2(cups_.AddQueue(queue, deviceUri), qPrintable(cups_.Error()));
+    QVERIFY(cups_.SetDefault(queue));
+    const QString kept = cups_.DeviceUri(queue);
+    QString title;
+    QStringList papers;
+    ReadDialog(title, papers);
+    QVERIFY(cups_.SetDefault(test::CupsScheduler::Queue()));
+    QVERIFY(cups_.DeleteQueue(queue));
+    QVERIFY2(deviceUri.endsWith(kept) && !kept.isEmpty(), qPrintable(kept));
+    QCOMPARE(title, queue + QStringLiteral(" on ") + port);
+    QVERIFY(!title.contains(QStringLiteral("secret")));
 }
 
 QTEST_MAIN(TestCupsSetupDialog)
