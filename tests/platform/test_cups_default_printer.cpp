@@ -27,6 +27,8 @@ private slots:
     void queueNameWithCommaKeepsThreeFields_data();
     void queueNameWithCommaKeepsThreeFields();
     void portShowsNoPassword();
+    void userInfoIsTakenOutWhereverItIs_data();
+    void userInfoIsTakenOutWhereverItIs();
     void loadOpensTheQueuesDriverDescription();
     void loadFails_data();
     void loadFails();
@@ -147,6 +149,35 @@ void TestCupsDefaultPrinter::portShowsNoPassword() {
     QVERIFY2(port.startsWith(QStringLiteral("ipp://")), qPrintable(port));
     QVERIFY2(port.endsWith(QStringLiteral("127.0.0.1:9/printers/remote")), qPrintable(port));
     QVERIFY2(!port.contains(QStringLiteral("secret")), qPrintable(port));
+}
+
+void TestCupsDefaultPrinter::userInfoIsTakenOutWhereverItIs_data() {
+    QTest::addColumn<QString>("uri");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("none") << "ipp://host/printers/q"
+                          << "ipp://host/printers/q";
+    QTest::newRow("user and password") << "ipp://user:secret@host:631/q"
+                                       << "ipp://host:631/q";
+    QTest::newRow("user alone") << "smb://user@server/share"
+                                << "smb://server/share";
+    QTest::newRow("wrapped by another backend") << "beh:/1/3/5/ipp://user:secret@host/q"
+                                                << "beh:/1/3/5/ipp://host/q";
+    QTest::newRow("both levels") << "proxy://a:b@relay/ipp://user:secret@host/q"
+                                 << "proxy://relay/ipp://host/q";
+    QTest::newRow("an @ in the path stays") << "ipp://host/printers/a@b"
+                                            << "ipp://host/printers/a@b";
+    QTest::newRow("an @ in the password") << "ipp://user:se@cret@host/q"
+                                          << "ipp://host/q";
+    QTest::newRow("a file") << "file:///dev/null"
+                            << "file:///dev/null";
+    QTest::newRow("nothing after the user info") << "ipp://user:secret@"
+                                                 << "ipp://";
+}
+
+void TestCupsDefaultPrinter::userInfoIsTakenOutWhereverItIs() {
+    QFETCH(QString, uri);
+    QFETCH(QString, shown);
+    QCOMPARE(WithoutUserInfo(uri), shown);
 }
 
 void TestCupsDefaultPrinter::loadOpensTheQueuesDriverDescription() {

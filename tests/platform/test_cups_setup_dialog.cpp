@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <limits>
 
 #include "platform/Services.h"
 #include "platform/print/CupsSystemImports.h"
@@ -88,6 +89,10 @@ private slots:
     void reopensOnWhatWasKept();
     void changeOfUnitKeepsTheSize();
     void userDefinedSizeIsOnlyEditableWhenChosen();
+    void papersThatCannotBeRightAreMadeSane_data();
+    void papersThatCannotBeRightAreMadeSane();
+    void opensClearOfItsOwner_data();
+    void opensClearOfItsOwner();
     void queuesWithoutAPpdGetTheDialog_data();
     void queuesWithoutAPpdGetTheDialog();
     void labelSizeOnADriverlessQueueReachesTheJob();
@@ -290,6 +295,92 @@ void TestCupsSetupDialog::userDefinedSizeIsOnlyEditableWhenChosen() {
     QCOMPARE(Find<QSpinBox>(dialog, "width")->minimum(), 100);
     QCOMPARE(Find<QSpinBox>(dialog, "width")->maximum(), 2000);
     QCOMPARE(dialog.Choice().pageSize.size(QPageSize::Millimeter), QSizeF(210, 297));
+}
+
+void TestCupsSetupDialog::papersThatCannotBeRightAreMadeSane_data() {
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+    QTest::addColumn<int>("minimum");  // the width field's range, 0.01 inch
+    QTest::addColumn<int>("maximum");
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    QTest::newRow("believable: 0.5 to 15 inches") << 36.0 << 1080.0 << 50 << 1500;
+    QTest::newRow("+-1e308") << -1e308 << 1e308 << 50 << 2200;
+    QTest::newRow("1e308 alone") << 36.0 << 1e308 << 50 << 2200;
+    QTest::newRow("infinite") << -inf << inf << 50 << 2200;
+    QTest::newRow("NaN") << nan << nan << 50 << 2200;
+    QTest::newRow("inverted") << 1080.0 << 36.0 << 50 << 2200;
+    QTest::newRow("tiny and inverted") << 1e-300 << 0.0 << 50 << 2200;
+    QTest::newRow("zero") << 0.0 << 0.0 << 50 << 2200;
+}
+
+// Whatever range a printer reports, the fields get one they can hold and 300 x 300 can be set;
+// nothing is converted to a number it does not fit (the sanitizer build aborts on that).
+void TestCupsSetupDialog::papersThatCannotBeRightAreMadeSane() {
+    QFETCH(double, low);
+    QFETCH(double, high);
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
+    PrinterPapers papers;
+    // A default of no size, then one of NaN, then a real one.
+    papers.sizes.append({"zero", "Zero", QPageSize(QSizeF(0, 0), QPageSize::Point), {}});
+    papers.sizes.append(
+        {"nan", "NaN", QPageSize(QSizeF(low != low ? low : -1, 100), QPageSize::Point), {}});
+    papers.sizes.append({"A4", "A4", QPageSize(QPageSize::A4), QMarginsF(-1, 1e308, 0, 0)});
+    papers.defaultIndex = 0;
+    papers.userDefinedMinimum = QSizeF(low, low);
+    papers.userDefinedMaximum = QSizeF(high, high);
+    papers.userDefinedMargins = QMarginsF(high, high, high, high);
+    const PrinterPapers sane = SanePapers(papers);
+    QCOMPARE(sane.sizes.size(), 1);
+    QCOMPARE(sane.defaultIndex, 0);
+    QCOMPARE(sane.sizes.at(0).margins, QMarginsF());
+
+    PrinterSetupDialog dialog(papers, "P", "lpt", PrinterSetupDialog::DefaultSetup(sane), nullptr);
+    auto* paper = Find<QComboBox>(dialog, "paperSize");
+    QCOMPARE(paper->count(), 2);
+    QCOMPARE(paper->currentText(), QStringLiteral("A4"));
+    paper->setCurrentIndex(1);
+    auto* width = Find<QSpinBox>(dialog, "width");
+    auto* length = Find<QSpinBox>(dialog, "length");
+    QCOMPARE(width->minimum(), minimum);
+    QCOMPARE(width->maximum(), maximum);
+    TypeInto(width, QStringLiteral("300"));
+    TypeInto(length, QStringLiteral("300"));
+    QCOMPARE(dialog.Choice().pageSize.size(QPageSize::Inch), QSizeF(3.0, 3.0));
+    Find<QRadioButton>(dialog, "unitMillimetre")->setChecked(true);
+    QCOMPARE(width->value(), 762);
+}
+
+void TestCupsSetupDialog::opensClearOfItsOwner_data() {
+    QTest::addColumn<QRect>("owner");
+    QTest::addColumn<QSize>("dialog");
+    QTest::addColumn<QPoint>("place");
+    const QRect screen(0, 0, 1024, 768);
+    QTest::newRow("room on the right")
+        << QRect(100, 100, 500, 400) << QSize(300, 300) << QPoint(600, 100);
+    QTest::newRow("room on the left only")
+        << QRect(500, 100, 500, 400) << QSize(300, 300) << QPoint(200, 100);
+    QTest::newRow("room above only")
+        << QRect(0, 350, 1024, 300) << QSize(300, 300) << QPoint(0, 50);
+    QTest::newRow("room below only") << QRect(0, 0, 1024, 300) << QSize(300, 300) << QPoint(0, 300);
+    // A window that fills the screen: wherever it goes it covers the same, so the first choice,
+    // the right-hand side, kept on the screen.
+    QTest::newRow("no room") << screen << QSize(300, 300) << QPoint(724, 0);
+    // The window to one side and the screen too small beside it: pushed onto the screen,
+    // covering as little as it can.
+    QTest::newRow("too little room on the right")
+        << QRect(0, 0, 900, 768) << QSize(300, 300) << QPoint(724, 0);
+}
+
+void TestCupsSetupDialog::opensClearOfItsOwner() {
+    QFETCH(QRect, owner);
+    QFETCH(QSize, dialog);
+    QFETCH(QPoint, place);
+    const QRect screen(0, 0, 1024, 768);
+    const QPoint placed = PrinterSetupDialog::PlaceClearOf(owner, dialog, screen);
+    QCOMPARE(placed, place);
+    QVERIFY(screen.contains(QRect(placed, dialog)));
 }
 
 void TestCupsSetupDialog::ReadDialog(QString& title, QStringList& papers) {
