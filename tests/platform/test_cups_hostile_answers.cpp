@@ -37,9 +37,9 @@ struct Seen {
 };
 
 // When the dialog opens: notes what it shows, then sets 300 x 300 hundredths of an inch and
-// presses OK, as the set-up prompt asks.
-void WhenTheDialogOpens(Seen& seen) {
-    auto* poll = new QTimer;
+// presses OK, as the set-up prompt asks. The watch ends with `owner` if no dialog comes.
+void WhenTheDialogOpens(Seen& seen, QObject& owner) {
+    auto* poll = new QTimer(&owner);
     poll->setInterval(10);
     QObject::connect(poll, &QTimer::timeout, [poll, &seen] {
         auto* dialog = qobject_cast<PrinterSetupDialog*>(QApplication::activeModalWidget());
@@ -154,7 +154,7 @@ void TestCupsHostileAnswers::answersWithinTheBoundAndShowsSaneValues() {
     QWidget window;
     window.show();
     Seen seen;
-    WhenTheDialogOpens(seen);
+    WhenTheDialogOpens(seen, window);
     QElapsedTimer clock;
     clock.start();
     ConfigurePrinter(&window, outside);
