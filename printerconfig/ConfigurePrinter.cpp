@@ -13,20 +13,19 @@ namespace {
 
 constexpr int kFirstValidModule = 32;
 
-QString Translated(const char* text) {
-    return QCoreApplication::translate("ConfigurePrinter", text);
-}
-
 void Tell(QWidget* mainWindow, const Services& outside, const QString& text) {
     if (outside.messages != nullptr) {
-        outside.messages->Tell(mainWindow, Translated("Printer Setup"), text);
+        outside.messages->Tell(
+            mainWindow, QCoreApplication::translate("ConfigurePrinter", "Printer Setup"), text);
     }
 }
 
 void TellNoAnswer(QWidget* mainWindow, const Services& outside) {
     Tell(mainWindow, outside,
-         Translated("The printing system did not answer within a few seconds, so the printer "
-                    "cannot be set up now. Check that CUPS is running, then try again."));
+         QCoreApplication::translate(
+             "ConfigurePrinter",
+             "The printing system did not answer within a few seconds, so the printer cannot be "
+             "set up now. Check that CUPS is running, then try again."));
 }
 
 }  // namespace
@@ -43,9 +42,10 @@ void ConfigurePrinter(QWidget* mainWindow, const Services& outside) {
             TellNoAnswer(mainWindow, outside);
         } else {
             Tell(mainWindow, outside,
-                 Translated("There is no default printer to set up. Choose one with the "
-                            "command lpoptions -d NAME or in the desktop's printer settings, "
-                            "then try again."));
+                 QCoreApplication::translate(
+                     "ConfigurePrinter",
+                     "There is no default printer to set up. Choose one with the command "
+                     "lpoptions -d NAME or in the desktop's printer settings, then try again."));
         }
         return;
     }

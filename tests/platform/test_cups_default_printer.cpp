@@ -86,6 +86,8 @@ void TestCupsDefaultPrinter::noDefaultGivesEmptyString() {
     QVERIFY(cups_.SetDefault(QStringLiteral("Gone")));
     QVERIFY(cups_.DeleteQueue(QStringLiteral("Gone")));
     QCOMPARE(Device(), QString());
+    // The scheduler answered: there is no default, which is not the same as no answer.
+    QCOMPARE(imports_.LastError(), SystemImports::Error::FileNotFound);
     // Configure Printer then opens nothing and holds no module.
     bool dialogShown = false;
     QTimer::singleShot(0, [&dialogShown] {
@@ -214,6 +216,7 @@ void TestCupsDefaultPrinter::loadFails() {
 void TestCupsDefaultPrinter::stoppedSchedulerGivesEmptyStringAndReturns() {
     QVERIFY(cups_.Stop());
     QCOMPARE(Device(), QString());
+    QCOMPARE(imports_.LastError(), SystemImports::Error::Timeout);
     QVERIFY(imports_.LoadLibrary(test::CupsScheduler::Queue() + QStringLiteral(".drv")) < 32);
     QVERIFY(cups_.Restart());
     QCOMPARE(GetDeviceName(Device()), test::CupsScheduler::Queue());
