@@ -26,8 +26,10 @@ CupsConnection ConnectToScheduler();
 
 // The deadline of the exchanges made while it lives: libcups looks at the clock every tenth of
 // a second while it waits on the connection, and gives up once the deadline has passed, so an
-// answer that stalls or comes a byte at a time is cut off too. Make one around each call that
-// talks to the scheduler (several calls may share one, which then bounds them together).
+// answer that stalls, or trickles in with pauses of a tenth of a second or more, is cut off too.
+// Make one around each call that talks to the scheduler (several calls may share one, which then
+// bounds them together); one at a time on a connection: its end puts back the connection's plain
+// per-wait bound.
 class RequestDeadline {
 public:
     explicit RequestDeadline(http_t* http, std::chrono::milliseconds bound = kRequestBound);
