@@ -56,6 +56,10 @@ bool StartXServer(const QString& screen) {
     }
     qputenv("DISPLAY", QStringLiteral(":%1").arg(display).toLatin1());
     qputenv("QT_QPA_PLATFORM", "xcb");
+    // No desktop bus for this server: Qt's xcb platform would otherwise reach the user's one (and
+    // libdbus keeps buffers of it to the end).
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/tabrino-test-bus");
+    qputenv("QT_ACCESSIBILITY", "0");
     return true;
 }
 
