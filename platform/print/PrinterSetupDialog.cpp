@@ -263,7 +263,8 @@ void PrinterSetupDialog::showEvent(QShowEvent* event) {
     move(PlaceClearOf(owner->frameGeometry(), frameGeometry().size(), screen->availableGeometry()));
 }
 
-PageSetup PrinterSetupDialog::DefaultSetup(const PrinterPapers& papers) {
+PageSetup PrinterSetupDialog::DefaultSetup(const PrinterPapers& reported) {
+    const PrinterPapers papers = SanePapers(reported);
     PageSetup setup;
     if (papers.defaultIndex >= 0 && papers.defaultIndex < papers.sizes.size()) {
         setup.pageSize = papers.sizes.at(papers.defaultIndex).size;
