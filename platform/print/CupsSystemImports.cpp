@@ -83,7 +83,15 @@ CupsDevice DefaultCupsDevice() {
     // A null name: LPDEST, PRINTER, lpoptions' default, then the scheduler's default.
     const Destination dest(cupsGetNamedDest(http.get(), nullptr, nullptr));
     if (!dest || dest->name == nullptr || dest->name[0] == '\0') {
-        const bool answered = cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND && !deadline.Passed();
+        // libcups says "not found" whatever kept it from the default; asked once more on its own,
+        // the scheduler tells whether it has none (or the user's choice names one it lacks) or
+        // could not answer (busy, failing, too slow).
+        bool answered = false;
+        if (!deadline.Passed()) {
+            const char* named = cupsGetDefault2(http.get());
+            answered = (named != nullptr || cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND) &&
+                       !deadline.Passed();
+        }
         return {QString(),
                 answered ? SystemImports::Error::FileNotFound : SystemImports::Error::Timeout};
     }

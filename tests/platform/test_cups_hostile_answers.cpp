@@ -111,6 +111,9 @@ void TestCupsHostileAnswers::answersWithinTheBoundAndShowsSaneValues_data() {
     QTest::newRow("papers: one byte every 2 s")
         << hostile(Target::DestinationInfo, Delivery::Trickle) << false << 0 << 0 << 0;
 
+    QTest::newRow("every answer: busy")
+        << hostile(Target::Every, Delivery::Busy) << false << 0 << 0 << 0;
+
     Fake::Behaviour fair;
     QTest::newRow("a fair answer: 1 to 8.5 inches wide") << fair << true << 3 << 100 << 850;
     Fake::Behaviour many = fair;

@@ -213,14 +213,16 @@ void FakeIppServer::ServeClient(int client) {
                                 "Content-Length: ") +
                             QByteArray::number(ipp.size()) + "\r\n\r\n" + ipp;
         Deliver(client, answer, hostile);
-        if (hostile && behaviour_.delivery != Delivery::Whole) {
+        if (hostile && behaviour_.delivery != Delivery::Whole &&
+            behaviour_.delivery != Delivery::Busy) {
             return;
         }
     }
 }
 
 void FakeIppServer::Deliver(int client, const QByteArray& bytes, bool hostile) {
-    if (!hostile || behaviour_.delivery == Delivery::Whole) {
+    if (!hostile || behaviour_.delivery == Delivery::Whole ||
+        behaviour_.delivery == Delivery::Busy) {
         SendAll(client, bytes.constData(), bytes.size());
         return;
     }
@@ -261,12 +263,17 @@ QByteArray FakeIppServer::Answer(const QByteArray& body, bool& hostile) {
         uri = ippGetString(printer, 0, nullptr);
     }
     hostile =
+        behaviour_.target == Target::Every ||
         (behaviour_.target == Target::DefaultPrinter && operation == IPP_OP_CUPS_GET_DEFAULT) ||
         (behaviour_.target == Target::DestinationInfo &&
          operation == IPP_OP_GET_PRINTER_ATTRIBUTES && mediaDatabase);
     const bool ours = operation == IPP_OP_CUPS_GET_DEFAULT ||
                       (operation == IPP_OP_GET_PRINTER_ATTRIBUTES && uri != nullptr &&
                        QByteArray(uri).endsWith("/printers/" + Queue().toUtf8()));
+    if (hostile && behaviour_.delivery == Delivery::Busy) {
+        ippSetStatusCode(response.get(), IPP_STATUS_ERROR_BUSY);
+        return Encoded(response.get());
+    }
     if (!ours) {
         ippSetStatusCode(response.get(), IPP_STATUS_ERROR_NOT_FOUND);
         return Encoded(response.get());

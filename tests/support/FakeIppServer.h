@@ -19,11 +19,13 @@ public:
         Whole,       // at once
         StallAfter,  // its first stallAfterBytes bytes, then nothing more
         Trickle,     // one byte every trickleMilliseconds
+        Busy,        // at once, but only to say that the server is busy (server-error-busy)
     };
     // Which answer is hostile.
     enum class Target {
         DefaultPrinter,   // the answer that names the default queue (CUPS-Get-Default)
         DestinationInfo,  // the answer with the queue's media database (cupsCopyDestInfo's)
+        Every,            // every answer
     };
 
     struct Behaviour {
