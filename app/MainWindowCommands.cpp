@@ -53,11 +53,8 @@ void ConnectMainWindowCommands(Form1& form, WindowSet& windows) {
     }
     QObject::connect(&e.cmdCharmap, &QPushButton::clicked, &form, [&form] { CharacterMap(form); });
     QObject::connect(&e.mnuCharMap, &QAction::triggered, &form, [&form] { CharacterMap(form); });
-    QObject::connect(&e.mnuConfig, &QAction::triggered, &form, [&form] {
-        if (SystemImports* imports = form.Outside().imports) {
-            ConfigurePrinter(&form, *imports);
-        }
-    });
+    QObject::connect(&e.mnuConfig, &QAction::triggered, &form,
+                     [&form] { ConfigurePrinter(&form, form.Outside()); });
     QObject::connect(&e.cmdPrint, &QPushButton::clicked, &form, [&form] { PrintLabel(form); });
     QObject::connect(&e.mnuPrint, &QAction::triggered, &form, [&form] { PrintLabel(form); });
     QObject::connect(&e.mnuExit, &QAction::triggered, &form,

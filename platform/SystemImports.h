@@ -12,10 +12,19 @@ namespace tabrino {
 // the cut of a character buffer at its first NUL. Texts in buffers are UTF-8.
 class SystemImports {
 public:
+    // Why the last profile read gave its default value or the last load failed, by the system's
+    // own error numbers.
+    enum class Error {
+        None = 0,          // ERROR_SUCCESS
+        FileNotFound = 2,  // ERROR_FILE_NOT_FOUND
+        Timeout = 1460,    // ERROR_TIMEOUT: what stands behind the call did not answer in time
+    };
+
     virtual ~SystemImports() = default;
 
     // Copies the profile entry `key` of `section`, or `defaultValue` when there is none, into
-    // `returnBuffer` (at most size - 1 bytes, then a NUL); returns the count copied.
+    // `returnBuffer` (at most size - 1 bytes, then a NUL, where the profile has that bound; one
+    // without it may grow the buffer to hold the whole entry); returns the count copied.
     virtual int GetProfileString(const QString& section, const QString& key,
                                  const QString& defaultValue, QByteArray& returnBuffer,
                                  int size) = 0;
@@ -28,6 +37,9 @@ public:
                              const QString& port) = 0;
     // The buffer's text up to its first NUL.
     virtual QString agGetStringFromLPSTR(const QByteArray& buffer) = 0;
+    // The error of the last GetProfileString or LoadLibrary; a profile kept in memory always
+    // answers.
+    virtual Error LastError() const { return Error::None; }
 };
 
 }  // namespace tabrino

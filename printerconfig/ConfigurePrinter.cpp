@@ -1,24 +1,61 @@
 #include "printerconfig/ConfigurePrinter.h"
 
+#include <QCoreApplication>
+
+#include "platform/Messages.h"
+#include "platform/Services.h"
 #include "platform/SystemImports.h"
 #include "printerconfig/DeviceString.h"
 
 namespace tabrino {
 
 namespace {
+
 constexpr int kFirstValidModule = 32;
+
+void Tell(QWidget* mainWindow, const Services& outside, const QString& text) {
+    if (outside.messages != nullptr) {
+        outside.messages->Tell(
+            mainWindow, QCoreApplication::translate("ConfigurePrinter", "Printer Setup"), text);
+    }
 }
 
-void ConfigurePrinter(QWidget* mainWindow, SystemImports& imports) {
+void TellNoAnswer(QWidget* mainWindow, const Services& outside) {
+    Tell(mainWindow, outside,
+         QCoreApplication::translate(
+             "ConfigurePrinter",
+             "The printing system did not answer within a few seconds, so the printer cannot be "
+             "set up now. Check that CUPS is running, then try again."));
+}
+
+}  // namespace
+
+void ConfigurePrinter(QWidget* mainWindow, const Services& outside) {
+    if (outside.imports == nullptr) {
+        return;
+    }
+    SystemImports& imports = *outside.imports;
     const QString device = GetPrinterDevice(imports);
     // An entry without both commas names no driver; it is taken as no entry at all.
     if (device.isEmpty() || !IsCompleteDevice(device)) {
+        if (imports.LastError() == SystemImports::Error::Timeout) {
+            TellNoAnswer(mainWindow, outside);
+        } else {
+            Tell(mainWindow, outside,
+                 QCoreApplication::translate(
+                     "ConfigurePrinter",
+                     "There is no default printer to set up. Choose one with the command "
+                     "lpoptions -d NAME or in the desktop's printer settings, then try again."));
+        }
         return;
     }
     const QString name = GetDeviceName(device);
     const QString port = GetDevicePort(device);
     const int module = imports.LoadLibrary(GetDeviceDriver(device) + QStringLiteral(".drv"));
     if (module < kFirstValidModule) {
+        if (imports.LastError() == SystemImports::Error::Timeout) {
+            TellNoAnswer(mainWindow, outside);
+        }
         return;
     }
     imports.agDeviceMode(mainWindow, module, name, port);

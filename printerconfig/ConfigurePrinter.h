@@ -4,11 +4,14 @@ class QWidget;
 
 namespace tabrino {
 
-class SystemImports;
+struct Services;
 
-// Opens the default printer's own set-up dialog, owned by the main window, and returns once the
-// user has closed it. Returns at once, quietly, when there is no default printer, its entry is
-// incomplete or its driver cannot be loaded.
-void ConfigurePrinter(QWidget* mainWindow, SystemImports& imports);
+// Opens the default printer's own set-up dialog through `outside.imports`, owned by the main
+// window, and returns once the user has closed it. When there is no default printer (or its
+// entry is incomplete), or the printing system does not answer in time, it tells the user so
+// through `outside.messages` (with how to set a default printer) and returns; a driver that
+// cannot be loaded for any other reason returns quietly. Without imports there is no printer
+// set-up at all and nothing happens.
+void ConfigurePrinter(QWidget* mainWindow, const Services& outside);
 
 }  // namespace tabrino

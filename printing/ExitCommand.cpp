@@ -10,9 +10,7 @@ void Exit(Form1& form, const EndProgram& endProgram) {
     if (form.PrinterSetForLabels()) {
         form.ShowLines(Visibility::Hidden);
         ShowResetPrompt(form);
-        if (SystemImports* imports = form.Outside().imports) {
-            ConfigurePrinter(&form, *imports);
-        }
+        ConfigurePrinter(&form, form.Outside());
     }
     if (endProgram) {
         endProgram();

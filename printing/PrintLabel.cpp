@@ -47,9 +47,7 @@ bool PrintCopy(Form1& form, PrinterDevices& printers) {
 void SetUpPrinterForLabels(Form1& form) {
     form.ShowLines(Visibility::Hidden);
     ShowSetupPrompt(form);
-    if (SystemImports* imports = form.Outside().imports) {
-        ConfigurePrinter(&form, *imports);
-    }
+    ConfigurePrinter(&form, form.Outside());
     HidePrompt(form);
     form.SetPrinterSetForLabels();
 }

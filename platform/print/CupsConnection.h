@@ -3,6 +3,7 @@
 #include <cups/cups.h>
 
 #include <QByteArray>
+#include <chrono>
 #include <memory>
 
 namespace tabrino {
@@ -12,13 +13,64 @@ struct HttpCloser {
 };
 using CupsConnection = std::unique_ptr<http_t, HttpCloser>;
 
+// How long connecting to the scheduler may take, and how long one request on the connection may
+// take as a whole: sending it and reading the answer, however slowly that comes.
+constexpr std::chrono::milliseconds kConnectBound{2000};
+constexpr std::chrono::milliseconds kRequestBound{5000};
+
 // A connection to the scheduler the user's CUPS set-up names (CUPS_SERVER, client.conf, a
-// domain socket path or host:port), or null when it cannot be had within a few seconds. Every
-// request on it gives up after a few seconds without an answer, so a scheduler that has
-// stopped answering never holds the program.
+// domain socket path or host:port), or null when it cannot be had within kConnectBound. Until a
+// RequestDeadline is set on it, every wait on it gives up after kRequestBound; libcups never
+// asks for a password on it (a scheduler that wants one is one that cannot be used here).
 CupsConnection ConnectToScheduler();
 
-// True when the scheduler answers, within those few seconds, that it has the named queue.
+// The deadline of the exchanges made while it lives: libcups looks at the clock every tenth of
+// a second while it waits on the connection, and gives up once the deadline has passed, so an
+// answer that stalls, or trickles in with pauses of a tenth of a second or more, is cut off too.
+// Make one around each call that talks to the scheduler (several calls may share one, which then
+// bounds them together); one at a time on a connection: its end puts back the connection's plain
+// per-wait bound.
+class RequestDeadline {
+public:
+    explicit RequestDeadline(http_t* http, std::chrono::milliseconds bound = kRequestBound);
+    ~RequestDeadline();
+    RequestDeadline(const RequestDeadline&) = delete;
+    RequestDeadline& operator=(const RequestDeadline&) = delete;
+
+    // True once the deadline has passed: whatever failed since then failed for that.
+    bool Passed() const;
+
+private:
+    http_t* http_;
+    std::chrono::steady_clock::time_point deadline_;
+};
+
+struct DestFreer {
+    void operator()(cups_dest_t* dest) const { cupsFreeDests(1, dest); }
+};
+using Destination = std::unique_ptr<cups_dest_t, DestFreer>;
+
+// What asking the scheduler about a queue found.
+enum class SchedulerAnswer {
+    Found,
+    NotFound,  // the scheduler answered that it has no such queue (or no default)
+    NoAnswer,  // no connection, or no answer within the bound
+};
+
+struct QueueLookup {
+    SchedulerAnswer answer = SchedulerAnswer::NoAnswer;
+    Destination dest;  // with Found: the queue, its printer URI and default medium
+};
+
+// The named queue as the scheduler on `http` describes it, asked with one request under the
+// deadline the caller has set. (cupsGetNamedDest is not used for a named queue: when its
+// request fails it asks again on libcups's own default connection, which waits without end.)
+QueueLookup LookUpQueue(http_t* http, const QByteArray& queue);
+
+// The scheduler's answer, within the bound, to whether it has the named queue.
+SchedulerAnswer AskForQueue(const QByteArray& queue);
+
+// True when the scheduler answers, within the bound, that it has the named queue.
 bool SchedulerHasQueue(const QByteArray& queue);
 
 }  // namespace tabrino

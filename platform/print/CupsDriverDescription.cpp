@@ -1,84 +1,187 @@
 #include "platform/print/CupsDriverDescription.h"
 
-#include <cups/ppd.h>
-#include <unistd.h>
-
 #include <QByteArray>
-#include <cstring>
+#include <QSet>
+#include <memory>
+#include <utility>
 
 #include "platform/print/CupsConnection.h"
-
-// The PPD interface is marked deprecated in favour of the destination-information calls, but
-// it is still the one that gives a driver's own paper names and its user-defined size range.
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
 
 namespace tabrino {
 
 namespace {
 
-struct PpdCloser {
-    void operator()(ppd_file_t* ppd) const { ppdClose(ppd); }
-};
-using PpdFile = std::unique_ptr<ppd_file_t, PpdCloser>;
+constexpr double kPointsPerHundredthMillimetre = 72.0 / 2540.0;
 
-// Fetches the queue's PPD into a private temporary file (libcups makes it, mode 0600), reads
-// it and deletes the file again.
-PpdFile FetchPpd(const QString& queue) {
-    const CupsConnection http = ConnectToScheduler();
-    if (!http) {
-        return nullptr;
-    }
-    char path[1024] = "";
-    time_t modified = 0;
-    const http_status_t status =
-        cupsGetPPD3(http.get(), queue.toUtf8().constData(), &modified, path, sizeof path);
-    if (status != HTTP_STATUS_OK || path[0] == '\0') {
-        return nullptr;
-    }
-    PpdFile ppd(ppdOpenFile(path));
-    ::unlink(path);
-    return ppd;
+struct DestInfoFreer {
+    void operator()(cups_dinfo_t* info) const { cupsFreeDestInfo(info); }
+};
+using DestinationInfo = std::unique_ptr<cups_dinfo_t, DestInfoFreer>;
+
+double Points(int hundredthsOfMillimetre) {
+    return hundredthsOfMillimetre * kPointsPerHundredthMillimetre;
 }
 
-QString ChoiceText(ppd_option_t* pageSizes, const char* name) {
-    if (pageSizes != nullptr) {
-        if (ppd_choice_t* choice = ppdFindChoice(pageSizes, name);
-            choice != nullptr && choice->text[0] != '\0') {
-            return QString::fromUtf8(choice->text);
+QMarginsF MarginsOf(const cups_size_t& size) {
+    return QMarginsF(Points(size.left), Points(size.top), Points(size.right), Points(size.bottom));
+}
+
+// A name the user can read: the standard paper's own name where the size is one (within a
+// point either way), otherwise the size as the PWG name gives it ("na_govt-letter_8x10in" is
+// "govt-letter 8x10in").
+QString PaperText(const QString& key, const QSizeF& points) {
+    const QPageSize standard(points, QPageSize::Point, QString(), QPageSize::FuzzyMatch);
+    if (standard.id() != QPageSize::Custom) {
+        const QSizeF nominal = standard.size(QPageSize::Point);
+        if (qAbs(nominal.width() - points.width()) <= 1.0 &&
+            qAbs(nominal.height() - points.height()) <= 1.0) {
+            return standard.name();
         }
     }
-    return QString::fromUtf8(name);
+    const QStringList parts = key.split(QLatin1Char('_'));
+    if (parts.size() >= 3) {
+        return parts.at(parts.size() - 2) + QLatin1Char(' ') + parts.constLast();
+    }
+    return key;
+}
+
+PaperChoice ChoiceFor(const cups_size_t& size) {
+    const QString key = QString::fromUtf8(size.media);
+    const QSizeF points(Points(size.width), Points(size.length));
+    const QString text = PaperText(key, points);
+    return {key, text, QPageSize(points, QPageSize::Point, text, QPageSize::ExactMatch),
+            MarginsOf(size)};
+}
+
+// The smallest of the printer's supported values for one margin, in points; 0 when none.
+double SmallestMargin(http_t* http, cups_dest_t* dest, cups_dinfo_t* info, const char* option) {
+    ipp_attribute_t* supported = cupsFindDestSupported(http, dest, info, option);
+    if (supported == nullptr || ippGetValueTag(supported) != IPP_TAG_INTEGER) {
+        return 0.0;
+    }
+    int smallest = ippGetInteger(supported, 0);
+    for (int i = 1; i < ippGetCount(supported); ++i) {
+        smallest = qMin(smallest, ippGetInteger(supported, i));
+    }
+    return Points(smallest);
+}
+
+// The user-defined range: the range values of media-size-supported, or the custom_min_ and
+// custom_max_ names of media-supported. Left unset when the printer gives neither.
+void ReadUserDefinedRange(http_t* http, cups_dest_t* dest, cups_dinfo_t* info,
+                          PrinterPapers& papers) {
+    if (ipp_attribute_t* sizes = cupsFindDestSupported(http, dest, info, "media-size");
+        sizes != nullptr && ippGetValueTag(sizes) == IPP_TAG_BEGIN_COLLECTION) {
+        for (int i = 0; i < ippGetCount(sizes); ++i) {
+            ipp_t* size = ippGetCollection(sizes, i);
+            ipp_attribute_t* x = ippFindAttribute(size, "x-dimension", IPP_TAG_RANGE);
+            ipp_attribute_t* y = ippFindAttribute(size, "y-dimension", IPP_TAG_RANGE);
+            if (x != nullptr && y != nullptr) {
+                int xUpper = 0;
+                int yUpper = 0;
+                const int xLower = ippGetRange(x, 0, &xUpper);
+                const int yLower = ippGetRange(y, 0, &yUpper);
+                papers.userDefinedMinimum = QSizeF(Points(xLower), Points(yLower));
+                papers.userDefinedMaximum = QSizeF(Points(xUpper), Points(yUpper));
+                return;
+            }
+        }
+    }
+    ipp_attribute_t* media = cupsFindDestSupported(http, dest, info, "media");
+    for (int i = 0; media != nullptr && i < ippGetCount(media); ++i) {
+        const char* name = ippGetString(media, i, nullptr);
+        if (name == nullptr) {
+            continue;
+        }
+        const QByteArray value(name);
+        if (!value.startsWith("custom_min_") && !value.startsWith("custom_max_")) {
+            continue;
+        }
+        if (pwg_media_t* pwg = pwgMediaForPWG(name); pwg != nullptr) {
+            const QSizeF points(Points(pwg->width), Points(pwg->length));
+            (value.startsWith("custom_min_") ? papers.userDefinedMinimum
+                                             : papers.userDefinedMaximum) = points;
+        }
+    }
+}
+
+PrinterPapers ReadPapers(http_t* http, cups_dest_t* dest, cups_dinfo_t* info) {
+    PrinterPapers papers;
+    cups_size_t fallback{};
+    const bool hasDefault =
+        cupsGetDestMediaDefault(http, dest, info, CUPS_MEDIA_FLAGS_DEFAULT, &fallback) != 0;
+    // libcups lists a size once for each tray and media type; the user picks a size.
+    QSet<std::pair<int, int>> seen;
+    const int count = cupsGetDestMediaCount(http, dest, info, CUPS_MEDIA_FLAGS_DEFAULT);
+    for (int i = 0; i < count && papers.sizes.size() < kMostPapers; ++i) {
+        cups_size_t size{};
+        if (cupsGetDestMediaByIndex(http, dest, info, i, CUPS_MEDIA_FLAGS_DEFAULT, &size) == 0 ||
+            size.width <= 0 || size.length <= 0) {
+            continue;
+        }
+        if (seen.contains({size.width, size.length})) {
+            continue;
+        }
+        seen.insert({size.width, size.length});
+        if (hasDefault && size.width == fallback.width && size.length == fallback.length) {
+            papers.defaultIndex = static_cast<int>(papers.sizes.size());
+            size = fallback;
+        }
+        papers.sizes.append(ChoiceFor(size));
+    }
+    if (papers.sizes.isEmpty()) {
+        // A queue that names no paper (a raw one hands the document to the device as it is):
+        // the common sizes, US Letter first as libcups itself takes it.
+        for (const char* name : {"na_letter_8.5x11in", "na_legal_8.5x14in", "iso_a4_210x297mm"}) {
+            if (pwg_media_t* pwg = pwgMediaForPWG(name); pwg != nullptr) {
+                cups_size_t size{};
+                qstrncpy(size.media, name, sizeof size.media);
+                size.width = pwg->width;
+                size.length = pwg->length;
+                papers.sizes.append(ChoiceFor(size));
+            }
+        }
+        papers.defaultIndex = 0;
+    }
+    ReadUserDefinedRange(http, dest, info, papers);
+    papers.userDefinedMargins = QMarginsF(SmallestMargin(http, dest, info, "media-left-margin"),
+                                          SmallestMargin(http, dest, info, "media-top-margin"),
+                                          SmallestMargin(http, dest, info, "media-right-margin"),
+                                          SmallestMargin(http, dest, info, "media-bottom-margin"));
+    return SanePapers(papers);
 }
 
 }  // namespace
 
+DriverReading AskForDriverPapers(const QString& queue) {
+    const QByteArray name = queue.toUtf8();
+    if (name.isEmpty()) {
+        return {DriverAnswer::NoSuchQueue, {}};
+    }
+    const CupsConnection http = ConnectToScheduler();
+    if (!http) {
+        return {};
+    }
+    const RequestDeadline deadline(http.get());
+    const QueueLookup lookup = LookUpQueue(http.get(), name);
+    if (lookup.answer != SchedulerAnswer::Found) {
+        const bool answered = lookup.answer == SchedulerAnswer::NotFound && !deadline.Passed();
+        return {answered ? DriverAnswer::NoSuchQueue : DriverAnswer::NoAnswer, {}};
+    }
+    cups_dest_t* dest = lookup.dest.get();
+    const DestinationInfo info(cupsCopyDestInfo(http.get(), dest));
+    if (!info) {
+        return {};
+    }
+    return {DriverAnswer::Papers, ReadPapers(http.get(), dest, info.get())};
+}
+
 std::optional<PrinterPapers> ReadDriverPapers(const QString& queue) {
-    const PpdFile ppd = FetchPpd(queue);
-    if (!ppd) {
+    DriverReading reading = AskForDriverPapers(queue);
+    if (reading.answer != DriverAnswer::Papers) {
         return std::nullopt;
     }
-    ppd_option_t* pageSizes = ppdFindOption(ppd.get(), "PageSize");
-    const char* defaultName = pageSizes != nullptr ? pageSizes->defchoice : "";
-    PrinterPapers papers;
-    for (int i = 0; i < ppd->num_sizes; ++i) {
-        const ppd_size_t& size = ppd->sizes[i];
-        if (std::strncmp(size.name, "Custom", 6) == 0 || size.width <= 0 || size.length <= 0) {
-            continue;
-        }
-        if (std::strcmp(size.name, defaultName) == 0) {
-            papers.defaultIndex = static_cast<int>(papers.sizes.size());
-        }
-        const QString text = ChoiceText(pageSizes, size.name);
-        papers.sizes.append(
-            {QString::fromUtf8(size.name), text,
-             QPageSize(QSizeF(size.width, size.length), QPageSize::Point, text),
-             QMarginsF(size.left, size.length - size.top, size.width - size.right, size.bottom)});
-    }
-    if (ppd->variable_sizes) {
-        papers.userDefinedMinimum = QSizeF(ppd->custom_min[0], ppd->custom_min[1]);
-        papers.userDefinedMaximum = QSizeF(ppd->custom_max[0], ppd->custom_max[1]);
-    }
-    return papers;
+    return std::move(reading.papers);
 }
 
 }  // namespace tabrino

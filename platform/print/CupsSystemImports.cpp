@@ -17,12 +17,9 @@ namespace {
 constexpr int kFileNotFound = 2;
 constexpr int kIdOk = 1;
 constexpr int kIdCancel = 2;
+constexpr qsizetype kLongestQueueName = 127;
 
 const QString kDriverExtension = QStringLiteral(".drv");
-
-struct DestsFreer {
-    void operator()(cups_dest_t* dest) const { cupsFreeDests(1, dest); }
-};
 
 // The port the user is shown: the device URI without a user name or password in it.
 QString PortOf(const cups_dest_t& dest) {
@@ -33,16 +30,13 @@ QString PortOf(const cups_dest_t& dest) {
     if (uri == nullptr) {
         return {};
     }
-    const QUrl url(QString::fromUtf8(uri));
-    if (!url.isValid()) {
-        return QString::fromUtf8(uri);
-    }
-    return url.toString(QUrl::RemoveUserInfo);
+    return WithoutUserInfo(QString::fromUtf8(uri));
 }
 
-// What CUPS takes as a queue name: printable, no space, '/', '\\', '?', quote or '#'.
+// What CUPS takes as a queue name: printable, no space, '/', '\\', '?', quote or '#', at most
+// 127 bytes.
 bool IsQueueName(const QString& name) {
-    if (name.isEmpty() || name.size() > 127) {
+    if (name.isEmpty() || name.toUtf8().size() > kLongestQueueName) {
         return false;
     }
     for (const QChar c : name) {
@@ -53,38 +47,57 @@ bool IsQueueName(const QString& name) {
     return true;
 }
 
-}  // namespace
-
-QString DefaultCupsDevice() {
-    const CupsConnection http = ConnectToScheduler();
-    if (!http) {
-        return {};
-    }
-    // A null name: LPDEST, PRINTER, lpoptions' default, then the scheduler's default.
-    const std::unique_ptr<cups_dest_t, DestsFreer> dest(
-        cupsGetNamedDest(http.get(), nullptr, nullptr));
-    if (!dest || dest->name == nullptr || dest->name[0] == '\0') {
-        return {};
-    }
-    const QString field = CupsSystemImports::DriverFieldFor(QString::fromUtf8(dest->name));
-    return field + QLatin1Char(',') + field + QLatin1Char(',') + PortOf(*dest);
+// The name the user knows the printer by: the queue a device name field stands for.
+QString ShownName(const QString& deviceName) {
+    const QString queue = CupsSystemImports::QueueForDriverField(deviceName);
+    return queue.isEmpty() ? deviceName : queue;
 }
 
-QByteArray Utf8CutToFit(const QString& text, int maximum) {
-    QByteArray utf8 = text.toUtf8();
-    if (maximum <= 0) {
-        return {};
+}  // namespace
+
+QString WithoutUserInfo(const QString& uri) {
+    QString shown = uri;
+    static const QString kAuthorityStart = QStringLiteral("://");
+    qsizetype from = 0;
+    while ((from = shown.indexOf(kAuthorityStart, from)) >= 0) {
+        const qsizetype start = from + kAuthorityStart.size();
+        qsizetype end = start;
+        while (end < shown.size() && !QStringLiteral("/?#").contains(shown.at(end))) {
+            ++end;
+        }
+        const qsizetype at = shown.lastIndexOf(QLatin1Char('@'), end - 1);
+        if (at >= start) {
+            shown.remove(start, at + 1 - start);
+        }
+        from = start;
     }
-    if (utf8.size() <= maximum) {
-        return utf8;
+    return shown;
+}
+
+CupsDevice DefaultCupsDevice() {
+    const CupsConnection http = ConnectToScheduler();
+    if (!http) {
+        return {QString(), SystemImports::Error::Timeout};
     }
-    qsizetype cut = maximum;
-    // Back up over continuation bytes to the start of the character that does not fit.
-    while (cut > 0 && (static_cast<unsigned char>(utf8.at(cut)) & 0xC0) == 0x80) {
-        --cut;
+    const RequestDeadline deadline(http.get());
+    // A null name: LPDEST, PRINTER, lpoptions' default, then the scheduler's default.
+    const Destination dest(cupsGetNamedDest(http.get(), nullptr, nullptr));
+    if (!dest || dest->name == nullptr || dest->name[0] == '\0') {
+        // libcups says "not found" whatever kept it from the default; asked once more on its own,
+        // the scheduler tells whether it has none (or the user's choice names one it lacks) or
+        // could not answer (busy, failing, too slow).
+        bool answered = false;
+        if (!deadline.Passed()) {
+            const char* named = cupsGetDefault2(http.get());
+            answered = (named != nullptr || cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND) &&
+                       !deadline.Passed();
+        }
+        return {QString(),
+                answered ? SystemImports::Error::FileNotFound : SystemImports::Error::Timeout};
     }
-    utf8.truncate(cut);
-    return utf8;
+    const QString field = CupsSystemImports::DriverFieldFor(QString::fromUtf8(dest->name));
+    return {field + QLatin1Char(',') + field + QLatin1Char(',') + PortOf(*dest),
+            SystemImports::Error::None};
 }
 
 QString CupsSystemImports::DriverFieldFor(const QString& queue) {
@@ -102,20 +115,23 @@ QString CupsSystemImports::QueueForDriverField(const QString& driver) {
 int CupsSystemImports::GetProfileString(const QString& section, const QString& key,
                                         const QString& defaultValue, QByteArray& returnBuffer,
                                         int size) {
+    lastError_ = Error::None;
     if (size <= 0) {
         return 0;
     }
     QString value;
     if (section.compare(QLatin1String("WINDOWS"), Qt::CaseInsensitive) == 0 &&
         key.compare(QLatin1String("DEVICE"), Qt::CaseInsensitive) == 0) {
-        value = DefaultCupsDevice();
+        const CupsDevice device = DefaultCupsDevice();
+        value = device.device;
+        lastError_ = device.error;
     }
     if (value.isEmpty()) {
         value = defaultValue;
     }
-    const QByteArray text = Utf8CutToFit(value, size - 1);
-    if (returnBuffer.size() < size) {
-        returnBuffer.resize(size);
+    const QByteArray text = value.toUtf8();
+    if (returnBuffer.size() <= text.size()) {
+        returnBuffer.resize(text.size() + 1);
     }
     std::memcpy(returnBuffer.data(), text.constData(), static_cast<size_t>(text.size()));
     returnBuffer[text.size()] = '\0';
@@ -123,6 +139,7 @@ int CupsSystemImports::GetProfileString(const QString& section, const QString& k
 }
 
 int CupsSystemImports::LoadLibrary(const QString& fileName) {
+    lastError_ = Error::FileNotFound;
     if (!fileName.endsWith(kDriverExtension, Qt::CaseInsensitive)) {
         return kFileNotFound;
     }
@@ -130,12 +147,15 @@ int CupsSystemImports::LoadLibrary(const QString& fileName) {
     if (queue.isEmpty()) {
         return kFileNotFound;
     }
-    std::optional<PrinterPapers> papers = ReadDriverPapers(queue);
-    if (!papers) {
+    DriverReading reading = AskForDriverPapers(queue);
+    if (reading.answer != DriverAnswer::Papers) {
+        lastError_ =
+            reading.answer == DriverAnswer::NoAnswer ? Error::Timeout : Error::FileNotFound;
         return kFileNotFound;
     }
+    lastError_ = Error::None;
     const int module = nextModule_++;
-    drivers_.insert(module, Driver{queue, *papers});
+    drivers_.insert(module, Driver{queue, std::move(reading.papers)});
     return module;
 }
 
@@ -153,7 +173,8 @@ int CupsSystemImports::agDeviceMode(QWidget* window, int module, const QString& 
     const Driver driver = *it;  // NOLINT(performance-unnecessary-copy-initialization)
     const PageSetup initial =
         pageSetups_.For(driver.queue).value_or(PrinterSetupDialog::DefaultSetup(driver.papers));
-    PrinterSetupDialog dialog(driver.papers, deviceName, port, initial, window);
+    PrinterSetupDialog dialog(driver.papers, ShownName(deviceName), WithoutUserInfo(port), initial,
+                              window);
     if (dialog.exec() != QDialog::Accepted) {
         return kIdCancel;
     }

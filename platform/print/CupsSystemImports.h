@@ -16,15 +16,19 @@ class PageSetups;
 // lp command finds it (LPDEST or PRINTER, then ~/.cups/lpoptions, then the scheduler's own
 // default), given as "queue,queue,device-uri": the printer's name, then as the driver field the
 // same queue name, which is what a driver load opens, then its device URI as the port, without
-// any user name or password it may hold. A comma or percent sign in the queue name is written
-// %2C or %25, so the first two fields never hold a comma. No default destination, or a
-// scheduler that cannot be reached or does not answer within a few seconds, gives "".
+// any user name or password it holds (also inside a URI that another backend's URI wraps). A
+// comma or percent sign in the queue name is written %2C or %25, so the first two fields never
+// hold a comma. The entry is never cut: CUPS names and URIs have no bound of the Windows
+// profile's, so the buffer grows to hold it. No default destination gives "" with
+// Error::FileNotFound; a scheduler that cannot be reached or does not answer within a few
+// seconds gives "" with Error::Timeout.
 //
-// A driver module "<queue>.drv" is the queue's driver description (its PPD, fetched from the
-// scheduler into a private temporary file, read and deleted at once): nothing is loaded as code
-// and no path from the profile is opened. Handles count up from 32; a failed load (a name
-// without ".drv", an unknown queue, a queue without a driver) gives 2, the system's "file not
-// found". The set-up dialog of a module keeps the user's choice in the PageSetups for its queue.
+// A driver module "<queue>.drv" is the queue's destination information (papers, margins,
+// default medium, user-defined range) asked of the scheduler: nothing is loaded as code and no
+// path from the profile is opened. Handles count up from 32; a failed load (a name without
+// ".drv", an unknown queue) gives 2, the system's "file not found", with Error::FileNotFound, or
+// Error::Timeout when the scheduler did not answer in time. The set-up dialog of a module keeps
+// the user's choice in the PageSetups for its queue, and opens clear of its owner window.
 class CupsSystemImports : public SystemImports {
 public:
     explicit CupsSystemImports(PageSetups& pageSetups) : pageSetups_(pageSetups) {}
@@ -36,6 +40,7 @@ public:
     int agDeviceMode(QWidget* window, int module, const QString& deviceName,
                      const QString& port) override;
     QString agGetStringFromLPSTR(const QByteArray& buffer) override;
+    Error LastError() const override { return lastError_; }
 
     // The number of modules loaded and not yet freed.
     int LoadedModules() const { return static_cast<int>(drivers_.size()); }
@@ -53,12 +58,18 @@ private:
     PageSetups& pageSetups_;
     QHash<int, Driver> drivers_;
     int nextModule_ = 32;
+    Error lastError_ = Error::None;
 };
 
-// The CUPS default destination as a device string, or "" (see above).
-QString DefaultCupsDevice();
+// What reading the CUPS default destination found.
+struct CupsDevice {
+    QString device;  // the device string, or "" (see above)
+    SystemImports::Error error = SystemImports::Error::None;
+};
+CupsDevice DefaultCupsDevice();
 
-// `text` as UTF-8 in at most `maximum` bytes, cut before a character that does not fit whole.
-QByteArray Utf8CutToFit(const QString& text, int maximum);
+// `uri` with every user name and password taken out: its own, and those of URIs nested inside
+// it ("beh:/1/3/5/ipp://user:secret@host/q" gives "beh:/1/3/5/ipp://host/q").
+QString WithoutUserInfo(const QString& uri);
 
 }  // namespace tabrino

@@ -10,7 +10,7 @@ namespace tabrino {
 
 // The paper and orientation chosen in a printer's set-up dialog, kept per queue for the rest of
 // the run; every job printed on that queue afterwards uses it. The key is the CUPS queue name as
-// CUPS spells it (QPrinter::printerName()), not the device string's escaped driver field.
+// CUPS spells it, not the device string's escaped driver field.
 struct PageSetup {
     QPageSize pageSize;
     QPageLayout::Orientation orientation = QPageLayout::Portrait;

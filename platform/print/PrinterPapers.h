@@ -10,9 +10,8 @@ namespace tabrino {
 
 // One paper size of a printer's own list, as the printer names it.
 struct PaperChoice {
-    QString
-        key;  // the printer's name for it (the PWG or driver media name), e.g. "na_letter_8.5x11in"
-    QString text;  // what the user sees, e.g. "US Letter"
+    QString key;   // the printer's name for it (a PWG media name), e.g. "na_letter_8.5x11in"
+    QString text;  // what the user sees, e.g. "Letter"
     QPageSize size;
     QMarginsF margins;  // the hardware margins in points: where the printable area starts
 };
@@ -27,5 +26,22 @@ struct PrinterPapers {
     QSizeF userDefinedMaximum;
     QMarginsF userDefinedMargins;
 };
+
+// The most papers a list keeps; a printer that names more is cut there.
+constexpr int kMostPapers = 2000;
+
+// The user-defined range used when a printer gives one that cannot be right (not finite, not
+// positive, or smallest above largest): half an inch to 22 inches either way, in points.
+constexpr double kSaneSmallestPoints = 36.0;
+constexpr double kSaneLargestPoints = 1584.0;
+// No paper and no limit is taken above this (about 350 m), so that every size has a value in the
+// set-up dialog's fields.
+constexpr double kLargestPoints = 1.0e6;
+
+// `papers` as far as it can be believed: sizes that are not finite and positive dropped (and what
+// lies beyond kMostPapers), margins that do not fit their paper taken as none, the default moved
+// with its paper (to the first paper when its own was dropped), a user-defined range that cannot
+// be right replaced by the sane range above.
+PrinterPapers SanePapers(const PrinterPapers& papers);
 
 }  // namespace tabrino

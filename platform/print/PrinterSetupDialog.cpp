@@ -7,9 +7,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScreen>
+#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace tabrino {
@@ -26,12 +30,33 @@ double PointsToMillimetres(double points) {
     return points / kPointsPerInch * kMillimetresPerInch;
 }
 
+// A field value: a sane size in the dialog's units is far inside int, but nothing is converted
+// that is not a finite number in range.
+int FieldValue(double units) {
+    constexpr double kLargest = 1.0e9;
+    if (!std::isfinite(units)) {
+        return 0;
+    }
+    return static_cast<int>(std::clamp(units, -kLargest, kLargest));
+}
+
+qint64 OverlapArea(const QRect& a, const QRect& b) {
+    const QRect both = a.intersected(b);
+    return both.isEmpty() ? 0 : qint64(both.width()) * both.height();
+}
+
+qint64 SquaredDistance(const QPoint& a, const QPoint& b) {
+    const qint64 dx = a.x() - b.x();
+    const qint64 dy = a.y() - b.y();
+    return dx * dx + dy * dy;
+}
+
 }  // namespace
 
 PrinterSetupDialog::PrinterSetupDialog(const PrinterPapers& papers, const QString& deviceName,
                                        const QString& port, const PageSetup& initial,
                                        QWidget* parent)
-    : QDialog(parent), papers_(papers) {
+    : QDialog(parent), papers_(SanePapers(papers)) {
     setWindowTitle(tr("%1 on %2").arg(deviceName, port));
     setModal(true);
     BuildWidgets();
@@ -157,12 +182,12 @@ void PrinterSetupDialog::ShowUserDefinedSize() {
     const double scale = UnitsPerMillimetre();
     const QSignalBlocker blockWidth(width_);
     const QSignalBlocker blockLength(length_);
-    width_->setRange(static_cast<int>(std::ceil(minimum.width() * scale - 1e-6)),
-                     static_cast<int>(std::floor(maximum.width() * scale + 1e-6)));
-    length_->setRange(static_cast<int>(std::ceil(minimum.height() * scale - 1e-6)),
-                      static_cast<int>(std::floor(maximum.height() * scale + 1e-6)));
-    width_->setValue(static_cast<int>(std::lround(userDefinedMillimetres_.width() * scale)));
-    length_->setValue(static_cast<int>(std::lround(userDefinedMillimetres_.height() * scale)));
+    width_->setRange(FieldValue(std::ceil(minimum.width() * scale - 1e-6)),
+                     FieldValue(std::floor(maximum.width() * scale + 1e-6)));
+    length_->setRange(FieldValue(std::ceil(minimum.height() * scale - 1e-6)),
+                      FieldValue(std::floor(maximum.height() * scale + 1e-6)));
+    width_->setValue(FieldValue(std::round(userDefinedMillimetres_.width() * scale)));
+    length_->setValue(FieldValue(std::round(userDefinedMillimetres_.height() * scale)));
 }
 
 void PrinterSetupDialog::KeepEditedSize() {
@@ -185,7 +210,61 @@ PageSetup PrinterSetupDialog::Choice() const {
     return setup;
 }
 
-PageSetup PrinterSetupDialog::DefaultSetup(const PrinterPapers& papers) {
+QPoint PrinterSetupDialog::PlaceClearOf(const QRect& keepClear, const QSize& dialog,
+                                        const QRect& screen) {
+    // Beside the window, right then left, then above and below it, each kept on the screen.
+    const std::array<QPoint, 8> candidates{
+        QPoint(keepClear.right() + 1, keepClear.top()),
+        QPoint(keepClear.left() - dialog.width(), keepClear.top()),
+        QPoint(keepClear.left(), keepClear.top() - dialog.height()),
+        QPoint(keepClear.left(), keepClear.bottom() + 1),
+        // Where none of those is free: the screen's corners, the farthest first of equals.
+        screen.topLeft(),
+        QPoint(screen.right() + 1 - dialog.width(), screen.top()),
+        QPoint(screen.left(), screen.bottom() + 1 - dialog.height()),
+        QPoint(screen.right() + 1 - dialog.width(), screen.bottom() + 1 - dialog.height()),
+    };
+    QPoint best;
+    qint64 bestOverlap = -1;
+    qint64 bestDistance = -1;
+    for (const QPoint& wanted : candidates) {
+        const QPoint onScreen(
+            std::clamp(wanted.x(), screen.left(),
+                       std::max(screen.left(), screen.right() + 1 - dialog.width())),
+            std::clamp(wanted.y(), screen.top(),
+                       std::max(screen.top(), screen.bottom() + 1 - dialog.height())));
+        const QRect place(onScreen, dialog);
+        const qint64 overlap = OverlapArea(place, keepClear);
+        const qint64 distance = SquaredDistance(place.center(), keepClear.center());
+        if (bestOverlap < 0 || overlap < bestOverlap ||
+            (overlap == bestOverlap && overlap > 0 && distance > bestDistance)) {
+            best = onScreen;
+            bestOverlap = overlap;
+            bestDistance = distance;
+        }
+        if (overlap == 0 && wanted == onScreen) {
+            break;
+        }
+    }
+    return best;
+}
+
+void PrinterSetupDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Clear of the owner window, so that the instructions the window shows stay readable.
+    QWidget* owner = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
+    if (owner == nullptr || !owner->isVisible()) {
+        return;
+    }
+    QScreen* screen = owner->screen();
+    if (screen == nullptr) {
+        return;
+    }
+    move(PlaceClearOf(owner->frameGeometry(), frameGeometry().size(), screen->availableGeometry()));
+}
+
+PageSetup PrinterSetupDialog::DefaultSetup(const PrinterPapers& reported) {
+    const PrinterPapers papers = SanePapers(reported);
     PageSetup setup;
     if (papers.defaultIndex >= 0 && papers.defaultIndex < papers.sizes.size()) {
         setup.pageSize = papers.sizes.at(papers.defaultIndex).size;

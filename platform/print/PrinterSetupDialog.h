@@ -3,6 +3,9 @@
 #include <QDialog>
 #include <QList>
 #include <QPageSize>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QSizeF>
 #include <QString>
 
@@ -19,7 +22,8 @@ namespace tabrino {
 // The printer driver's set-up dialog: orientation, and paper from the printer's list or a
 // user-defined size in 0.01 inch or 0.1 mm. Its widgets carry object names ("portrait",
 // "landscape", "paperSize", "userDefinedSize", "unitInch", "unitMillimetre", "width",
-// "length", "buttons") so that the tests can fill it in.
+// "length", "buttons") so that the tests can fill it in. It opens clear of its owner window.
+// What the printer reported is made sane (SanePapers) before any of it is shown.
 class PrinterSetupDialog : public QDialog {
     Q_OBJECT
 public:
@@ -34,6 +38,14 @@ public:
 
     // The driver's own choice: its default paper, portrait.
     static PageSetup DefaultSetup(const PrinterPapers& papers);
+
+    // Where a dialog of `dialog`'s size goes on `screen` (all in screen coordinates) so that it
+    // covers nothing of `keepClear`: beside it, else above or below it, else wherever it covers
+    // least of it.
+    static QPoint PlaceClearOf(const QRect& keepClear, const QSize& dialog, const QRect& screen);
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     enum class Unit { HundredthInch, TenthMillimetre };

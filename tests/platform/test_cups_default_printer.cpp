@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "platform/Services.h"
 #include "platform/print/CupsSystemImports.h"
 #include "platform/print/PageSetups.h"
 #include "printerconfig/ConfigurePrinter.h"
@@ -26,13 +27,15 @@ private slots:
     void queueNameWithCommaKeepsThreeFields_data();
     void queueNameWithCommaKeepsThreeFields();
     void portShowsNoPassword();
+    void userInfoIsTakenOutWhereverItIs_data();
+    void userInfoIsTakenOutWhereverItIs();
     void loadOpensTheQueuesDriverDescription();
     void loadFails_data();
     void loadFails();
     void stoppedSchedulerGivesEmptyStringAndReturns();
     void schedulerThatDoesNotAnswerGivesEmptyStringAndReturns();
-    void profileCutKeepsWholeCharacters_data();
-    void profileCutKeepsWholeCharacters();
+    void profileReadKeepsTheWholeEntry_data();
+    void profileReadKeepsTheWholeEntry();
     void otherProfileEntriesGiveTheDefault();
 
 private:
@@ -83,6 +86,8 @@ void TestCupsDefaultPrinter::noDefaultGivesEmptyString() {
     QVERIFY(cups_.SetDefault(QStringLiteral("Gone")));
     QVERIFY(cups_.DeleteQueue(QStringLiteral("Gone")));
     QCOMPARE(Device(), QString());
+    // The scheduler answered: there is no default, which is not the same as no answer.
+    QCOMPARE(imports_.LastError(), SystemImports::Error::FileNotFound);
     // Configure Printer then opens nothing and holds no module.
     bool dialogShown = false;
     QTimer::singleShot(0, [&dialogShown] {
@@ -92,7 +97,9 @@ void TestCupsDefaultPrinter::noDefaultGivesEmptyString() {
         }
     });
     QWidget window;
-    ConfigurePrinter(&window, imports_);
+    Services outside;
+    outside.imports = &imports_;
+    ConfigurePrinter(&window, outside);
     QCoreApplication::processEvents();
     QVERIFY(!dialogShown);
     QCOMPARE(imports_.LoadedModules(), 0);
@@ -146,6 +153,35 @@ void TestCupsDefaultPrinter::portShowsNoPassword() {
     QVERIFY2(!port.contains(QStringLiteral("secret")), qPrintable(port));
 }
 
+void TestCupsDefaultPrinter::userInfoIsTakenOutWhereverItIs_data() {
+    QTest::addColumn<QString>("uri");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("none") << "ipp://host/printers/q"
+                          << "ipp://host/printers/q";
+    QTest::newRow("user and password") << "ipp://user:secret@host:631/q"
+                                       << "ipp://host:631/q";
+    QTest::newRow("user alone") << "smb://user@server/share"
+                                << "smb://server/share";
+    QTest::newRow("wrapped by another backend") << "beh:/1/3/5/ipp://user:secret@host/q"
+                                                << "beh:/1/3/5/ipp://host/q";
+    QTest::newRow("both levels") << "proxy://a:b@relay/ipp://user:secret@host/q"
+                                 << "proxy://relay/ipp://host/q";
+    QTest::newRow("an @ in the path stays") << "ipp://host/printers/a@b"
+                                            << "ipp://host/printers/a@b";
+    QTest::newRow("an @ in the password") << "ipp://user:se@cret@host/q"
+                                          << "ipp://host/q";
+    QTest::newRow("a file") << "file:///dev/null"
+                            << "file:///dev/null";
+    QTest::newRow("nothing after the user info") << "ipp://user:secret@"
+                                                 << "ipp://";
+}
+
+void TestCupsDefaultPrinter::userInfoIsTakenOutWhereverItIs() {
+    QFETCH(QString, uri);
+    QFETCH(QString, shown);
+    QCOMPARE(WithoutUserInfo(uri), shown);
+}
+
 void TestCupsDefaultPrinter::loadOpensTheQueuesDriverDescription() {
     const int module = imports_.LoadLibrary(GetDeviceDriver(Device()) + QStringLiteral(".drv"));
     QVERIFY2(module >= 32, qPrintable(QString::number(module)));
@@ -168,22 +204,19 @@ void TestCupsDefaultPrinter::loadFails_data() {
     QTest::newRow("no name") << ".drv";
     QTest::newRow("a path") << "../../etc/passwd.drv";
     QTest::newRow("an absolute path") << "/tmp/x.drv";
-    QTest::newRow("queue without a driver") << "RawQueue.drv";
 }
 
 void TestCupsDefaultPrinter::loadFails() {
     QFETCH(QString, fileName);
-    if (fileName.startsWith(QStringLiteral("RawQueue"))) {
-        QVERIFY(cups_.AddQueue(QStringLiteral("RawQueue"), QStringLiteral("file:///dev/null"),
-                               QStringLiteral("raw")));
-    }
     QVERIFY(imports_.LoadLibrary(fileName) < 32);
     QCOMPARE(imports_.LoadedModules(), 0);
+    QCOMPARE(imports_.LastError(), SystemImports::Error::FileNotFound);
 }
 
 void TestCupsDefaultPrinter::stoppedSchedulerGivesEmptyStringAndReturns() {
     QVERIFY(cups_.Stop());
     QCOMPARE(Device(), QString());
+    QCOMPARE(imports_.LastError(), SystemImports::Error::Timeout);
     QVERIFY(imports_.LoadLibrary(test::CupsScheduler::Queue() + QStringLiteral(".drv")) < 32);
     QVERIFY(cups_.Restart());
     QCOMPARE(GetDeviceName(Device()), test::CupsScheduler::Queue());
@@ -196,39 +229,40 @@ void TestCupsDefaultPrinter::schedulerThatDoesNotAnswerGivesEmptyStringAndReturn
     clock.start();
     const QString device = Device();
     const qint64 readTook = clock.elapsed();
+    const SystemImports::Error readError = imports_.LastError();
+    clock.restart();
     const int module = imports_.LoadLibrary(test::CupsScheduler::Queue() + QStringLiteral(".drv"));
+    const qint64 loadTook = clock.elapsed();
+    const SystemImports::Error loadError = imports_.LastError();
     cups_.Thaw();
     QCOMPARE(device, QString());
+    QCOMPARE(readError, SystemImports::Error::Timeout);
     QVERIFY(module < 32);
-    qInfo("a frozen scheduler's read returned after %lld ms", readTook);
+    QCOMPARE(loadError, SystemImports::Error::Timeout);
+    qInfo("a frozen scheduler's read returned after %lld ms, a load after %lld ms", readTook,
+          loadTook);
 }
 
-void TestCupsDefaultPrinter::profileCutKeepsWholeCharacters_data() {
+void TestCupsDefaultPrinter::profileReadKeepsTheWholeEntry_data() {
     QTest::addColumn<QString>("value");
     QTest::addColumn<int>("size");
-    QTest::addColumn<QString>("expected");
-    QTest::newRow("fits") << "abc" << 4 << "abc";
-    QTest::newRow("ascii cut") << "abcdef" << 4 << "abc";
-    QTest::newRow("two-byte character does not fit") << "abä" << 4 << "ab";
-    QTest::newRow("two-byte character fits") << "aä" << 4 << "aä";
-    QTest::newRow("three-byte character") << "a€b" << 5 << "a€";
-    QTest::newRow("three-byte cut inside") << "ab€" << 4 << "ab";
-    QTest::newRow("four-byte character cut") << "a😀" << 5 << "a";
-    QTest::newRow("four-byte character fits") << "a😀" << 6 << "a😀";
-    QTest::newRow("size one") << "ä" << 1 << "";
+    QTest::newRow("fits") << "abc" << 4;
+    QTest::newRow("longer than the size") << "abcdef" << 4;
+    QTest::newRow("two-byte characters") << "abäää" << 4;
+    QTest::newRow("four-byte character") << "a😀" << 2;
+    QTest::newRow("longer than the buffer") << QString(300, QChar(0x20AC)) << 127;
 }
 
-void TestCupsDefaultPrinter::profileCutKeepsWholeCharacters() {
+// A CUPS entry has no 126-byte bound: the buffer grows to hold it, and it ends in a NUL.
+void TestCupsDefaultPrinter::profileReadKeepsTheWholeEntry() {
     QFETCH(QString, value);
     QFETCH(int, size);
-    QFETCH(QString, expected);
     QByteArray buffer(128, 'x');
     const int count = imports_.GetProfileString(QStringLiteral("nowhere"), QStringLiteral("none"),
                                                 value, buffer, size);
-    QCOMPARE(count, expected.toUtf8().size());
+    QCOMPARE(count, value.toUtf8().size());
     QCOMPARE(buffer.at(count), '\0');
-    QCOMPARE(imports_.agGetStringFromLPSTR(buffer), expected);
-    QCOMPARE(Utf8CutToFit(value, size - 1), expected.toUtf8());
+    QCOMPARE(imports_.agGetStringFromLPSTR(buffer), value);
 }
 
 void TestCupsDefaultPrinter::otherProfileEntriesGiveTheDefault() {

@@ -10,7 +10,9 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <limits>
 
+#include "platform/Services.h"
 #include "platform/print/CupsSystemImports.h"
 #include "platform/print/PageSetups.h"
 #include "platform/print/PrinterSetupDialog.h"
@@ -87,9 +89,25 @@ private slots:
     void reopensOnWhatWasKept();
     void changeOfUnitKeepsTheSize();
     void userDefinedSizeIsOnlyEditableWhenChosen();
+    void papersThatCannotBeRightAreMadeSane_data();
+    void papersThatCannotBeRightAreMadeSane();
+    void opensClearOfItsOwner_data();
+    void opensClearOfItsOwner();
+    void queuesWithoutAPpdGetTheDialog_data();
+    void queuesWithoutAPpdGetTheDialog();
+    void labelSizeOnADriverlessQueueReachesTheJob();
+    void titleShowsTheQueueAsItIsNamed_data();
+    void titleShowsTheQueueAsItIsNamed();
 
 private:
-    void Configure() { ConfigurePrinter(&window_, imports_); }
+    // Opens the set-up dialog of the default printer and reads its title and papers.
+    void ReadDialog(QString& title, QStringList& papers);
+
+    void Configure() {
+        Services outside;
+        outside.imports = &imports_;
+        ConfigurePrinter(&window_, outside);
+    }
 
     test::CupsScheduler cups_;
     PageSetups setups_;
@@ -127,9 +145,11 @@ void TestCupsSetupDialog::opensOnThePrintersDefault() {
     });
     Configure();
     QCOMPARE(title, test::CupsScheduler::Queue() + QStringLiteral(" on file:///dev/null"));
-    QCOMPARE(papers,
-             QStringList({"US Letter", "US Legal", "A4", "US Fanfold", "User Defined Size..."}));
-    QCOMPARE(current, QStringLiteral("US Letter"));
+    // The driver's papers as the scheduler's destination information gives them, smallest first.
+    const QStringList expected{"A4", "Letter / ANSI A", "Legal", "Fan-fold US (14.875 x 11 in)",
+                               "User Defined Size..."};
+    QVERIFY2(papers == expected, qPrintable(papers.join(QLatin1Char('|'))));
+    QCOMPARE(current, QStringLiteral("Letter / ANSI A"));
     QVERIFY(portrait);
     QVERIFY(modalToWindow);
     QCOMPARE(imports_.LoadedModules(), 0);
@@ -275,6 +295,197 @@ void TestCupsSetupDialog::userDefinedSizeIsOnlyEditableWhenChosen() {
     QCOMPARE(Find<QSpinBox>(dialog, "width")->minimum(), 100);
     QCOMPARE(Find<QSpinBox>(dialog, "width")->maximum(), 2000);
     QCOMPARE(dialog.Choice().pageSize.size(QPageSize::Millimeter), QSizeF(210, 297));
+}
+
+void TestCupsSetupDialog::papersThatCannotBeRightAreMadeSane_data() {
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+    QTest::addColumn<int>("minimum");  // the width field's range, 0.01 inch
+    QTest::addColumn<int>("maximum");
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    QTest::newRow("believable: 0.5 to 15 inches") << 36.0 << 1080.0 << 50 << 1500;
+    QTest::newRow("+-1e308") << -1e308 << 1e308 << 50 << 2200;
+    QTest::newRow("1e308 alone") << 36.0 << 1e308 << 50 << 2200;
+    QTest::newRow("infinite") << -inf << inf << 50 << 2200;
+    QTest::newRow("NaN") << nan << nan << 50 << 2200;
+    QTest::newRow("inverted") << 1080.0 << 36.0 << 50 << 2200;
+    QTest::newRow("tiny and inverted") << 1e-300 << 0.0 << 50 << 2200;
+    QTest::newRow("zero") << 0.0 << 0.0 << 50 << 2200;
+}
+
+// Whatever range a printer reports, the fields get one they can hold and 300 x 300 can be set;
+// nothing is converted to a number it does not fit (the sanitizer build aborts on that).
+void TestCupsSetupDialog::papersThatCannotBeRightAreMadeSane() {
+    QFETCH(double, low);
+    QFETCH(double, high);
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
+    PrinterPapers papers;
+    // A default of no size, then one of NaN, then a real one.
+    papers.sizes.append({"zero", "Zero", QPageSize(QSizeF(0, 0), QPageSize::Point), {}});
+    papers.sizes.append(
+        {"nan", "NaN", QPageSize(QSizeF(low != low ? low : -1, 100), QPageSize::Point), {}});
+    papers.sizes.append({"A4", "A4", QPageSize(QPageSize::A4), QMarginsF(-1, 1e308, 0, 0)});
+    papers.defaultIndex = 0;
+    papers.userDefinedMinimum = QSizeF(low, low);
+    papers.userDefinedMaximum = QSizeF(high, high);
+    papers.userDefinedMargins = QMarginsF(high, high, high, high);
+    const PrinterPapers sane = SanePapers(papers);
+    QCOMPARE(sane.sizes.size(), 1);
+    QCOMPARE(sane.defaultIndex, 0);
+    QCOMPARE(sane.sizes.at(0).margins, QMarginsF());
+
+    PrinterSetupDialog dialog(papers, "P", "lpt", PrinterSetupDialog::DefaultSetup(sane), nullptr);
+    auto* paper = Find<QComboBox>(dialog, "paperSize");
+    QCOMPARE(paper->count(), 2);
+    QCOMPARE(paper->currentText(), QStringLiteral("A4"));
+    paper->setCurrentIndex(1);
+    auto* width = Find<QSpinBox>(dialog, "width");
+    auto* length = Find<QSpinBox>(dialog, "length");
+    QCOMPARE(width->minimum(), minimum);
+    QCOMPARE(width->maximum(), maximum);
+    TypeInto(width, QStringLiteral("300"));
+    TypeInto(length, QStringLiteral("300"));
+    QCOMPARE(dialog.Choice().pageSize.size(QPageSize::Inch), QSizeF(3.0, 3.0));
+    Find<QRadioButton>(dialog, "unitMillimetre")->setChecked(true);
+    QCOMPARE(width->value(), 762);
+}
+
+void TestCupsSetupDialog::opensClearOfItsOwner_data() {
+    QTest::addColumn<QRect>("owner");
+    QTest::addColumn<QSize>("dialog");
+    QTest::addColumn<QPoint>("place");
+    const QRect screen(0, 0, 1024, 768);
+    QTest::newRow("room on the right")
+        << QRect(100, 100, 500, 400) << QSize(300, 300) << QPoint(600, 100);
+    QTest::newRow("room on the left only")
+        << QRect(500, 100, 500, 400) << QSize(300, 300) << QPoint(200, 100);
+    QTest::newRow("room above only")
+        << QRect(0, 350, 1024, 300) << QSize(300, 300) << QPoint(0, 50);
+    QTest::newRow("room below only") << QRect(0, 0, 1024, 300) << QSize(300, 300) << QPoint(0, 300);
+    // A window that fills the screen: wherever it goes it covers the same, so the first choice,
+    // the right-hand side, kept on the screen.
+    QTest::newRow("no room") << screen << QSize(300, 300) << QPoint(724, 0);
+    // The window to one side and the screen too small beside it: pushed onto the screen,
+    // covering as little as it can.
+    QTest::newRow("too little room on the right")
+        << QRect(0, 0, 900, 768) << QSize(300, 300) << QPoint(724, 0);
+}
+
+void TestCupsSetupDialog::opensClearOfItsOwner() {
+    QFETCH(QRect, owner);
+    QFETCH(QSize, dialog);
+    QFETCH(QPoint, place);
+    const QRect screen(0, 0, 1024, 768);
+    const QPoint placed = PrinterSetupDialog::PlaceClearOf(owner, dialog, screen);
+    QCOMPARE(placed, place);
+    QVERIFY(screen.contains(QRect(placed, dialog)));
+}
+
+void TestCupsSetupDialog::ReadDialog(QString& title, QStringList& papers) {
+    WhenTheDialogOpens([&](PrinterSetupDialog& dialog) {
+        title = dialog.windowTitle();
+        auto* paper = Find<QComboBox>(dialog, "paperSize");
+        for (int i = 0; i < paper->count(); ++i) {
+            papers << paper->itemText(i);
+        }
+        Press(dialog, QDialogButtonBox::Cancel);
+    });
+    Configure();
+}
+
+void TestCupsSetupDialog::queuesWithoutAPpdGetTheDialog_data() {
+    QTest::addColumn<QString>("queue");
+    QTest::newRow("driverless") << "Driverless";
+    QTest::newRow("raw") << "Raw";
+}
+
+// Queues that have no PPD (driverless ones, raw ones, all of them under CUPS 3) still have
+// destination information, so they get the dialog with their papers.
+void TestCupsSetupDialog::queuesWithoutAPpdGetTheDialog() {
+    QFETCH(QString, queue);
+    QVERIFY2(
+        queue == QStringLiteral("Raw") ? cups_.AddRawQueue(queue) : cups_.AddDriverlessQueue(queue),
+        qPrintable(cups_.Error()));
+    QVERIFY(cups_.SetDefault(queue));
+    QString title;
+    QStringList papers;
+    ReadDialog(title, papers);
+    QVERIFY(cups_.SetDefault(test::CupsScheduler::Queue()));
+    QVERIFY(cups_.DeleteQueue(queue));
+    QVERIFY2(title.startsWith(queue + QStringLiteral(" on ")), qPrintable(title));
+    QVERIFY2(papers.size() >= 2, qPrintable(papers.join(QLatin1Char('|'))));
+    QCOMPARE(papers.constLast(), QStringLiteral("User Defined Size..."));
+}
+
+void TestCupsSetupDialog::labelSizeOnADriverlessQueueReachesTheJob() {
+    const QString queue = QStringLiteral("Driverless");
+    QVERIFY2(cups_.AddDriverlessQueue(queue), qPrintable(cups_.Error()));
+    QVERIFY(cups_.SetDefault(queue));
+    WhenTheDialogOpens(SetUpForLabels);
+    Configure();
+    QVERIFY(cups_.SetDefault(test::CupsScheduler::Queue()));
+    const std::optional<PageSetup> setup = setups_.For(queue);
+    QVERIFY(setup.has_value());
+    QCOMPARE(setup->pageSize.size(QPageSize::Inch), QSizeF(3.0, 3.0));
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPrinterName(queue);
+    QCOMPARE(printer.printerName(), queue);
+    printer.setPageSize(setup->pageSize);
+    printer.setPageOrientation(setup->orientation);
+    const qsizetype jobsBefore = cups_.JobFiles().size();
+    {
+        QPainter painter;
+        QVERIFY(painter.begin(&printer));
+        painter.drawText(QPointF(100, 200), QStringLiteral("Tabrino label"));
+        QVERIFY(painter.end());
+    }
+    // The driverless queue keeps the job as it came, and hands it on to the queue it prints on.
+    QVERIFY(cups_.WaitForJobs(static_cast<int>(jobsBefore) + 1));
+    const QString job = cups_.JobFiles().at(jobsBefore);
+    QCOMPARE(cups_.PdfInfo(job).value(QStringLiteral("Page size")),
+             QStringLiteral("216 x 216 pts"));
+    QVERIFY(cups_.DeleteQueue(queue));
+}
+
+void TestCupsSetupDialog::titleShowsTheQueueAsItIsNamed_data() {
+    QTest::addColumn<QString>("queue");
+    QTest::addColumn<QString>("deviceUri");
+    QTest::addColumn<QString>("port");
+    QTest::newRow("a comma") << "Com,ma"
+                             << "file:///dev/null"
+                             << "file:///dev/null";
+    QTest::newRow("a percent sign") << "Per%25cent"
+                                    << "file:///dev/null"
+                                    << "file:///dev/null";
+    QTest::newRow("127 bytes, the longest CUPS takes")
+        << (QStringLiteral("Labels_") + QString(120, QLatin1Char('x'))) << "file:///dev/null"
+        << "file:///dev/null";
+    // CUPS keeps the user info of a URI that another backend's URI wraps (checked below), so
+    // only the program's own removal keeps the password off the screen.
+    QTest::newRow("a password inside a wrapping backend's URI")
+        << "Wrapped"
+        << "beh:/1/3/5/ipp://user:secret@127.0.0.1:9/printers/q"
+        << "beh:/1/3/5/ipp://127.0.0.1:9/printers/q";
+}
+
+void TestCupsSetupDialog::titleShowsTheQueueAsItIsNamed() {
+    QFETCH(QString, queue);
+    QFETCH(QString, deviceUri);
+    QFETCH(QString, port);
+    QVERIFY2(cups_.AddQueue(queue, deviceUri), qPrintable(cups_.Error()));
+    QVERIFY(cups_.SetDefault(queue));
+    const QString kept = cups_.DeviceUri(queue);
+    QString title;
+    QStringList papers;
+    ReadDialog(title, papers);
+    QVERIFY(cups_.SetDefault(test::CupsScheduler::Queue()));
+    QVERIFY(cups_.DeleteQueue(queue));
+    QVERIFY2(deviceUri.endsWith(kept) && !kept.isEmpty(), qPrintable(kept));
+    QCOMPARE(title, queue + QStringLiteral(" on ") + port);
+    QVERIFY(!title.contains(QStringLiteral("secret")));
 }
 
 QTEST_MAIN(TestCupsSetupDialog)

@@ -13,6 +13,9 @@ class ImportsDouble : public SystemImports {
 public:
     QString device;       // the profile's "DEVICE" entry
     int nextModule = 40;  // what LoadLibrary returns
+    // What LastError gives after a profile read and after a load.
+    Error profileError = Error::None;
+    Error loadError = Error::None;
 
     QStringList calls;
     QStringList loaded;
@@ -30,10 +33,12 @@ public:
         int size;
     };
     QList<ProfileCall> profileReads;
+    Error lastError = Error::None;
 
     int GetProfileString(const QString& section, const QString& key, const QString& defaultValue,
                          QByteArray& returnBuffer, int size) override {
         calls << QStringLiteral("GetProfileString");
+        lastError = profileError;
         profileReads.append({section, key, defaultValue, returnBuffer.size(), size});
         const QByteArray text = (device.isEmpty() ? defaultValue : device).toUtf8().left(size - 1);
         std::memcpy(returnBuffer.data(), text.constData(), static_cast<size_t>(text.size()));
@@ -42,6 +47,7 @@ public:
     }
     int LoadLibrary(const QString& fileName) override {
         calls << QStringLiteral("LoadLibrary");
+        lastError = loadError;
         loaded << fileName;
         return nextModule;
     }
@@ -55,6 +61,7 @@ public:
         dialogs.append({window, module, deviceName, port});
         return 1;
     }
+    Error LastError() const override { return lastError; }
     QString agGetStringFromLPSTR(const QByteArray& buffer) override {
         calls << QStringLiteral("agGetStringFromLPSTR");
         return QString::fromUtf8(buffer.constData(), qstrnlen(buffer.constData(), buffer.size()));

@@ -3,7 +3,9 @@
 
 #include "ImportsDouble.h"
 #include "app/MainWindowCommands.h"
+#include "printing/ExitCommand.h"
 #include "support/MainWindowFixture.h"
+#include "support/MessagesDouble.h"
 
 using namespace tabrino;
 
@@ -14,6 +16,8 @@ private slots:
     void menuItemOpensTheDefaultPrintersDialog();
     void shortcutOpensTheDefaultPrintersDialog();
     void withoutImportsNothingHappens();
+    void menuItemWithoutADefaultPrinterSaysSo();
+    void exitResetWithAPrintingSystemThatDoesNotAnswerSaysSoAndEnds();
 };
 
 void TestConfigurePrinterMenu::menuItemOpensTheDefaultPrintersDialog() {
@@ -47,6 +51,37 @@ void TestConfigurePrinterMenu::withoutImportsNothingHappens() {
     fixture.ConnectCommands();
     fixture.form->Elements().mnuConfig.trigger();
     QVERIFY(fixture.form->isVisible());
+}
+
+void TestConfigurePrinterMenu::menuItemWithoutADefaultPrinterSaysSo() {
+    test::ImportsDouble imports;
+    imports.profileError = SystemImports::Error::FileNotFound;
+    test::RecordedMessages messages;
+    Services services;
+    services.imports = &imports;
+    services.messages = &messages;
+    test::MainWindowFixture fixture(services);
+    fixture.ConnectCommands();
+    fixture.form->Elements().mnuConfig.trigger();
+    QVERIFY(imports.dialogs.isEmpty());
+    QCOMPARE(messages.told.size(), 1);
+    QVERIFY(messages.told.at(0).text.contains(QStringLiteral("lpoptions -d NAME")));
+}
+
+void TestConfigurePrinterMenu::exitResetWithAPrintingSystemThatDoesNotAnswerSaysSoAndEnds() {
+    test::ImportsDouble imports;
+    imports.profileError = SystemImports::Error::Timeout;
+    test::RecordedMessages messages;
+    Services services;
+    services.imports = &imports;
+    services.messages = &messages;
+    test::MainWindowFixture fixture(services);
+    fixture.form->SetPrinterSetForLabels();
+    bool ended = false;
+    Exit(*fixture.form, [&ended] { ended = true; });
+    QVERIFY(ended);
+    QCOMPARE(messages.told.size(), 1);
+    QVERIFY(messages.told.at(0).text.contains(QStringLiteral("did not answer")));
 }
 
 QTEST_MAIN(TestConfigurePrinterMenu)

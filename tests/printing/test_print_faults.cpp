@@ -380,7 +380,7 @@ private slots:
         DressLabel(form);
         const QList<LineLook> before = LookOf(form);
 
-        ConfigurePrinter(&form, imports);
+        ConfigurePrinter(&form, outside);
         QCOMPARE(imports.setupDialogs, setupDialogs);
         QCOMPARE(PrintLabel(form), 1);
         QCOMPARE(imports.setupDialogs, 2 * setupDialogs);
@@ -393,13 +393,12 @@ private slots:
     }
 
     // The real profile on the longest queue names CUPS allows: the device string "queue,queue,
-    // uri" is cut at 126 bytes, which leaves a 60-byte name whole and a 127-byte one without
-    // its commas.
+    // uri" is read whole, so a 127-byte name is set up and printed like a short one.
     void aLongQueueNameIsReadThroughTheRealProfile_data() {
         QTest::addColumn<int>("length");
         QTest::addColumn<int>("setupDialogs");
         QTest::newRow("60 bytes") << 60 << 1;
-        QTest::newRow("127 bytes, the longest CUPS takes") << 127 << 0;
+        QTest::newRow("127 bytes, the longest CUPS takes") << 127 << 1;
     }
 
     void aLongQueueNameIsReadThroughTheRealProfile() {

@@ -326,6 +326,30 @@ bool CupsScheduler::AddQueue(const QString& name, const QString& deviceUri, cons
                 .isNull();
 }
 
+bool CupsScheduler::AddRawQueue(const QString& name, const QString& deviceUri) {
+    return !RunTool(QStringLiteral("lpadmin"), {QStringLiteral("-p"), name, QStringLiteral("-E"),
+                                                QStringLiteral("-v"), deviceUri})
+                .isNull();
+}
+
+bool CupsScheduler::AddDriverlessQueue(const QString& name, const QString& printerQueue) {
+    return AddQueue(name,
+                    QStringLiteral("ipp://127.0.0.1:%1/printers/%2").arg(port_).arg(printerQueue),
+                    QStringLiteral("everywhere"));
+}
+
+QString CupsScheduler::DeviceUri(const QString& name) const {
+    // All queues: lpstat takes a comma in a name it is given as a list separator.
+    const QString prefix = QStringLiteral("device for %1: ").arg(name);
+    for (const QString& line :
+         RunTool(QStringLiteral("lpstat"), {QStringLiteral("-v")}).split(QLatin1Char('\n'))) {
+        if (line.startsWith(prefix)) {
+            return line.mid(prefix.size());
+        }
+    }
+    return {};
+}
+
 bool CupsScheduler::DeleteQueue(const QString& name) {
     return !RunTool(QStringLiteral("lpadmin"), {QStringLiteral("-x"), name}).isNull();
 }

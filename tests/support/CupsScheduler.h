@@ -59,6 +59,15 @@ public:
                   const QString& deviceUri = QStringLiteral("file:///dev/null"),
                   const QString& driver = SampleDriver());
     bool DeleteQueue(const QString& name);  // deleting the default leaves no default
+    // A queue without a driver of its own (raw), on `deviceUri`.
+    bool AddRawQueue(const QString& name,
+                     const QString& deviceUri = QStringLiteral("file:///dev/null"));
+    // A driverless queue ("-m everywhere") on another queue of this scheduler, reached over IPP
+    // as a network printer would be: CUPS builds its settings from that queue's IPP answers.
+    bool AddDriverlessQueue(const QString& name, const QString& printerQueue = Queue());
+    // The device URI the scheduler keeps for a queue, as lpstat -v shows it (a file: URI
+    // without its scheme).
+    QString DeviceUri(const QString& name) const;
     bool SetDefault(const QString& name);
 
     // Stops the scheduler (Restart() starts it again), or freezes it so that it

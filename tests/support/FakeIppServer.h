@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <atomic>
+#include <thread>
+#include <utility>
+
+namespace tabrino::test {
+
+// A small IPP server on 127.0.0.1 that stands in for a scheduler with one queue, "Fake", as its
+// default, and answers one kind of request in a hostile way: too slowly, or with papers no
+// printer should report. It runs on a thread of its own, so the program under test can wait on
+// it from the main thread. Point libcups at it with cupsSetServer(Address()).
+class FakeIppServer {
+public:
+    // How the hostile answer reaches the client.
+    enum class Delivery {
+        Whole,       // at once
+        StallAfter,  // its first stallAfterBytes bytes, then nothing more
+        Trickle,     // one byte every trickleMilliseconds
+        Busy,        // at once, but only to say that the server is busy (server-error-busy)
+    };
+    // Which answer is hostile.
+    enum class Target {
+        DefaultPrinter,   // the answer that names the default queue (CUPS-Get-Default)
+        DestinationInfo,  // the answer with the queue's media database (cupsCopyDestInfo's)
+        Every,            // every answer
+    };
+
+    struct Behaviour {
+        Target target = Target::DestinationInfo;
+        Delivery delivery = Delivery::Whole;
+        int stallAfterBytes = 60;
+        int trickleMilliseconds = 2000;
+        // The papers of the queue: `papers` sizes of 100 x (100 + i) mm each, the first the
+        // default, with these sizes (hundredths of mm) in front of them.
+        int papers = 3;
+        QList<std::pair<int, int>> extraSizes;
+        // The user-defined range, hundredths of mm; none when hasRange is false.
+        bool hasRange = true;
+        int minimumWidth = 2540, minimumLength = 2540;
+        int maximumWidth = 21590, maximumLength = 35560;
+    };
+
+    FakeIppServer() = default;
+    ~FakeIppServer();
+    FakeIppServer(const FakeIppServer&) = delete;
+    FakeIppServer& operator=(const FakeIppServer&) = delete;
+
+    // Starts listening with `behaviour`; false when no socket could be had.
+    bool Start(const Behaviour& behaviour);
+    void Stop();
+    QString Address() const;  // "127.0.0.1:PORT"
+    static QString Queue() { return QStringLiteral("Fake"); }
+    // The number of requests it has read so far.
+    int Requests() const { return requests_; }
+
+private:
+    void Serve();
+    void ServeClient(int client);
+    QByteArray Answer(const QByteArray& body, bool& hostile);
+    void Deliver(int client, const QByteArray& bytes, bool hostile);
+    bool ClientGone(int client, int waitMilliseconds);
+
+    Behaviour behaviour_;
+    int listener_ = -1;
+    int port_ = 0;
+    std::atomic<bool> stop_{false};
+    std::atomic<int> requests_{0};
+    std::thread thread_;
+};
+
+}  // namespace tabrino::test
