@@ -53,10 +53,14 @@ Form1::Form1(const Services& services, QWidget* parent)
         field.installEventFilter(this);
         RouteMenuShortcuts(field, menus_);
     }
-    new LineClipboard(*this);
+    lineClipboard_ = new LineClipboard(*this);
 }
 
-Form1::~Form1() = default;
+Form1::~Form1() {
+    // The clipboard watcher reads this window's lines; it goes while they are still whole, before
+    // the widget teardown sends its last focus and hide events through the lines' filters.
+    delete lineClipboard_;
+}
 
 void Form1::Open() {
     CentreOnScreen(*this);

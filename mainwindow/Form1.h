@@ -16,6 +16,7 @@
 namespace tabrino {
 
 class FormCanvas;
+class LineClipboard;
 
 // What ShowLines does with the eight lines. Any value other than 0 shows them.
 enum class Visibility : std::int16_t {
@@ -76,6 +77,7 @@ private:
     std::int16_t currentLine_ = 0;
     bool printerSetForLabels_ = false;
     bool linesBeingShownOrHidden_ = false;
+    LineClipboard* lineClipboard_ = nullptr;  // a child object, deleted first
 };
 
 }  // namespace tabrino

@@ -177,7 +177,8 @@ void AccessibilityTest::theSetupAndResetPromptsAreFoundAndAnnounced() {
     // Hidden, the panel is plain text again and out of sight.
     HidePrompt(*f.form);
     QVERIFY(WithRole(Tree(f.form), QAccessible::AlertMessage).isEmpty());
-    const Node* panel = Containing(Tree(f.form), QStringLiteral("SET UP THE PRINTER"));
+    const QList<Node> tree = Tree(f.form);
+    const Node* panel = Containing(tree, QStringLiteral("SET UP THE PRINTER"));
     QVERIFY(panel != nullptr);
     QVERIFY(panel->invisible);
 
