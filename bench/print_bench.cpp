@@ -13,8 +13,8 @@
 #include "app/WindowSet.h"
 #include "mainwindow/Form1.h"
 #include "platform/CommonDialog.h"
-#include "platform/print/PageSetups.h"
 #include "platform/SystemImports.h"
+#include "platform/print/PageSetups.h"
 #include "printing/PrintLabel.h"
 #include "support/CupsScheduler.h"
 
@@ -54,7 +54,7 @@ private:
 
 class Copies : public PrintDialog {
 public:
-    bool Run(QWidget*, int, int& copies) override {
+    bool Run(QWidget*, int, const PrintTarget&, const LabelPage&, int& copies) override {
         copies = count;
         return true;
     }

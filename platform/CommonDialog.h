@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QString>
 
+#include "platform/LabelPrinting.h"
+
 class QWidget;
 
 namespace tabrino {
@@ -35,17 +37,20 @@ public:
     virtual bool Run(QWidget* owner, FontChoice& choice, int flags) = 0;
 };
 
-// The print dialog for the default printer: runs modally; true and the number of copies when
-// confirmed, false when cancelled.
+// The print dialog: runs modally, naming the printer of `target` and showing `page` as it will
+// print; true and the number of copies when confirmed, false when cancelled. It offers no other
+// printer.
 class PrintDialog {
 public:
     virtual ~PrintDialog() = default;
-    virtual bool Run(QWidget* owner, int flags, int& copies) = 0;
+    virtual bool Run(QWidget* owner, int flags, const PrintTarget& target, const LabelPage& page,
+                     int& copies) = 0;
 };
 
 // The main window's invisible common-dialog element: it keeps one font choice between uses, the
-// flags of the next dialog, the copy count of the last print dialog and whether a cancel is
-// reported as a failure. The dialogs themselves come in from outside.
+// flags of the next dialog, the printer and page the next print dialog shows, the copy count of
+// the last print dialog and whether a cancel is reported as a failure. The dialogs themselves
+// come in from outside.
 class CommonDialog {
 public:
     CommonDialog(FontDialog* fontDialog, PrintDialog* printDialog)
@@ -53,6 +58,8 @@ public:
 
     FontChoice font;
     int flags = 0;
+    PrintTarget printTarget;
+    LabelPage printPage;
     int copies = 1;
     bool cancelError = false;
 

@@ -1,0 +1,231 @@
+#include "platform/print/CupsLabelJobs.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <cstring>
+
+#include "platform/print/CupsConnection.h"
+#include "platform/print/LabelRenderer.h"
+#include "platform/print/PrintTarget.h"
+
+namespace tabrino {
+
+namespace {
+
+constexpr int kRequestMilliseconds = 3000;
+constexpr double kPollSeconds = 0.2;
+constexpr double kIdleAnswerSeconds = 3.0;
+constexpr qsizetype kPieceBytes = 16384;
+constexpr int kPortraitRequested = 3;
+constexpr int kLandscapeRequested = 4;
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("LabelJobs", text);
+}
+
+struct DestInfoFreer {
+    void operator()(cups_dinfo_t* info) const { cupsFreeDestInfo(info); }
+};
+using DestInfo = std::unique_ptr<cups_dinfo_t, DestInfoFreer>;
+
+struct OptionsFreer {
+    int count = 0;
+    void operator()(cups_option_t* options) const { cupsFreeOptions(count, options); }
+};
+
+int GiveUp(http_t* /*http*/, void* /*data*/) {
+    return 0;
+}
+
+// A deadline for one whole request on a connection: libcups asks, every fraction of a second
+// it waits, whether to go on waiting, so an answer that trickles in byte by byte is cut off too.
+// Afterwards the connection gives up after a few idle seconds again.
+class RequestDeadline {
+public:
+    explicit RequestDeadline(http_t* http) : http_(http), deadline_(kRequestMilliseconds) {
+        httpSetTimeout(http_, kPollSeconds, &RequestDeadline::GoOnWaiting, this);
+    }
+    ~RequestDeadline() { httpSetTimeout(http_, kIdleAnswerSeconds, GiveUp, nullptr); }
+    RequestDeadline(const RequestDeadline&) = delete;
+    RequestDeadline& operator=(const RequestDeadline&) = delete;
+
+    bool Passed() const { return passed_; }
+
+private:
+    static int GoOnWaiting(http_t* /*http*/, void* data) {
+        auto* self = static_cast<RequestDeadline*>(data);
+        if (self->deadline_.hasExpired()) {
+            self->passed_ = true;
+            return 0;
+        }
+        return 1;
+    }
+
+    http_t* http_;
+    QDeadlineTimer deadline_;
+    bool passed_ = false;
+};
+
+bool Accepted(ipp_status_t status) {
+    return status <= IPP_STATUS_OK_EVENTS_COMPLETE;
+}
+
+class CupsLabelJobs : public LabelJobs {
+public:
+    CupsLabelJobs(const PageSetups& setups, DocumentWriter writer)
+        : writer_(std::move(writer)), http_(ConnectToScheduler()) {
+        if (http_ == nullptr) {
+            found_.target.found = PrintTarget::Found::NoAnswer;
+            return;
+        }
+        const RequestDeadline deadline(http_.get());
+        found_ = FindPrintTarget(http_.get(), setups);
+        if (deadline.Passed() && found_.target.found == PrintTarget::Found::NoDefault) {
+            found_.target.found = PrintTarget::Found::NoAnswer;
+        }
+    }
+
+    const PrintTarget& Target() const override { return found_.target; }
+
+    bool Render(const LabelPage& page) override {
+        pdf_ = RenderLabelPdf(found_.target, page);
+        return !pdf_.isEmpty() || Fail(Tr("The label could not be made ready for printing."));
+    }
+
+    bool SendCopy(int copy, int copies) override {
+        failure_.clear();
+        if (!found_.target.HasPrinter() || !found_.dest) {
+            return Fail(Tr("No printer is set up."));
+        }
+        if (pdf_.isEmpty()) {
+            return Fail(Tr("The label could not be made ready for printing."));
+        }
+        if (!info_ && !ReadDestInfo()) {
+            return false;
+        }
+        const int job = CreateJob(LabelJobTitle(copy, copies));
+        return job > 0 && SendDocument(job);
+    }
+
+    QString Failure() const override { return failure_; }
+
+private:
+    bool Fail(const QString& why) {
+        failure_ = why;
+        return false;
+    }
+
+    // The scheduler's own words for a refusal, or that it did not answer.
+    bool FailFromScheduler(const RequestDeadline& deadline) {
+        if (deadline.Passed() || httpGetStatus(http_.get()) == HTTP_STATUS_ERROR ||
+            cupsLastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE) {
+            return Fail(Tr("The printing system (CUPS) did not answer in time."));
+        }
+        return Fail(QString::fromUtf8(cupsLastErrorString()));
+    }
+
+    bool ReadDestInfo() {
+        const RequestDeadline deadline(http_.get());
+        info_.reset(cupsCopyDestInfo(http_.get(), found_.dest.get()));
+        return info_ != nullptr || FailFromScheduler(deadline);
+    }
+
+    // The job's number, or 0 when the scheduler did not take the job.
+    int CreateJob(const QString& title) {
+        const PrintTarget& target = found_.target;
+        cups_option_t* options = nullptr;
+        int count = 0;
+        if (!target.medium.isEmpty()) {
+            count = cupsAddOption("media", target.medium.toUtf8().constData(), count, &options);
+        }
+        const int orientation =
+            target.orientation == QPageLayout::Landscape ? kLandscapeRequested : kPortraitRequested;
+        count = cupsAddOption("orientation-requested", QByteArray::number(orientation).constData(),
+                              count, &options);
+        count = cupsAddOption("copies", "1", count, &options);
+        const std::unique_ptr<cups_option_t, OptionsFreer> kept(options, OptionsFreer{count});
+        const RequestDeadline deadline(http_.get());
+        int job = 0;
+        const ipp_status_t status =
+            cupsCreateDestJob(http_.get(), found_.dest.get(), info_.get(), &job,
+                              title.toUtf8().constData(), count, options);
+        if (!Accepted(status) || job <= 0) {
+            FailFromScheduler(deadline);
+            return 0;
+        }
+        return job;
+    }
+
+    bool SendDocument(int job) {
+        {
+            const RequestDeadline deadline(http_.get());
+            if (cupsStartDestDocument(http_.get(), found_.dest.get(), info_.get(), job,
+                                      "Tabrino label", CUPS_FORMAT_PDF, 0, nullptr,
+                                      1) != HTTP_STATUS_CONTINUE) {
+                FailFromScheduler(deadline);
+                CancelJob(job);
+                return false;
+            }
+        }
+        for (qsizetype at = 0; at < pdf_.size(); at += kPieceBytes) {
+            const RequestDeadline deadline(http_.get());
+            const qsizetype size = std::min(kPieceBytes, pdf_.size() - at);
+            if (!writer_(http_.get(), pdf_.constData() + at, static_cast<std::size_t>(size))) {
+                if (deadline.Passed()) {
+                    Fail(Tr("The printing system (CUPS) did not answer in time."));
+                } else {
+                    Fail(Tr("The label could not be sent to the printer whole: %1.")
+                             .arg(QString::fromLocal8Bit(std::strerror(httpError(http_.get())))));
+                }
+                CancelJob(job);
+                return false;
+            }
+        }
+        const RequestDeadline deadline(http_.get());
+        if (!Accepted(cupsFinishDestDocument(http_.get(), found_.dest.get(), info_.get()))) {
+            return FailFromScheduler(deadline);
+        }
+        return true;
+    }
+
+    // A job whose document did not go whole must not print what did. The request it was sent
+    // in is broken off by a new connection, on which the job is then cancelled.
+    void CancelJob(int job) {
+        http_ = ConnectToScheduler();
+        info_.reset();
+        if (http_ == nullptr) {
+            return;
+        }
+        const RequestDeadline deadline(http_.get());
+        cupsCancelDestJob(http_.get(), found_.dest.get(), job);
+    }
+
+    DocumentWriter writer_;
+    CupsConnection http_;
+    FoundTarget found_;
+    DestInfo info_;
+    QByteArray pdf_;
+    QString failure_;
+};
+
+}  // namespace
+
+bool WriteToScheduler(http_t* http, const char* data, std::size_t size) {
+    return cupsWriteRequestData(http, data, size) == HTTP_STATUS_CONTINUE;
+}
+
+QString LabelJobTitle(int copy, int copies) {
+    if (copies <= 1) {
+        return QStringLiteral("Tabrino label");
+    }
+    return QStringLiteral("Tabrino label, copy %1 of %2").arg(copy).arg(copies);
+}
+
+CupsLabelPrinter::CupsLabelPrinter(const PageSetups& setups, DocumentWriter writer)
+    : setups_(setups), writer_(std::move(writer)) {}
+
+std::unique_ptr<LabelJobs> CupsLabelPrinter::Open() {
+    return std::make_unique<CupsLabelJobs>(setups_, writer_);
+}
+
+}  // namespace tabrino
