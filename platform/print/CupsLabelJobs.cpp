@@ -12,7 +12,7 @@ namespace tabrino {
 
 namespace {
 
-constexpr int kRequestMilliseconds = 3000;
+constexpr int kRequestMilliseconds = 5000;
 constexpr double kPollSeconds = 0.2;
 constexpr double kIdleAnswerSeconds = 3.0;
 constexpr qsizetype kPieceBytes = 16384;
@@ -100,11 +100,26 @@ public:
         if (pdf_.isEmpty()) {
             return Fail(Tr("The label could not be made ready for printing."));
         }
-        if (!info_ && !ReadDestInfo()) {
+        const QString title = LabelJobTitle(copy, copies);
+        int job = 0;
+        // A scheduler that drops the connection before the job is created (a busy one does)
+        // gets the request once more on a new connection: no document has gone yet, so nothing
+        // can print twice.
+        for (int attempt = 0; attempt < 2 && job <= 0; ++attempt) {
+            if (attempt > 0 && !(connectionBroke_ && Reconnect())) {
+                return false;
+            }
+            connectionBroke_ = false;
+            if (!info_ && !ReadDestInfo()) {
+                continue;
+            }
+            job = CreateJob(title);
+        }
+        if (job <= 0 || !SendDocument(job)) {
             return false;
         }
-        const int job = CreateJob(LabelJobTitle(copy, copies));
-        return job > 0 && SendDocument(job);
+        failure_.clear();
+        return true;
     }
 
     QString Failure() const override { return failure_; }
@@ -117,6 +132,7 @@ private:
 
     // The scheduler's own words for a refusal, or that it did not answer.
     bool FailFromScheduler(const RequestDeadline& deadline) {
+        connectionBroke_ = !deadline.Passed() && httpGetStatus(http_.get()) == HTTP_STATUS_ERROR;
         if (deadline.Passed() || httpGetStatus(http_.get()) == HTTP_STATUS_ERROR ||
             cupsLastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE) {
             return Fail(Tr("The printing system (CUPS) did not answer in time."));
@@ -188,12 +204,16 @@ private:
         return true;
     }
 
+    bool Reconnect() {
+        http_ = ConnectToScheduler();
+        info_.reset();
+        return http_ != nullptr || Fail(Tr("The printing system (CUPS) did not answer in time."));
+    }
+
     // A job whose document did not go whole must not print what did. The request it was sent
     // in is broken off by a new connection, on which the job is then cancelled.
     void CancelJob(int job) {
-        http_ = ConnectToScheduler();
-        info_.reset();
-        if (http_ == nullptr) {
+        if (!Reconnect()) {
             return;
         }
         const RequestDeadline deadline(http_.get());
@@ -206,6 +226,7 @@ private:
     DestInfo info_;
     QByteArray pdf_;
     QString failure_;
+    bool connectionBroke_ = false;  // the last request failed with no answer, in good time
 };
 
 }  // namespace

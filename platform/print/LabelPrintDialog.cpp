@@ -140,6 +140,9 @@ void LabelPrintDialog::BuildWidgets(const PrintTarget& target, int flags) {
 
     setTabOrder(copies_, print_);
     copies_->setFocus(Qt::OtherFocusReason);
+    focusAgain_.setSingleShot(true);
+    focusAgain_.setInterval(0);
+    connect(&focusAgain_, &QTimer::timeout, this, &LabelPrintDialog::FocusOnCopies);
 }
 
 int LabelPrintDialog::Copies() const {
@@ -158,7 +161,7 @@ void LabelPrintDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     FocusOnCopies();
     // Once more when the window has become active, which may move the focus.
-    QTimer::singleShot(0, this, &LabelPrintDialog::FocusOnCopies);
+    focusAgain_.start();
 }
 
 void LabelPrintDialog::FocusOnCopies() {

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QImage>
+#include <QTimer>
 
 #include "platform/CommonDialog.h"
 #include "platform/LabelPrinting.h"
@@ -44,6 +45,7 @@ private:
     int previewDpi_ = 0;
     QSpinBox* copies_ = nullptr;
     QPushButton* print_ = nullptr;
+    QTimer focusAgain_;
 };
 
 // The Print dialog as the common dialog opens it.
