@@ -1,13 +1,15 @@
 // Printing: the wall time to hand N copies of a full eight-line label to a private print
 // scheduler through Print Label with the program's own services (the set-up dialog answered at
-// once, the Print dialog answered with N), against the floor: one Create-Job and one
-// Send-Document of a ready one-page PDF per copy, on one connection kept open. The two are
+// once, the Print dialog answered with N), against the floor: one Create-Job (with the same job
+// attributes) and one Send-Document of a ready one-page PDF per copy, on one connection kept
+// open. The two are
 // measured in turns, in alternating order, with the queue stopped so that no job's filters run
 // meanwhile. Prints Markdown table rows.
 #include <cups/cups.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -130,11 +132,17 @@ struct Floor {
     double Ms(int copies) {
         QElapsedTimer timer;
         timer.start();
+        // The same job as Print Label's: its title, paper, orientation and one copy.
+        cups_option_t* options = nullptr;
+        int count = cupsAddOption("media", "Custom.216x216", 0, &options);
+        count = cupsAddOption("orientation-requested", "3", count, &options);
+        count = cupsAddOption("copies", "1", count, &options);
+        const auto freeOptions = qScopeGuard([&] { cupsFreeOptions(count, options); });
         for (int copy = 0; copy < copies; ++copy) {
             int job = 0;
-            if (cupsCreateDestJob(http.get(), dest.get(), info.get(), &job, "floor", 0, nullptr) >
-                    IPP_STATUS_OK_EVENTS_COMPLETE ||
-                cupsStartDestDocument(http.get(), dest.get(), info.get(), job, "floor",
+            if (cupsCreateDestJob(http.get(), dest.get(), info.get(), &job, "Tabrino label", count,
+                                  options) > IPP_STATUS_OK_EVENTS_COMPLETE ||
+                cupsStartDestDocument(http.get(), dest.get(), info.get(), job, "Tabrino label",
                                       CUPS_FORMAT_PDF, 0, nullptr, 1) != HTTP_STATUS_CONTINUE ||
                 cupsWriteRequestData(http.get(), pdf.constData(),
                                      static_cast<size_t>(pdf.size())) != HTTP_STATUS_CONTINUE ||

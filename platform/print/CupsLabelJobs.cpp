@@ -101,11 +101,10 @@ public:
             return Fail(Tr("The label could not be made ready for printing."));
         }
         const QString title = LabelJobTitle(copy, copies);
-        int job = 0;
-        // A scheduler that drops the connection before the job is created (a busy one does)
-        // gets the request once more on a new connection: no document has gone yet, so nothing
-        // can print twice.
-        for (int attempt = 0; attempt < 2 && job <= 0; ++attempt) {
+        // A busy scheduler now and then drops the connection, or garbles its answer, before it
+        // has the whole document; such a copy is asked for once more on a new connection. A
+        // job that had all of its document is never sent again, so nothing prints twice.
+        for (int attempt = 0; attempt < 2; ++attempt) {
             if (attempt > 0 && !(connectionBroke_ && Reconnect())) {
                 return false;
             }
@@ -113,13 +112,20 @@ public:
             if (!info_ && !ReadDestInfo()) {
                 continue;
             }
-            job = CreateJob(title);
+            const int job = CreateJob(title);
+            if (job <= 0) {
+                continue;
+            }
+            const Sent sent = SendDocument(job);
+            if (sent == Sent::Accepted) {
+                failure_.clear();
+                return true;
+            }
+            if (sent == Sent::FailedAtItsEnd) {
+                return false;
+            }
         }
-        if (job <= 0 || !SendDocument(job)) {
-            return false;
-        }
-        failure_.clear();
-        return true;
+        return false;
     }
 
     QString Failure() const override { return failure_; }
@@ -172,7 +178,9 @@ private:
         return job;
     }
 
-    bool SendDocument(int job) {
+    enum class Sent { Accepted, FailedBeforeItsEnd, FailedAtItsEnd };
+
+    Sent SendDocument(int job) {
         {
             const RequestDeadline deadline(http_.get());
             if (cupsStartDestDocument(http_.get(), found_.dest.get(), info_.get(), job,
@@ -180,7 +188,7 @@ private:
                                       1) != HTTP_STATUS_CONTINUE) {
                 FailFromScheduler(deadline);
                 CancelJob(job);
-                return false;
+                return Sent::FailedBeforeItsEnd;
             }
         }
         for (qsizetype at = 0; at < pdf_.size(); at += kPieceBytes) {
@@ -194,14 +202,15 @@ private:
                              .arg(QString::fromLocal8Bit(std::strerror(httpError(http_.get())))));
                 }
                 CancelJob(job);
-                return false;
+                return Sent::FailedBeforeItsEnd;
             }
         }
         const RequestDeadline deadline(http_.get());
         if (!Accepted(cupsFinishDestDocument(http_.get(), found_.dest.get(), info_.get()))) {
-            return FailFromScheduler(deadline);
+            FailFromScheduler(deadline);
+            return Sent::FailedAtItsEnd;
         }
-        return true;
+        return Sent::Accepted;
     }
 
     bool Reconnect() {

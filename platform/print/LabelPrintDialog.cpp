@@ -143,6 +143,8 @@ void LabelPrintDialog::BuildWidgets(const PrintTarget& target, int flags) {
     focusAgain_.setSingleShot(true);
     focusAgain_.setInterval(0);
     connect(&focusAgain_, &QTimer::timeout, this, &LabelPrintDialog::FocusOnCopies);
+    // What the user has begun to type is never selected away.
+    connect(copies_, &QSpinBox::textChanged, &focusAgain_, &QTimer::stop);
 }
 
 int LabelPrintDialog::Copies() const {

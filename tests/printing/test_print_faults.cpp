@@ -682,6 +682,8 @@ private:
     // Types `keys` into what has the focus in the Print dialog, then Enter; a dialog that cannot
     // print (Print disabled) is then left with Escape, as a user would.
     static void TypeAndEnter(QDialog& dialog, const QString& keys) {
+        // Once the dialog has come up with the focus in it, as a user sees it.
+        QTest::qWaitFor([&dialog] { return FocusIn(dialog) != &dialog; }, 5000);
         QTest::keyClicks(FocusIn(dialog), keys);
         QTest::keyClick(FocusIn(dialog), Qt::Key_Return);
         if (dialog.isVisible()) {
