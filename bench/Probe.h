@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <functional>
 
 // Measurements a benchmark program writes out: time since the driver started the process
 // (TABRINO_BENCH_T0, seconds since the epoch as bash's EPOCHREALTIME gives them) and the
@@ -58,16 +59,35 @@ inline void Report(const char* what, double milliseconds, long rssKb) {
     std::fflush(stdout);
 }
 
-// Reports `what` once the paint that is under way has ended and its pixels have been flushed
-// to the screen (the flush follows the paint in the same pass of the event loop), and an X round
-// trip has returned; then runs `next`.
-template <class Next>
-void ReportOncePainted(QObject* context, const char* what, Next next) {
-    QTimer::singleShot(0, context, [what, next] {
+// Reports a measurement once the paint that is under way has ended and its pixels have been
+// flushed to the screen (the flush follows the paint in the same pass of the event loop), and an
+// X round trip has returned; then runs what comes next.
+class PaintedProbe : public QObject {
+public:
+    PaintedProbe() {
+        after_.setSingleShot(true);
+        after_.setInterval(0);
+        QObject::connect(&after_, &QTimer::timeout, this, &PaintedProbe::ReportNow);
+    }
+
+    void ReportOncePainted(const char* what, std::function<void()> next) {
+        what_ = what;
+        next_ = std::move(next);
+        after_.start();
+    }
+
+private:
+    void ReportNow() {
         XRoundTrip();
-        Report(what, MillisecondsSinceLaunch(), PeakRssKb());
-        next();
-    });
-}
+        Report(what_, MillisecondsSinceLaunch(), PeakRssKb());
+        if (next_) {
+            next_();
+        }
+    }
+
+    QTimer after_;
+    const char* what_ = "";
+    std::function<void()> next_;
+};
 
 }  // namespace tabrino::bench

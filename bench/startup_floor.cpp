@@ -11,12 +11,12 @@
 
 namespace {
 
-class FirstPaint : public QObject {
+class FirstPaint : public tabrino::bench::PaintedProbe {
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (!seen_ && event->type() == QEvent::Paint && watched->isWidgetType()) {
             seen_ = true;
-            tabrino::bench::ReportOncePainted(qApp, "window", [] { QCoreApplication::quit(); });
+            ReportOncePainted("window", [] { QCoreApplication::quit(); });
         }
         return false;
     }

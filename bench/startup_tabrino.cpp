@@ -11,7 +11,7 @@
 
 namespace {
 
-class FirstPaints : public QObject {
+class FirstPaints : public tabrino::bench::PaintedProbe {
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::Paint || !watched->isWidgetType()) {
@@ -21,10 +21,10 @@ protected:
         if (!aboutSeen_ && window->objectName() == QLatin1String("About")) {
             aboutSeen_ = true;
             auto* about = qobject_cast<tabrino::AboutWindow*>(window);
-            tabrino::bench::ReportOncePainted(about, "about", [about] { about->Ok(); });
+            ReportOncePainted("about", [about] { about->Ok(); });
         } else if (aboutSeen_ && !mainSeen_ && window->objectName() == QLatin1String("Form1")) {
             mainSeen_ = true;
-            tabrino::bench::ReportOncePainted(qApp, "main", [] { QCoreApplication::quit(); });
+            ReportOncePainted("main", [] { QCoreApplication::quit(); });
         }
         return false;
     }

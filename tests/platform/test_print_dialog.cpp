@@ -100,11 +100,9 @@ void WhenPrintDialogIsUp(Seen& seen, const QString& keys, Qt::Key finish) {
         QTest::keyClicks(focus, keys);
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : dialog, finish);
         // A dialog that did not close on the key is closed here, so the test goes on.
-        QTimer::singleShot(50, dialog, [dialog] {
-            if (dialog->isVisible()) {
-                dialog->reject();
-            }
-        });
+        if (dialog->isVisible()) {
+            dialog->reject();
+        }
     });
     poll->start();
 }

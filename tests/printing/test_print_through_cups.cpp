@@ -30,7 +30,6 @@ using namespace tabrino;
 using tabrino::test::AllLinesShown;
 using tabrino::test::CupsScheduler;
 using tabrino::test::DialogAnswers;
-using tabrino::test::Hourglass;
 using tabrino::test::MainWindowFixture;
 
 namespace {
