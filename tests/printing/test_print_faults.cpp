@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QtTest>
 #include <functional>
@@ -412,6 +413,7 @@ private slots:
         std::optional<SilentListener> silent;
         int setUpDialogs = 0;
         int printDialogs = 0;
+        QString printDialogSays;
         const auto answerSetUp = [&] {
             answers_->WhenOpen<PrinterSetupDialog>([&](PrinterSetupDialog& dialog) {
                 answered();
@@ -427,6 +429,9 @@ private slots:
             answers_->WhenOpen<LabelPrintDialog>([&, keys](LabelPrintDialog& dialog) {
                 answered();
                 ++printDialogs;
+                if (auto* why = dialog.findChild<QLabel*>(QStringLiteral("noPrinter"))) {
+                    printDialogSays = why->text();
+                }
                 if (frozen == Frozen::WhilePrintDialogIsOpen) {
                     cups_.Freeze();
                     step();
@@ -497,6 +502,12 @@ private slots:
         } else {
             QCOMPARE(printDialogs, 1);
             CheckWindowGoesOn(form, before);
+            // Asked before the Print dialog and met with silence, the dialog says so.
+            if (frozen == Frozen::BeforeCtrlP || frozen == Frozen::WhileSetUpDialogIsOpen ||
+                frozen == Frozen::SilentListenerInstead) {
+                QVERIFY2(printDialogSays.contains(QStringLiteral("did not answer")),
+                         qPrintable(printDialogSays));
+            }
             if (printed < copies.toInt() && frozen != Frozen::BeforeCtrlP &&
                 frozen != Frozen::WhileSetUpDialogIsOpen &&
                 frozen != Frozen::SilentListenerInstead) {
@@ -683,7 +694,7 @@ private:
     // print (Print disabled) is then left with Escape, as a user would.
     static void TypeAndEnter(QDialog& dialog, const QString& keys) {
         // Once the dialog has come up with the focus in it, as a user sees it.
-        QTest::qWaitFor([&dialog] { return FocusIn(dialog) != &dialog; }, 5000);
+        (void)QTest::qWaitFor([&dialog] { return FocusIn(dialog) != &dialog; }, 5000);
         QTest::keyClicks(FocusIn(dialog), keys);
         QTest::keyClick(FocusIn(dialog), Qt::Key_Return);
         if (dialog.isVisible()) {
