@@ -3,8 +3,8 @@
 #include <QHash>
 #include <QString>
 
-#include "platform/SystemImports.h"
 #include "platform/print/PrinterPapers.h"
+#include "platform/SystemImports.h"
 
 namespace tabrino {
 
