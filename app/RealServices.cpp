@@ -1,17 +1,14 @@
 #include "app/RealServices.h"
 
-#include <optional>
-
 #include "platform/desktop/Bell.h"
 #include "platform/desktop/Clipboard.h"
 #include "platform/desktop/MessageBoxes.h"
 #include "platform/desktop/ProcessStarter.h"
 #include "platform/desktop/QtFontDialog.h"
+#include "platform/print/CupsLabelJobs.h"
 #include "platform/print/CupsSystemImports.h"
+#include "platform/print/LabelPrintDialog.h"
 #include "platform/print/PageSetups.h"
-#include "platform/print/PrinterDevice.h"
-#include "platform/print/QtPrintDialog.h"
-#include "printerconfig/DeviceString.h"
 
 namespace tabrino {
 
@@ -23,8 +20,8 @@ struct RealServices::Owned {
     SystemProcessStarter processes;
     PageSetups pageSetups;
     CupsSystemImports imports{pageSetups};
-    std::optional<QtPrintDialog> printDialog;
-    std::optional<QtPrinterDevices> printers;
+    LabelPrintDialogs printDialog;
+    CupsLabelPrinter printers{pageSetups};
 };
 
 RealServices::RealServices() : owned_(std::make_unique<Owned>()) {
@@ -35,20 +32,8 @@ RealServices::RealServices() : owned_(std::make_unique<Owned>()) {
     services_.processes = &owned_->processes;
     services_.pageSetups = &owned_->pageSetups;
     services_.imports = &owned_->imports;
-
-    // Printing goes to the queue the profile's device string names, the one whose set-up dialog
-    // the program opens, and on the paper chosen there.
-    const QueueSource defaultQueue = [this] {
-        return CupsSystemImports::QueueForDriverField(
-            GetDeviceDriver(GetPrinterDevice(owned_->imports)));
-    };
-    const PageSetupSource setupFor = [this](const QString& queue) {
-        return owned_->pageSetups.For(queue);
-    };
-    owned_->printDialog.emplace(defaultQueue);
-    owned_->printers.emplace(defaultQueue, setupFor);
-    services_.printDialog = &*owned_->printDialog;
-    services_.printers = &*owned_->printers;
+    services_.printDialog = &owned_->printDialog;
+    services_.printers = &owned_->printers;
 }
 
 RealServices::~RealServices() = default;

@@ -1,9 +1,15 @@
 #pragma once
 
+#include <xcb/xcb.h>
+
 #include <QByteArray>
+#include <QGuiApplication>
 #include <QString>
+#include <QTimer>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
+#include <functional>
 
 // Measurements a benchmark program writes out: time since the driver started the process
 // (TABRINO_BENCH_T0, seconds since the epoch as bash's EPOCHREALTIME gives them) and the
@@ -35,9 +41,53 @@ inline long PeakRssKb() {
     return kb;
 }
 
+// On an X display, one request that waits for its reply: everything sent before it, the
+// window's pixels among it, has reached the X server. Elsewhere (offscreen) nothing to wait for.
+inline void XRoundTrip() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        return;
+    }
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+    if (connection != nullptr) {
+        std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+    }
+}
+
 inline void Report(const char* what, double milliseconds, long rssKb) {
     std::printf("%s_ms=%.2f %s_rss_kb=%ld\n", what, milliseconds, what, rssKb);
     std::fflush(stdout);
 }
+
+// Reports a measurement once the paint that is under way has ended and its pixels have been
+// flushed to the screen (the flush follows the paint in the same pass of the event loop), and an
+// X round trip has returned; then runs what comes next.
+class PaintedProbe : public QObject {
+public:
+    PaintedProbe() {
+        after_.setSingleShot(true);
+        after_.setInterval(0);
+        QObject::connect(&after_, &QTimer::timeout, this, &PaintedProbe::ReportNow);
+    }
+
+    void ReportOncePainted(const char* what, std::function<void()> next) {
+        what_ = what;
+        next_ = std::move(next);
+        after_.start();
+    }
+
+private:
+    void ReportNow() {
+        XRoundTrip();
+        Report(what_, MillisecondsSinceLaunch(), PeakRssKb());
+        if (next_) {
+            next_();
+        }
+    }
+
+    QTimer after_;
+    const char* what_ = "";
+    std::function<void()> next_;
+};
 
 }  // namespace tabrino::bench

@@ -1,19 +1,25 @@
 // Printing: the wall time to hand N copies of a full eight-line label to a private print
-// scheduler, through Print Label with the program's own printer, against a bare loop that paints
-// eight lines a page onto a QPrinter for the same queue. Prints Markdown table rows.
+// scheduler through Print Label with the program's own services (the set-up dialog answered at
+// once, the Print dialog answered with N), against the floor: one Create-Job (with the same job
+// attributes) and one Send-Document of a ready one-page PDF per copy, on one connection kept
+// open. The two are
+// measured in turns, in alternating order, with the queue stopped so that no job's filters run
+// meanwhile. Prints Markdown table rows.
+#include <cups/cups.h>
+
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QPainter>
-#include <QPrinter>
+#include <QScopeGuard>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
 #include "app/RealServices.h"
-#include "app/WindowSet.h"
 #include "mainwindow/Form1.h"
 #include "platform/CommonDialog.h"
+#include "platform/Messages.h"
 #include "platform/SystemImports.h"
+#include "platform/print/LabelRenderer.h"
 #include "platform/print/PageSetups.h"
 #include "printing/PrintLabel.h"
 #include "support/CupsScheduler.h"
@@ -52,9 +58,17 @@ private:
     PageSetups& setups_;
 };
 
+// A copy that falls short is written out, never waited on.
+class ToStandardError : public Messages {
+public:
+    void Tell(QWidget*, const QString&, const QString& text) override {
+        std::fprintf(stderr, "print bench: %s\n", qPrintable(text));
+    }
+};
+
 class Copies : public PrintDialog {
 public:
-    bool Run(QWidget*, int, int& copies) override {
+    bool Run(QWidget*, int, const PrintTarget&, const LabelPage&, int& copies) override {
         copies = count;
         return true;
     }
@@ -79,28 +93,67 @@ double TabrinoMs(Form1& form, Copies& dialog, int copies) {
     return printed == copies ? ms : -1;
 }
 
-double FloorMs(int copies) {
-    QElapsedTimer timer;
-    timer.start();
-    for (int copy = 0; copy < copies; ++copy) {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setPrinterName(test::CupsScheduler::Queue());
-        printer.setPageSize(LabelPaper().pageSize);
-        QPainter painter;
-        if (!painter.begin(&printer)) {
-            return -1;
+struct HttpCloser {
+    void operator()(http_t* http) const { httpClose(http); }
+};
+struct DestFreer {
+    void operator()(cups_dest_t* dest) const { cupsFreeDests(1, dest); }
+};
+struct InfoFreer {
+    void operator()(cups_dinfo_t* info) const { cupsFreeDestInfo(info); }
+};
+
+// The floor's kept connection, destination and ready document.
+struct Floor {
+    std::unique_ptr<http_t, HttpCloser> http;
+    std::unique_ptr<cups_dest_t, DestFreer> dest;
+    std::unique_ptr<cups_dinfo_t, InfoFreer> info;
+    QByteArray pdf;
+
+    bool Open(const LabelPage& page) {
+        http.reset(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                                3000, nullptr));
+        if (!http) {
+            return false;
         }
-        int y = 0;
-        for (const char* line : kLines) {
-            painter.setFont(QFont(QStringLiteral("MS Sans Serif"), 10));
-            const QFontMetrics metrics = painter.fontMetrics();
-            painter.drawText(0, y + metrics.ascent(), QString::fromLatin1(line));
-            y += metrics.height();
+        dest.reset(cupsGetNamedDest(http.get(), test::CupsScheduler::Queue().toUtf8().constData(),
+                                    nullptr));
+        if (!dest) {
+            return false;
         }
-        painter.end();
+        info.reset(cupsCopyDestInfo(http.get(), dest.get()));
+        PrintTarget target;
+        target.found = PrintTarget::Found::Printer;
+        target.pageSize = LabelPaper().pageSize;
+        pdf = RenderLabelPdf(target, page);
+        return info != nullptr && !pdf.isEmpty();
     }
-    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
-}
+
+    double Ms(int copies) {
+        QElapsedTimer timer;
+        timer.start();
+        // The same job as Print Label's: its title, paper, orientation and one copy.
+        cups_option_t* options = nullptr;
+        int count = cupsAddOption("media", "Custom.216x216", 0, &options);
+        count = cupsAddOption("orientation-requested", "3", count, &options);
+        count = cupsAddOption("copies", "1", count, &options);
+        const auto freeOptions = qScopeGuard([&] { cupsFreeOptions(count, options); });
+        for (int copy = 0; copy < copies; ++copy) {
+            int job = 0;
+            if (cupsCreateDestJob(http.get(), dest.get(), info.get(), &job, "Tabrino label", count,
+                                  options) > IPP_STATUS_OK_EVENTS_COMPLETE ||
+                cupsStartDestDocument(http.get(), dest.get(), info.get(), job, "Tabrino label",
+                                      CUPS_FORMAT_PDF, 0, nullptr, 1) != HTTP_STATUS_CONTINUE ||
+                cupsWriteRequestData(http.get(), pdf.constData(),
+                                     static_cast<size_t>(pdf.size())) != HTTP_STATUS_CONTINUE ||
+                cupsFinishDestDocument(http.get(), dest.get(), info.get()) >
+                    IPP_STATUS_OK_EVENTS_COMPLETE) {
+                return -1;
+            }
+        }
+        return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    }
+};
 
 double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
@@ -117,31 +170,58 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "print bench: %s\n", qPrintable(cups.Error()));
         return 1;
     }
+    // Jobs are taken and held, not filtered, so the scheduler's filters take no time meanwhile.
+    cups.RunTool(QStringLiteral("cupsdisable"), {test::CupsScheduler::Queue()});
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
 
     RealServices real;
     Services services = real.Get();
     LabelSetUp setUp(*services.imports, *services.pageSetups);
     Copies copies;
+    ToStandardError messages;
+    services.messages = &messages;
     services.imports = &setUp;
     services.printDialog = &copies;
     Form1 form(services);
     form.Open();
+    LabelPage page;
     for (int i = 0; i < kLineCount; ++i) {
         form.Line(i).SetText(QString::fromLatin1(kLines[i]));
         form.Line(i).SetFontSize(8 + 2 * static_cast<float>(i));
         form.Line(i).SetBold(i % 2 == 0);
+        page.append({.text = form.Line(i).Text(),
+                     .face = form.Line(i).FontName(),
+                     .size = form.Line(i).FontSize(),
+                     .bold = form.Line(i).Bold(),
+                     .italic = false,
+                     .underline = false,
+                     .colour = Qt::black});
+    }
+    Floor floor;
+    if (!floor.Open(page)) {
+        std::fprintf(stderr, "print bench: no connection for the floor\n");
+        return 1;
     }
 
     for (int count : {1, 10, 100}) {
-        std::vector<double> ours, floor;
-        const int times = count == 100 ? std::min(runs, 3) : runs;
+        std::vector<double> ours;
+        std::vector<double> bare;
+        const int times = count == 100 ? std::min(runs, 5) : runs;
         for (int run = 0; run < times; ++run) {
-            ours.push_back(TabrinoMs(form, copies, count));
-            floor.push_back(FloorMs(count));
+            if (run % 2 == 0) {
+                ours.push_back(TabrinoMs(form, copies, count));
+                bare.push_back(floor.Ms(count));
+            } else {
+                bare.push_back(floor.Ms(count));
+                ours.push_back(TabrinoMs(form, copies, count));
+            }
+            // Emptied again, history and files too, and settled before the next turn: a
+            // scheduler with thousands of jobs to write out slows down on its own.
+            cups.RunTool(QStringLiteral("cancel"), {QStringLiteral("-a"), QStringLiteral("-x")});
+            cups.WaitForJobs(0);
         }
         const double a = Median(ours) / count;
-        const double b = Median(floor) / count;
+        const double b = Median(bare) / count;
         std::printf("| print %d %s, per copy (%d runs) | %.2f ms | %.2f ms | %.2f |\n", count,
                     count == 1 ? "copy" : "copies", times, a, b, b > 0 ? a / b : 0.0);
     }

@@ -1,47 +1,61 @@
 #!/usr/bin/env bash
-# Tabrino's benchmarks against bare floors built beside them, medians of several runs:
-#   start-up to the first painted About window and main window (offscreen and under Xvfb),
-#   peak memory at those points, and the time to hand printed copies to a print scheduler.
+# Tabrino's benchmarks against bare floors built beside them, medians of several runs, each run
+# of Tabrino next to a run of its floor, in alternating order:
+#   start-up to the About window and to the main window, each once its first paint has been
+#   flushed and an X round trip has returned (offscreen and under Xvfb), peak memory at those
+#   points, and the time to hand printed copies to a print scheduler.
 # Usage: bench/run.sh [BUILD_DIR]   (a RelWithDebInfo build, as scripts/setup.sh makes)
-# Prints a Markdown table; RUNS=N sets the number of runs (default 11).
+# Prints a Markdown table; RUNS=N sets the number of runs (default 11). Whatever it started (the
+# X server, the print scheduler of the print bench) ends with it, however it ends.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$top/build}
 runs=${RUNS:-11}
 bin=$build/bench
 
+fail() {
+    echo "bench: $*" >&2
+    exit 1
+}
+# shellcheck source=scripts/script-lib.sh
+source "$top/scripts/script-lib.sh"
+start_work bench
+
 median() { sort -g | awk '{v[NR]=$1} END {if (NR%2) print v[(NR+1)/2]; else print (v[NR/2]+v[NR/2+1])/2}'; }
 field() { sed -n "s/.*$1=\([-0-9.]*\).*/\1/p"; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }'; }
 
-# Runs a probe RUNS times; prints the median of each named field, one "name value" a line.
-measure() {
-    local probe=$1
-    shift
-    local out
-    out=$(mktemp)
-    for _ in $(seq "$runs"); do
-        (export TABRINO_BENCH_T0=$EPOCHREALTIME; exec "$bin/$probe") 2>/dev/null >>"$out"
-    done
-    for name in "$@"; do
-        echo "$name $(field "$name" <"$out" | median)"
-    done
-    rm -f "$out"
+probe() {
+    (export TABRINO_BENCH_T0=$EPOCHREALTIME; exec "$bin/$1") 2>/dev/null
 }
 
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }'; }
+# Runs the Tabrino probe and the floor probe RUNS times, in turns, alternating which goes first;
+# their lines go to $work/tabrino and $work/floor.
+measure_in_turns() {
+    : >"$work/tabrino"
+    : >"$work/floor"
+    local run
+    for run in $(seq "$runs"); do
+        if ((run % 2)); then
+            probe bench_startup_tabrino >>"$work/tabrino"
+            probe bench_startup_floor >>"$work/floor"
+        else
+            probe bench_startup_floor >>"$work/floor"
+            probe bench_startup_tabrino >>"$work/tabrino"
+        fi
+    done
+}
 
 startup_rows() {
     local platform=$1
-    local t f
-    t=$(measure bench_startup_tabrino about_ms about_rss_kb main_ms main_rss_kb)
-    f=$(measure bench_startup_floor window_ms window_rss_kb)
+    measure_in_turns
     local about_ms about_kb main_ms main_kb floor_ms floor_kb
-    about_ms=$(awk '$1=="about_ms"{print $2}' <<<"$t")
-    about_kb=$(awk '$1=="about_rss_kb"{print $2}' <<<"$t")
-    main_ms=$(awk '$1=="main_ms"{print $2}' <<<"$t")
-    main_kb=$(awk '$1=="main_rss_kb"{print $2}' <<<"$t")
-    floor_ms=$(awk '$1=="window_ms"{print $2}' <<<"$f")
-    floor_kb=$(awk '$1=="window_rss_kb"{print $2}' <<<"$f")
+    about_ms=$(field about_ms <"$work/tabrino" | median)
+    about_kb=$(field about_rss_kb <"$work/tabrino" | median)
+    main_ms=$(field main_ms <"$work/tabrino" | median)
+    main_kb=$(field main_rss_kb <"$work/tabrino" | median)
+    floor_ms=$(field window_ms <"$work/floor" | median)
+    floor_kb=$(field window_rss_kb <"$work/floor" | median)
     echo "| start-up to About window, $platform | $about_ms ms | $floor_ms ms | $(ratio "$about_ms" "$floor_ms") |"
     echo "| start-up to main window after OK, $platform | $main_ms ms | $floor_ms ms | $(ratio "$main_ms" "$floor_ms") |"
     echo "| peak RSS at About window, $platform | $about_kb kB | $floor_kb kB | $(ratio "$about_kb" "$floor_kb") |"
@@ -53,18 +67,14 @@ echo "|---|---|---|---|"
 QT_QPA_PLATFORM=offscreen startup_rows offscreen
 
 if command -v Xvfb >/dev/null; then
-    xdir=$(mktemp -d)
-    pids=()
-    fail() { echo "bench: $*" >&2; exit 1; }
-    # shellcheck source=scripts/script-lib.sh
-    source "$top/scripts/script-lib.sh"
-    start_xvfb "$xdir"
-    export DISPLAY=$display
-    QT_QPA_PLATFORM=xcb startup_rows Xvfb
-    kill "${pids[@]}"
-    rm -rf "$xdir"
+    start_xvfb "$work"
+    DISPLAY=$display QT_QPA_PLATFORM=xcb startup_rows Xvfb
 fi
 
 if [ -x "$bin/bench_print" ]; then
-    QT_QPA_PLATFORM=offscreen "$bin/bench_print" "$runs"
+    # In the background so that the exit trap can end it (and with it its scheduler).
+    QT_QPA_PLATFORM=offscreen "$bin/bench_print" "$runs" 2>"$work/print.err" &
+    pids+=($!)
+    wait "${pids[-1]}" || { cat "$work/print.err" >&2; fail "the print bench failed"; }
+    grep -v -e propagateSizeHints -e XDG_RUNTIME_DIR "$work/print.err" >&2 || true
 fi

@@ -1,5 +1,6 @@
 // The floor for start-up: a bare Qt Widgets program showing one window of the main window's size
-// with eight line edits and a menu bar; process start to its first paint.
+// with eight line edits and a menu bar; process start to its first paint, flushed to the screen
+// and confirmed by an X round trip.
 #include <QApplication>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -10,14 +11,12 @@
 
 namespace {
 
-class FirstPaint : public QObject {
+class FirstPaint : public tabrino::bench::PaintedProbe {
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (!seen_ && event->type() == QEvent::Paint && watched->isWidgetType()) {
             seen_ = true;
-            tabrino::bench::Report("window", tabrino::bench::MillisecondsSinceLaunch(),
-                                   tabrino::bench::PeakRssKb());
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            ReportOncePainted("window", [] { QCoreApplication::quit(); });
         }
         return false;
     }

@@ -1,5 +1,6 @@
 // Start-up of the real program: process start to the first paint of the About window, then,
-// after its OK, to the first paint of the main window.
+// after its OK, to the first paint of the main window; each once the paint has been flushed to
+// the screen and an X round trip has returned.
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
@@ -10,7 +11,7 @@
 
 namespace {
 
-class FirstPaints : public QObject {
+class FirstPaints : public tabrino::bench::PaintedProbe {
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::Paint || !watched->isWidgetType()) {
@@ -19,15 +20,11 @@ protected:
         QWidget* window = static_cast<QWidget*>(watched)->window();
         if (!aboutSeen_ && window->objectName() == QLatin1String("About")) {
             aboutSeen_ = true;
-            tabrino::bench::Report("about", tabrino::bench::MillisecondsSinceLaunch(),
-                                   tabrino::bench::PeakRssKb());
             auto* about = qobject_cast<tabrino::AboutWindow*>(window);
-            QTimer::singleShot(0, about, [about] { about->Ok(); });
+            ReportOncePainted("about", [about] { about->Ok(); });
         } else if (aboutSeen_ && !mainSeen_ && window->objectName() == QLatin1String("Form1")) {
             mainSeen_ = true;
-            tabrino::bench::Report("main", tabrino::bench::MillisecondsSinceLaunch(),
-                                   tabrino::bench::PeakRssKb());
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            ReportOncePainted("main", [] { QCoreApplication::quit(); });
         }
         return false;
     }

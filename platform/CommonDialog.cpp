@@ -19,7 +19,7 @@ bool CommonDialog::ShowPrinter(QWidget* owner) {
         return false;
     }
     int chosen = 1;
-    if (printDialog_->Run(owner, flags, chosen)) {
+    if (printDialog_->Run(owner, flags, printTarget, printPage, chosen)) {
         copies = chosen;
         return true;
     }

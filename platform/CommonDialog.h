@@ -4,6 +4,8 @@
 #include <QFlags>
 #include <QString>
 
+#include "platform/LabelPrinting.h"
+
 class QWidget;
 
 namespace tabrino {
@@ -47,18 +49,20 @@ public:
     virtual bool Run(QWidget* owner, FontChoice& choice, FontDialogFlags flags) = 0;
 };
 
-// The print dialog for the default printer: runs modally; true and the number of copies when
-// confirmed, false when cancelled.
+// The print dialog: runs modally, naming the printer of `target` and showing `page` as it will
+// print; true and the number of copies when confirmed, false when cancelled. It offers no other
+// printer.
 class PrintDialog {
 public:
     virtual ~PrintDialog() = default;
-    virtual bool Run(QWidget* owner, int flags, int& copies) = 0;
+    virtual bool Run(QWidget* owner, int flags, const PrintTarget& target, const LabelPage& page,
+                     int& copies) = 0;
 };
 
 // The main window's invisible common-dialog element: it keeps one font choice between uses, the
-// flags of the next print dialog, the copy count of the last one and whether a cancel in it is
-// reported as a failure. The font dialog takes its options with each showing. The dialogs
-// themselves come in from outside.
+// flags of the next print dialog, the printer and page it shows, the copy count of the last one
+// and whether a cancel in it is reported as a failure. The font dialog takes its options with
+// each showing. The dialogs themselves come in from outside.
 class CommonDialog {
 public:
     CommonDialog(FontDialog* fontDialog, PrintDialog* printDialog)
@@ -66,6 +70,8 @@ public:
 
     FontChoice font;
     int flags = 0;
+    PrintTarget printTarget;
+    LabelPage printPage;
     int copies = 1;
     bool cancelError = false;
 

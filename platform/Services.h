@@ -8,7 +8,7 @@ class PrintDialog;
 class Clipboard;
 class ProcessStarter;
 class SystemImports;
-class PrinterDevices;
+class LabelPrinter;
 class PageSetups;
 class Messages;
 
@@ -21,7 +21,7 @@ struct Services {
     Clipboard* clipboard = nullptr;
     ProcessStarter* processes = nullptr;
     SystemImports* imports = nullptr;
-    PrinterDevices* printers = nullptr;
+    LabelPrinter* printers = nullptr;
     PageSetups* pageSetups = nullptr;  // what the printer set-up chose, per queue
     Messages* messages = nullptr;
 };

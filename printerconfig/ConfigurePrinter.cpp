@@ -30,36 +30,46 @@ void TellNoAnswer(QWidget* mainWindow, const Services& outside) {
 
 }  // namespace
 
-void ConfigurePrinter(QWidget* mainWindow, const Services& outside) {
+PrinterSetup ConfigurePrinter(QWidget* mainWindow, const Services& outside,
+                              NoPrinterMessage message) {
     if (outside.imports == nullptr) {
-        return;
+        return PrinterSetup::NoDialog;
     }
+    const bool tell = message == NoPrinterMessage::Show;
     SystemImports& imports = *outside.imports;
     const QString device = GetPrinterDevice(imports);
     // An entry without both commas names no driver; it is taken as no entry at all.
     if (device.isEmpty() || !IsCompleteDevice(device)) {
         if (imports.LastError() == SystemImports::Error::Timeout) {
-            TellNoAnswer(mainWindow, outside);
-        } else {
+            if (tell) {
+                TellNoAnswer(mainWindow, outside);
+            }
+            return PrinterSetup::NoAnswer;
+        }
+        if (tell) {
             Tell(mainWindow, outside,
                  QCoreApplication::translate(
                      "ConfigurePrinter",
                      "There is no default printer to set up. Choose one with the command "
                      "lpoptions -d NAME or in the desktop's printer settings, then try again."));
         }
-        return;
+        return PrinterSetup::NoDialog;
     }
     const QString name = GetDeviceName(device);
     const QString port = GetDevicePort(device);
     const int module = imports.LoadLibrary(GetDeviceDriver(device) + QStringLiteral(".drv"));
     if (module < kFirstValidModule) {
-        if (imports.LastError() == SystemImports::Error::Timeout) {
+        if (imports.LastError() != SystemImports::Error::Timeout) {
+            return PrinterSetup::NoDialog;
+        }
+        if (tell) {
             TellNoAnswer(mainWindow, outside);
         }
-        return;
+        return PrinterSetup::NoAnswer;
     }
     imports.agDeviceMode(mainWindow, module, name, port);
     imports.FreeLibrary(module);
+    return PrinterSetup::Done;
 }
 
 }  // namespace tabrino

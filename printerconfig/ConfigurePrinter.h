@@ -6,12 +6,27 @@ namespace tabrino {
 
 struct Services;
 
+// Whether Configure Printer tells the user itself that there is no printer to set up, or leaves
+// that to the step that follows it (Print Label's Print dialog says it in its own words).
+enum class NoPrinterMessage {
+    Show,
+    LeaveToNextStep,
+};
+
 // Opens the default printer's own set-up dialog through `outside.imports`, owned by the main
 // window, and returns once the user has closed it. When there is no default printer (or its
 // entry is incomplete), or the printing system does not answer in time, it tells the user so
-// through `outside.messages` (with how to set a default printer) and returns; a driver that
+// through `outside.messages` (with how to set a default printer), unless `message` leaves that
+// to the next step, and returns; a driver that
 // cannot be loaded for any other reason returns quietly. Without imports there is no printer
 // set-up at all and nothing happens.
-void ConfigurePrinter(QWidget* mainWindow, const Services& outside);
+// Returns what became of the set-up.
+enum class PrinterSetup {
+    Done,      // the set-up dialog was shown and closed
+    NoDialog,  // no default printer, or a driver that could not be loaded
+    NoAnswer,  // the printing system did not answer in time
+};
+PrinterSetup ConfigurePrinter(QWidget* mainWindow, const Services& outside,
+                              NoPrinterMessage message = NoPrinterMessage::Show);
 
 }  // namespace tabrino

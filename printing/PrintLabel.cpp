@@ -1,8 +1,12 @@
 #include "printing/PrintLabel.h"
 
+#include <QCoreApplication>
+
 #include "mainwindow/Form1.h"
+#include "platform/LabelPrinting.h"
+#include "platform/Messages.h"
 #include "platform/desktop/Screen.h"
-#include "platform/print/PrinterDevice.h"
+#include "platform/form/FormCanvas.h"
 #include "printerconfig/ConfigurePrinter.h"
 #include "printing/Prompts.h"
 
@@ -11,6 +15,10 @@ namespace tabrino {
 namespace {
 
 constexpr int kBlank = 32;
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("PrintLabel", text);
+}
 
 bool IsPrintable(const QString& text) {
     for (const QChar c : text) {
@@ -21,42 +29,45 @@ bool IsPrintable(const QString& text) {
     return false;
 }
 
-bool PrintLine(PrinterDevice& device, const LabelLine& line) {
-    return device.SetFontName(line.FontName()) && device.SetFontSize(line.FontSize()) &&
-           device.SetBold(line.Bold()) && device.SetItalic(line.Italic()) &&
-           device.SetUnderline(line.Underline()) && device.SetTextColour(line.TextColour()) &&
-           device.PrintLine(line.Text());
-}
-
-// One copy: a document of its own with the eight lines on one page.
-bool PrintCopy(Form1& form, PrinterDevices& printers) {
-    const std::unique_ptr<PrinterDevice> device = printers.OpenDefault();
-    if (device == nullptr) {
-        return false;
-    }
+// The eight lines as they go on paper, each in its own font and colour.
+LabelPage PageOf(Form1& form) {
+    LabelPage page;
     for (int i = 0; i < kLineCount; ++i) {
-        if (!PrintLine(*device, form.Line(i))) {
-            return false;
-        }
+        const LabelLine& line = form.Line(i);
+        page.append({.text = line.Text(),
+                     .face = line.FontName(),
+                     .size = line.FontSize(),
+                     .bold = line.Bold(),
+                     .italic = line.Italic(),
+                     .underline = line.Underline(),
+                     .colour = line.TextColour()});
     }
-    return device->EndPage() && device->EndDocument();
+    return page;
 }
 
 // The set-up prompt around the printer's own set-up dialog; afterwards the printer counts as
 // set up for labels, whatever the user chose there.
-void SetUpPrinterForLabels(Form1& form) {
+PrinterSetup SetUpPrinterForLabels(Form1& form) {
     form.ShowLines(Visibility::Hidden);
     ShowSetupPrompt(form);
-    ConfigurePrinter(&form, form.Outside());
+    // Painted now: without a printer no dialog follows, and the prompt would go unseen.
+    form.Canvas().repaint();
+    // The Print dialog that follows says, in its own words, when there is no printer.
+    const PrinterSetup setup =
+        ConfigurePrinter(&form, form.Outside(), NoPrinterMessage::LeaveToNextStep);
     HidePrompt(form);
     form.SetPrinterSetForLabels();
+    return setup;
 }
 
-// The copies chosen in the Print dialog, or nothing on a cancel (reported as a failure).
-bool AskForCopies(Form1& form, int& copies) {
+// The copies chosen in the Print dialog for `target`, or nothing on a cancel (reported as a
+// failure).
+bool AskForCopies(Form1& form, const PrintTarget& target, const LabelPage& page, int& copies) {
     CommonDialog& dialog = form.CMDialog1();
     dialog.cancelError = true;
     dialog.flags = kPrintLabelDialogFlags;
+    dialog.printTarget = target;
+    dialog.printPage = page;
     if (!dialog.ShowPrinter(&form)) {
         return false;
     }
@@ -64,19 +75,45 @@ bool AskForCopies(Form1& form, int& copies) {
     return true;
 }
 
-int PrintCopies(Form1& form, int copies) {
-    PrinterDevices* printers = form.Outside().printers;
-    if (printers == nullptr) {
+// One job per copy, in order, until one is not accepted.
+int PrintCopies(LabelJobs& jobs, const LabelPage& page, int copies) {
+    if (!jobs.Render(page)) {
         return 0;
     }
     int printed = 0;
     for (int copy = 1; copy <= copies; ++copy) {
-        if (!PrintCopy(form, *printers)) {
+        if (!jobs.SendCopy(copy, copies)) {
             break;
         }
         ++printed;
     }
     return printed;
+}
+
+// Tells the user how many copies reached which printer, and why the others did not.
+void ReportShortfall(Form1& form, const PrintTarget& target, int printed, int copies,
+                     const QString& why) {
+    Messages* messages = form.Outside().messages;
+    if (messages == nullptr) {
+        return;
+    }
+    const QString printer = target.queue.isEmpty() ? Tr("(none)") : target.queue;
+    QString text;
+    if (printed == 0) {
+        text = copies == 1
+                   ? Tr("The label did not reach the printer %1.").arg(printer)
+                   : Tr("None of the %1 copies reached the printer %2.").arg(copies).arg(printer);
+    } else {
+        text = Tr("Only %1 of the %2 copies reached the printer %3; the others were not "
+                  "printed.")
+                   .arg(printed)
+                   .arg(copies)
+                   .arg(printer);
+    }
+    if (!why.isEmpty()) {
+        text += QStringLiteral("\n\n") + why;
+    }
+    messages->Tell(&form, Tr("Print Label"), text);
 }
 
 void EndPrintLabel(Form1& form) {
@@ -102,12 +139,29 @@ int PrintLabel(Form1& form) {
         form.SetMousePointer(Pointer::Default);
         return 0;
     }
-    SetUpPrinterForLabels(form);
+    const PrinterSetup setup = SetUpPrinterForLabels(form);
+    const LabelPage page = PageOf(form);
+    // The printer is found once, after its set-up, and every later step prints there. A
+    // printing system that has just let the set-up step wait out its bound is not asked again.
+    LabelPrinter* printers = form.Outside().printers;
+    const bool silent = setup == PrinterSetup::NoAnswer;
+    const std::unique_ptr<LabelJobs> jobs =
+        printers != nullptr && !silent ? printers->Open() : nullptr;
+    PrintTarget target = jobs != nullptr ? jobs->Target() : PrintTarget{};
+    if (silent) {
+        target.found = PrintTarget::Found::NoAnswer;
+    }
     int printed = 0;
     int copies = 0;
-    if (AskForCopies(form, copies)) {
+    if (AskForCopies(form, target, page, copies)) {
         form.SetMousePointer(Pointer::Hourglass);
-        printed = PrintCopies(form, copies);
+        if (jobs != nullptr) {
+            printed = PrintCopies(*jobs, page, copies);
+        }
+        if (printed < copies) {
+            ReportShortfall(form, target, printed, copies,
+                            jobs != nullptr ? jobs->Failure() : Tr("No printer is set up."));
+        }
     }
     EndPrintLabel(form);
     return printed;

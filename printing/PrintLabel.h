@@ -18,9 +18,12 @@ static_assert(kPrintLabelDialogFlags == 1048588);
 bool HoldsPrintableText(Form1& form);
 
 // The Print Label command: the emptiness check, the set-up prompt with the printer's set-up
-// dialog, the Print dialog, then one job of one page per copy, each line in its own font. Every
-// failure from the Print dialog on ends quietly and gives the window back as it was. Returns the
-// number of copies the printer accepted.
+// dialog, then the print target found once (the default printer with the paper its set-up
+// chose, or its own default paper), the Print dialog for that target, then the label rendered
+// once and sent as one job of one page per copy, each line in its own font. A cancel of the Print
+// dialog ends quietly; when fewer copies were accepted than chosen, a message tells how many
+// reached which printer and why the rest did not. Either way the window comes back as it was.
+// Returns the number of copies the scheduler accepted.
 int PrintLabel(Form1& form);
 
 }  // namespace tabrino

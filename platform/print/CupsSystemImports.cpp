@@ -21,18 +21,6 @@ constexpr qsizetype kLongestQueueName = 127;
 
 const QString kDriverExtension = QStringLiteral(".drv");
 
-// The port the user is shown: the device URI without a user name or password in it.
-QString PortOf(const cups_dest_t& dest) {
-    const char* uri = cupsGetOption("device-uri", dest.num_options, dest.options);
-    if (uri == nullptr) {
-        uri = cupsGetOption("printer-uri-supported", dest.num_options, dest.options);
-    }
-    if (uri == nullptr) {
-        return {};
-    }
-    return WithoutUserInfo(QString::fromUtf8(uri));
-}
-
 // What CUPS takes as a queue name: printable, no space, '/', '\\', '?', quote or '#', at most
 // 127 bytes.
 bool IsQueueName(const QString& name) {
@@ -96,7 +84,7 @@ CupsDevice DefaultCupsDevice() {
                 answered ? SystemImports::Error::FileNotFound : SystemImports::Error::Timeout};
     }
     const QString field = CupsSystemImports::DriverFieldFor(QString::fromUtf8(dest->name));
-    return {field + QLatin1Char(',') + field + QLatin1Char(',') + PortOf(*dest),
+    return {field + QLatin1Char(',') + field + QLatin1Char(',') + DeviceLocation(*dest),
             SystemImports::Error::None};
 }
 
@@ -184,6 +172,17 @@ int CupsSystemImports::agDeviceMode(QWidget* window, int module, const QString& 
 
 QString CupsSystemImports::agGetStringFromLPSTR(const QByteArray& buffer) {
     return QString::fromUtf8(buffer.constData(), qstrnlen(buffer.constData(), buffer.size()));
+}
+
+QString DeviceLocation(const cups_dest_t& dest) {
+    const char* uri = cupsGetOption("device-uri", dest.num_options, dest.options);
+    if (uri == nullptr) {
+        uri = cupsGetOption("printer-uri-supported", dest.num_options, dest.options);
+    }
+    if (uri == nullptr) {
+        return {};
+    }
+    return WithoutUserInfo(QString::fromUtf8(uri));
 }
 
 }  // namespace tabrino

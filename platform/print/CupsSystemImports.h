@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cups/cups.h>
+
 #include <QHash>
 #include <QString>
 
@@ -71,5 +73,9 @@ CupsDevice DefaultCupsDevice();
 // `uri` with every user name and password taken out: its own, and those of URIs nested inside
 // it ("beh:/1/3/5/ipp://user:secret@host/q" gives "beh:/1/3/5/ipp://host/q").
 QString WithoutUserInfo(const QString& uri);
+
+// Where a destination prints, as it may be shown: its device URI (or, without one, its printer
+// URI) with no user name or password left in it at any level.
+QString DeviceLocation(const cups_dest_t& dest);
 
 }  // namespace tabrino

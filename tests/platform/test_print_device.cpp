@@ -4,7 +4,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "platform/print/PrinterDevice.h"
+#include "platform/print/CupsLabelJobs.h"
+#include "platform/print/LabelRenderer.h"
+#include "platform/print/PageSetups.h"
 #include "printing/PrintLabel.h"
 #include "support/MainWindowFixture.h"
 #include "support/PrintingDoubles.h"
@@ -34,8 +36,8 @@ std::vector<Word> Words(const QString& pdf) {
     const QString html =
         Run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
     static const QRegularExpression word(
-        QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" )re"
-                       R"re(yMax="([\d.]+)">([^<]*)</word>)re"));
+        QStringLiteral(R"re(<word xMin="([-\d.]+)" yMin="([-\d.]+)" xMax="([-\d.]+)" )re"
+                       R"re(yMax="([-\d.]+)">([^<]*)</word>)re"));
     std::vector<Word> words;
     for (const auto& m : word.globalMatch(html)) {
         words.push_back({m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(),
@@ -74,19 +76,74 @@ QStringList FontNames(const QString& pdf) {
     return names;
 }
 
-// The label paper: 300 by 300 hundredths of an inch.
-PageSetup LabelPaper() {
-    return {
-        QPageSize(QSizeF(3, 3), QPageSize::Inch, QStringLiteral("Label"), QPageSize::ExactMatch),
-        QPageLayout::Portrait};
+PrintedLine Text(const QString& text, const QString& face = QStringLiteral("DejaVu Sans"),
+                 float size = 10) {
+    PrintedLine line;
+    line.text = text;
+    line.face = face;
+    line.size = size;
+    return line;
+}
+
+// The label paper: 300 by 300 hundredths of an inch, with no margins unless given.
+PrintTarget LabelTarget(QMarginsF margins = {},
+                        QPageLayout::Orientation orientation = QPageLayout::Portrait) {
+    PrintTarget target;
+    target.found = PrintTarget::Found::Printer;
+    target.queue = QStringLiteral("Labels");
+    target.pageSize =
+        QPageSize(QSizeF(3, 3), QPageSize::Inch, QStringLiteral("Label"), QPageSize::ExactMatch);
+    target.orientation = orientation;
+    target.margins = margins;
+    return target;
+}
+
+// A printer that writes each copy's document into a PDF file, rendered as the real one renders.
+class PdfFilePrinter : public LabelPrinter {
+public:
+    PdfFilePrinter(std::function<QString(int)> fileOf, PrintTarget target)
+        : fileOf_(std::move(fileOf)), target_(std::move(target)) {}
+
+    std::unique_ptr<LabelJobs> Open() override;
+    int copiesWritten = 0;
+    int renders = 0;
+
+private:
+    friend class PdfFileJobs;
+    std::function<QString(int)> fileOf_;
+    PrintTarget target_;
+};
+
+class PdfFileJobs : public LabelJobs {
+public:
+    explicit PdfFileJobs(PdfFilePrinter& printer) : printer_(printer) {}
+    const PrintTarget& Target() const override { return printer_.target_; }
+    bool Render(const LabelPage& page) override {
+        ++printer_.renders;
+        pdf_ = RenderLabelPdf(printer_.target_, page);
+        return !pdf_.isEmpty();
+    }
+    bool SendCopy(int /*copy*/, int /*copies*/) override {
+        QFile file(printer_.fileOf_(printer_.copiesWritten++));
+        return file.open(QIODevice::WriteOnly) && file.write(pdf_) == pdf_.size();
+    }
+    QString Failure() const override { return {}; }
+
+private:
+    PdfFilePrinter& printer_;
+    QByteArray pdf_;
+};
+
+std::unique_ptr<LabelJobs> PdfFilePrinter::Open() {
+    return std::make_unique<PdfFileJobs>(*this);
 }
 
 // A main window printing into PDF files in a temporary folder.
 struct PdfFixture {
-    PdfFixture()
+    explicit PdfFixture(PrintTarget target = LabelTarget())
         : imports(log),
           dialog(log),
-          printers([this](int job) { return FileOf(job); }, LabelPaper()),
+          printers([this](int job) { return FileOf(job); }, std::move(target)),
           window(Outside()) {}
 
     Services Outside() {
@@ -103,9 +160,17 @@ struct PdfFixture {
     Log log;
     ScriptedImports imports;
     ScriptedPrintDialog dialog;
-    PdfFilePrinterDevices printers;
+    PdfFilePrinter printers;
     MainWindowFixture window;
 };
+
+QString WriteTemporary(QTemporaryDir& dir, const QString& name, const QByteArray& data) {
+    QFile file(dir.filePath(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size()) {
+        return {};
+    }
+    return file.fileName();
+}
 
 }  // namespace
 
@@ -113,9 +178,8 @@ class PrintDeviceTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() {
-        // Qt asks the print scheduler for its printers whenever a QPrinter is made; here it finds
-        // a scheduler socket that nothing listens on and a private home, never the machine's own
-        // printers.
+        // The scheduler named is a socket that nothing listens on, with a private home: the
+        // machine's own printers are never asked.
         QVERIFY(home_.isValid());
         test::IsolateFromMachinePrinters(home_.path());
         for (const char* tool : {"pdftotext", "pdfinfo", "pdffonts"}) {
@@ -133,7 +197,8 @@ private slots:
         }
         f.dialog.copies = 3;
         QCOMPARE(PrintLabel(f.form()), 3);
-        QCOMPARE(f.printers.JobsOpened(), 3);
+        QCOMPARE(f.printers.copiesWritten, 3);
+        QCOMPARE(f.printers.renders, 1);
         for (int job = 0; job < 3; ++job) {
             const QString pdf = f.FileOf(job);
             QCOMPARE(Info(pdf, QStringLiteral("Pages")), QStringLiteral("1"));
@@ -207,42 +272,95 @@ private slots:
         QVERIFY(next->yMin < first->yMin + 2 * (first->yMax - first->yMin));
     }
 
-    void endingThePageAddsNoBlankPage() {
+    void theLinesStartInsideThePrintersMargins_data() {
+        QTest::addColumn<QMarginsF>("margins");
+        QTest::addColumn<QPageLayout::Orientation>("orientation");
+        QTest::addColumn<QString>("pageSize");
+        QTest::addRow("portrait, 18 pt left, 36 pt top")
+            << QMarginsF(18, 36, 9, 9) << QPageLayout::Portrait << QStringLiteral("216 x 216");
+        QTest::addRow("landscape, the same margins as the page lies")
+            << QMarginsF(9, 27, 4.5, 4.5) << QPageLayout::Landscape << QStringLiteral("216 x 216");
+    }
+    void theLinesStartInsideThePrintersMargins() {
+        QFETCH(QMarginsF, margins);
+        QFETCH(QPageLayout::Orientation, orientation);
+        QFETCH(QString, pageSize);
+        const LabelPage page{Text(QStringLiteral("Top"), QStringLiteral("DejaVu Sans"), 12)};
         QTemporaryDir dir;
-        PdfFilePrinterDevices printers(
-            [&](int job) { return dir.filePath(QStringLiteral("%1.pdf").arg(job)); });
-        auto one = printers.OpenDefault();
-        QVERIFY(one);
-        QVERIFY(one->PrintLine(QStringLiteral("only")));
-        QVERIFY(one->EndPage());
-        QVERIFY(one->EndDocument());
-        QCOMPARE(Info(dir.filePath(QStringLiteral("0.pdf")), QStringLiteral("Pages")),
-                 QStringLiteral("1"));
-        // The ended job takes nothing more.
-        QVERIFY(!one->PrintLine(QStringLiteral("late")));
-        QVERIFY(!one->EndDocument());
-
-        // Printing after the end of a page starts the next one, at the top again.
-        auto two = printers.OpenDefault();
-        QVERIFY(two->PrintLine(QStringLiteral("first")) && two->EndPage());
-        QVERIFY(two->PrintLine(QStringLiteral("second")) && two->EndPage());
-        QVERIFY(two->EndDocument());
-        QCOMPARE(Info(dir.filePath(QStringLiteral("1.pdf")), QStringLiteral("Pages")),
-                 QStringLiteral("2"));
+        const QString bare = WriteTemporary(dir, QStringLiteral("bare.pdf"),
+                                            RenderLabelPdf(LabelTarget({}, orientation), page));
+        const QString inside =
+            WriteTemporary(dir, QStringLiteral("inside.pdf"),
+                           RenderLabelPdf(LabelTarget(margins, orientation), page));
+        QVERIFY(!bare.isEmpty() && !inside.isEmpty());
+        QVERIFY(Info(inside, QStringLiteral("Page size")).startsWith(pageSize));
+        QCOMPARE(Info(inside, QStringLiteral("Pages")), QStringLiteral("1"));
+        const auto without = Words(bare);
+        const auto with = Words(inside);
+        QCOMPARE(with.size(), size_t(1));
+        QCOMPARE(without.size(), size_t(1));
+        // Moved by the margins exactly, from the top-left corner of the paper.
+        QVERIFY(qAbs(with[0].xMin - without[0].xMin - margins.left()) < 0.1);
+        QVERIFY(qAbs(with[0].yMin - without[0].yMin - margins.top()) < 0.1);
+        QVERIFY(without[0].yMin < 3);
     }
 
-    void aJobThatCannotBeginIsNotHandedOut() {
-        PdfFilePrinterDevices printers(
-            [](int) { return QStringLiteral("/nonexistent-folder/cannot/be/made.pdf"); });
-        QVERIFY(printers.OpenDefault() == nullptr);
+    void aLandscapePageLiesOnItsSide() {
+        PrintTarget target = LabelTarget();
+        target.pageSize =
+            QPageSize(QSizeF(3, 2), QPageSize::Inch, QString(), QPageSize::ExactMatch);
+        target.orientation = QPageLayout::Landscape;
+        QTemporaryDir dir;
+        const QString pdf = WriteTemporary(dir, QStringLiteral("wide.pdf"),
+                                           RenderLabelPdf(target, {Text(QStringLiteral("wide"))}));
+        QVERIFY(Info(pdf, QStringLiteral("Page size")).startsWith(QStringLiteral("144 x 216")));
     }
 
-    void noQueueGivesNoJob() {
-        // With the scheduler out of reach there is no default queue, and no named one either.
-        QtPrinterDevices unnamed([] { return QString(); }, {});
-        QVERIFY(unnamed.OpenDefault() == nullptr);
-        QtPrinterDevices gone([] { return QStringLiteral("NoSuchQueue"); }, {});
-        QVERIFY(gone.OpenDefault() == nullptr);
+    void theDocumentHasOnePageAndRealText() {
+        QTemporaryDir dir;
+        LabelPage page;
+        for (int i = 0; i < kLineCount; ++i) {
+            page.append(Text(i == 3 ? QString() : QStringLiteral("L%1").arg(i + 1),
+                             QStringLiteral("DejaVu Serif")));
+        }
+        const QString pdf =
+            WriteTemporary(dir, QStringLiteral("one.pdf"), RenderLabelPdf(LabelTarget(), page));
+        QCOMPARE(Info(pdf, QStringLiteral("Pages")), QStringLiteral("1"));
+        QCOMPARE(Info(pdf, QStringLiteral("Title")), QStringLiteral("Tabrino label"));
+        QCOMPARE(Words(pdf).size(), size_t(kLineCount - 1));
+        // Embedded, and only the glyphs used: the whole document is a small part of the face.
+        const QString fonts = Run(QStringLiteral("pdffonts"), {pdf});
+        QVERIFY2(fonts.contains(QStringLiteral("DejaVuSerif")) &&
+                     fonts.contains(QStringLiteral(" yes ")),
+                 qPrintable(fonts));
+        const QString face =
+            QStandardPaths::locate(QStandardPaths::GenericDataLocation,
+                                   QStringLiteral("fonts/truetype/dejavu/DejaVuSerif.ttf"));
+        if (!face.isEmpty()) {
+            QVERIFY(QFileInfo(pdf).size() * 10 < QFileInfo(face).size());
+        }
+    }
+
+    void aTargetWithoutPaperGivesNoDocument() {
+        PrintTarget target = LabelTarget();
+        target.pageSize = QPageSize();
+        QVERIFY(RenderLabelPdf(target, {Text(QStringLiteral("x"))}).isEmpty());
+    }
+
+    void noSchedulerGivesNoPrinterAndNoCopy() {
+        // The scheduler named is a socket nothing listens on.
+        PageSetups setups;
+        CupsLabelPrinter printer(setups);
+        const auto jobs = printer.Open();
+        QCOMPARE(jobs->Target().found, PrintTarget::Found::NoAnswer);
+        QVERIFY(!jobs->Render({Text(QStringLiteral("x"))}));
+        QVERIFY(!jobs->SendCopy(1, 1));
+        QVERIFY(!jobs->Failure().isEmpty());
+    }
+
+    void jobTitlesNameTheCopy() {
+        QCOMPARE(LabelJobTitle(1, 1), QStringLiteral("Tabrino label"));
+        QCOMPARE(LabelJobTitle(2, 5), QStringLiteral("Tabrino label, copy 2 of 5"));
     }
 
 private:

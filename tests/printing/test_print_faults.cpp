@@ -1,17 +1,28 @@
+#include <cups/cups.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QtTest>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "app/RealServices.h"
 #include "mainwindow/Form1.h"
 #include "platform/form/FormCanvas.h"
-#include "platform/print/PrinterDevice.h"
+#include "platform/print/CupsLabelJobs.h"
+#include "platform/print/LabelPrintDialog.h"
+#include "platform/print/PrinterSetupDialog.h"
 #include "printerconfig/ConfigurePrinter.h"
 #include "printing/PrintLabel.h"
 #include "support/CupsScheduler.h"
 #include "support/DialogAnswers.h"
 #include "support/MainWindowFixture.h"
+#include "support/MessagesDouble.h"
 #include "support/PrintingDoubles.h"
 #include "support/TestEnvironment.h"
 #include "support/WindowChecks.h"
@@ -110,64 +121,100 @@ void CheckWindowGoesOn(Form1& form, const QList<LineLook>& before) {
     QCOMPARE(form.Line(kLineCount - 1).Text(), before.constLast().text + QLatin1Char('!'));
 }
 
-// The program's own printers with a look at every job as it goes: `beforeLine` runs before each
-// line of a job is printed, `beforeOpen` before each job is opened (jobs count from 1).
-class WatchedPrinters : public PrinterDevices {
+// The program's own printer with a look at every copy as it goes: `beforeCopy` runs before each
+// copy is sent (copies count from 1), and `accepted` counts the copies it reported accepted.
+class WatchedPrinter : public LabelPrinter {
 public:
-    explicit WatchedPrinters(PrinterDevices& real) : real_(real) {}
+    explicit WatchedPrinter(LabelPrinter& real) : real_(real) {}
 
-    std::function<void(int job)> beforeOpen;
-    std::function<void(int job, int line)> beforeLine;
+    std::function<void(int copy)> beforeCopy;
+    int accepted = 0;
+    int currentCopy = 0;
 
-    std::unique_ptr<PrinterDevice> OpenDefault() override;
+    std::unique_ptr<LabelJobs> Open() override;
 
 private:
-    PrinterDevices& real_;
-    int jobs_ = 0;
+    LabelPrinter& real_;
 };
 
-class WatchedDevice : public PrinterDevice {
+class WatchedJobs : public LabelJobs {
 public:
-    WatchedDevice(std::unique_ptr<PrinterDevice> real, std::function<void(int)> beforeLine)
-        : real_(std::move(real)), beforeLine_(std::move(beforeLine)) {}
+    WatchedJobs(std::unique_ptr<LabelJobs> real, WatchedPrinter& watch)
+        : real_(std::move(real)), watch_(watch) {}
 
-    bool SetFontName(const QString& face) override { return real_->SetFontName(face); }
-    bool SetFontSize(float points) override { return real_->SetFontSize(points); }
-    bool SetBold(bool on) override { return real_->SetBold(on); }
-    bool SetItalic(bool on) override { return real_->SetItalic(on); }
-    bool SetUnderline(bool on) override { return real_->SetUnderline(on); }
-    bool SetTextColour(QColor colour) override { return real_->SetTextColour(colour); }
-    bool PrintLine(const QString& text) override {
-        if (beforeLine_) {
-            beforeLine_(lines_);
+    const PrintTarget& Target() const override { return real_->Target(); }
+    bool Render(const LabelPage& page) override { return real_->Render(page); }
+    bool SendCopy(int copy, int copies) override {
+        watch_.currentCopy = copy;
+        if (watch_.beforeCopy) {
+            watch_.beforeCopy(copy);
         }
-        ++lines_;
-        return real_->PrintLine(text);
+        const bool ok = real_->SendCopy(copy, copies);
+        watch_.accepted += ok ? 1 : 0;
+        return ok;
     }
-    bool EndPage() override { return real_->EndPage(); }
-    bool EndDocument() override { return real_->EndDocument(); }
+    QString Failure() const override { return real_->Failure(); }
 
 private:
-    std::unique_ptr<PrinterDevice> real_;
-    std::function<void(int)> beforeLine_;
-    int lines_ = 0;
+    std::unique_ptr<LabelJobs> real_;
+    WatchedPrinter& watch_;
 };
 
-std::unique_ptr<PrinterDevice> WatchedPrinters::OpenDefault() {
-    const int job = ++jobs_;
-    if (beforeOpen) {
-        beforeOpen(job);
-    }
-    std::unique_ptr<PrinterDevice> device = real_.OpenDefault();
-    if (device == nullptr) {
-        return nullptr;
-    }
-    std::function<void(int)> line;
-    if (beforeLine) {
-        line = [this, job](int number) { beforeLine(job, number); };
-    }
-    return std::make_unique<WatchedDevice>(std::move(device), line);
+std::unique_ptr<LabelJobs> WatchedPrinter::Open() {
+    return std::make_unique<WatchedJobs>(real_.Open(), *this);
 }
+
+// Messages written down, with a look at the moment each is told.
+class WatchedMessages : public RecordedMessages {
+public:
+    void Tell(QWidget* owner, const QString& title, const QString& text) override {
+        if (onTell) {
+            onTell();
+        }
+        RecordedMessages::Tell(owner, title, text);
+    }
+    std::function<void()> onTell;
+};
+
+// A listener on loopback that takes connections and never answers a byte.
+class SilentListener {
+public:
+    SilentListener() {
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (fd_ >= 0 && ::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+            ::listen(fd_, 64) == 0 &&
+            ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
+            port_ = ntohs(address.sin_port);
+        }
+    }
+    ~SilentListener() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    SilentListener(const SilentListener&) = delete;
+    SilentListener& operator=(const SilentListener&) = delete;
+    QByteArray Address() const { return QByteArray("127.0.0.1:") + QByteArray::number(port_); }
+    bool Listening() const { return port_ != 0; }
+
+private:
+    int fd_ = -1;
+    int port_ = 0;
+};
+
+// Where the scheduler stops answering in a Print Label (or the Exit after one).
+enum class Frozen {
+    BeforeCtrlP,
+    WhileSetUpDialogIsOpen,
+    WhilePrintDialogIsOpen,
+    BetweenCopies,
+    DuringExitReset,
+    SilentListenerInstead,
+};
 
 enum class Fault {
     SchedulerStoppedBeforePrintDialog,
@@ -180,6 +227,7 @@ enum class Fault {
 }  // namespace
 
 Q_DECLARE_METATYPE(Fault)
+Q_DECLARE_METATYPE(Frozen)
 
 // Print Label meeting faults of the print scheduler and outsized inputs, on the program's own
 // services and a private scheduler. The queue deleted after the set-up, a queue refusing jobs
@@ -200,10 +248,15 @@ private slots:
     }
 
     void cleanup() {
+        cups_.Thaw();
         answers_.reset();
         window_.reset();
         printers_.reset();
+        cupsPrinter_.reset();
         services_.reset();
+        afterWrite_ = {};
+        messages_.told.clear();
+        messages_.onTell = {};
     }
 
     void aSchedulerFaultCountsOnlyWhatTheSchedulerAccepted_data() {
@@ -245,24 +298,25 @@ private slots:
                 break;
             case Fault::SchedulerStoppedAfterThirdJob:
                 answers_->SetUpForLabels();
-                printers_->beforeOpen = [this](int job) {
-                    if (job == 4) {
+                printers_->beforeCopy = [this](int copy) {
+                    if (copy == 4) {
                         cups_.Stop();
                     }
                 };
                 break;
             case Fault::SchedulerFrozenAfterThirdJob:
                 answers_->SetUpForLabels();
-                printers_->beforeOpen = [this](int job) {
-                    if (job == 4) {
+                printers_->beforeCopy = [this](int copy) {
+                    if (copy == 4) {
                         cups_.Freeze();
                     }
                 };
                 break;
             case Fault::SchedulerStoppedInFourthJob:
                 answers_->SetUpForLabels();
-                printers_->beforeLine = [this](int job, int line) {
-                    if (job == 4 && line == 3) {
+                // Once the first piece of the fourth copy's document has gone.
+                afterWrite_ = [this] {
+                    if (printers_->currentCopy == 4 && cups_.Running()) {
                         cups_.Stop();
                     }
                 };
@@ -290,10 +344,188 @@ private slots:
                                 .arg(files)
                                 .arg(known)));
         QCOMPARE(reported, printed);
+        QCOMPARE(printers_->accepted, printed);
         if (fault == Fault::QueueDisabled) {
             QCOMPARE(HeldJobs(), printed);
         }
         QVERIFY(form.PrinterSetForLabels());
+        // A print that fell short says so; one that did not get as far as printing is silent.
+        if (fault == Fault::SchedulerStoppedBeforePrintDialog || printed == copies) {
+            QVERIFY(messages_.told.isEmpty());
+        } else {
+            QCOMPARE(messages_.told.size(), 1);
+            QVERIFY2(messages_.told.at(0).text.contains(
+                         QStringLiteral("%1 of the %2 copies").arg(printed).arg(copies)),
+                     qPrintable(messages_.told.at(0).text));
+            QVERIFY(messages_.told.at(0).text.contains(CupsScheduler::Queue()));
+        }
+    }
+
+    // The scheduler stops answering at each step of a Print Label, or of the Exit after one, or
+    // the program meets a listener that takes connections and never answers: the program
+    // answers the user within 10 s of the step, through the real dialogs, the lines stay as they
+    // were, no copy counts that the scheduler did not take, and once the scheduler runs again
+    // the next Print Label prints.
+    void theProgramAnswersWithinTenSecondsOfASilentScheduler_data() {
+        QTest::addColumn<Frozen>("frozen");
+        QTest::addColumn<QString>("copies");
+        QTest::addColumn<int>("printed");
+        QTest::newRow("frozen before Ctrl+P") << Frozen::BeforeCtrlP << QStringLiteral("1") << 0;
+        QTest::newRow("frozen while the set-up dialog is open")
+            << Frozen::WhileSetUpDialogIsOpen << QStringLiteral("1") << 0;
+        QTest::newRow("frozen while the Print dialog is open")
+            << Frozen::WhilePrintDialogIsOpen << QStringLiteral("3") << 0;
+        QTest::newRow("frozen between copies 3 and 4 of 20")
+            << Frozen::BetweenCopies << QStringLiteral("20") << 3;
+        QTest::newRow("frozen during the Exit reset")
+            << Frozen::DuringExitReset << QStringLiteral("1") << 1;
+        QTest::newRow("a listener that never answers")
+            << Frozen::SilentListenerInstead << QStringLiteral("1") << 0;
+    }
+
+    void theProgramAnswersWithinTenSecondsOfASilentScheduler() {
+        QFETCH(Frozen, frozen);
+        QFETCH(QString, copies);
+        QFETCH(int, printed);
+        OpenWindow();
+        window_->ConnectCommands();
+        Form1& form = *window_->form;
+        DressLabel(form);
+        const QList<LineLook> before = LookOf(form);
+        const qsizetype filesBefore = cups_.JobFiles().size();
+        const int jobsBefore = KnownJobs();
+        QLineEdit& line = form.Line(2).Field();
+        line.setFocus(Qt::MouseFocusReason);
+        QTRY_VERIFY(line.hasFocus());
+
+        QElapsedTimer sinceStep;
+        qint64 answeredAfter = -1;
+        const auto step = [&] {
+            sinceStep.start();
+            answeredAfter = -1;
+        };
+        const auto answered = [&] {
+            if (sinceStep.isValid() && answeredAfter < 0) {
+                answeredAfter = sinceStep.elapsed();
+            }
+        };
+        messages_.onTell = answered;
+        std::optional<SilentListener> silent;
+        int setUpDialogs = 0;
+        int printDialogs = 0;
+        QString printDialogSays;
+        const auto answerSetUp = [&] {
+            answers_->WhenOpen<PrinterSetupDialog>([&](PrinterSetupDialog& dialog) {
+                answered();
+                ++setUpDialogs;
+                if (frozen == Frozen::WhileSetUpDialogIsOpen) {
+                    cups_.Freeze();
+                    step();
+                }
+                QTest::keyClick(FocusIn(dialog), Qt::Key_Return);
+            });
+        };
+        const auto answerPrint = [&](const QString& keys) {
+            answers_->WhenOpen<LabelPrintDialog>([&, keys](LabelPrintDialog& dialog) {
+                answered();
+                ++printDialogs;
+                if (auto* why = dialog.findChild<QLabel*>(QStringLiteral("noPrinter"))) {
+                    printDialogSays = why->text();
+                }
+                if (frozen == Frozen::WhilePrintDialogIsOpen) {
+                    cups_.Freeze();
+                    step();
+                }
+                TypeAndEnter(dialog, keys);
+            });
+        };
+        if (frozen == Frozen::BetweenCopies) {
+            printers_->beforeCopy = [&](int copy) {
+                if (copy == 4) {
+                    cups_.Freeze();
+                    step();
+                }
+            };
+        }
+
+        if (frozen == Frozen::DuringExitReset) {
+            // A print first, so that Exit resets the printer.
+            answerSetUp();
+            answerPrint(copies);
+            QTest::keyClick(&line, Qt::Key_P, Qt::ControlModifier);
+            QCOMPARE(printers_->accepted, 1);
+            QVERIFY(cups_.WaitForJobs(static_cast<int>(filesBefore) + 1));
+            answers_ = std::make_unique<DialogAnswers>();
+            answerSetUp();
+            QApplication::setActiveWindow(&form);
+            line.setFocus(Qt::MouseFocusReason);
+            QTRY_VERIFY(line.hasFocus());
+            cups_.Freeze();
+            step();
+            QTest::keyClick(&line, Qt::Key_E, Qt::ControlModifier);
+            answered();
+            QCOMPARE(form.Elements().messagePanel.Caption(),
+                     QStringLiteral("\r\rRESET THE PRINTER TO THE NORMAL CONFIGURATION"));
+            QVERIFY(form.Elements().messagePanel.IsVisible());
+        } else {
+            answerSetUp();
+            answerPrint(copies);
+            if (frozen == Frozen::BeforeCtrlP) {
+                cups_.Freeze();
+                step();
+            } else if (frozen == Frozen::SilentListenerInstead) {
+                silent.emplace();
+                QVERIFY(silent->Listening());
+                cupsSetServer(silent->Address().constData());
+                step();
+            }
+            QTest::keyClick(&line, Qt::Key_P, Qt::ControlModifier);
+            answered();
+        }
+        cups_.Thaw();
+        if (silent) {
+            cupsSetServer(cups_.ServerAddress().toUtf8().constData());
+        }
+
+        QVERIFY2(answeredAfter >= 0 && answeredAfter <= 10000,
+                 qPrintable(QStringLiteral("answered %1 ms after the step").arg(answeredAfter)));
+        QCOMPARE(printers_->accepted, printed);
+        QTRY_VERIFY_WITH_TIMEOUT(cups_.JobFiles().size() >= filesBefore + printed, 30000);
+        QVERIFY(printed <= KnownJobs() - jobsBefore);
+        // A Create-Job given up on may still be taken once the scheduler thaws: a job that never
+        // gets a document, which the scheduler drops after a while. It is none of the counted.
+        cups_.RunTool(QStringLiteral("cancel"), {QStringLiteral("-a"), CupsScheduler::Queue()});
+        QVERIFY(printed <= static_cast<int>(cups_.JobFiles().size() - filesBefore));
+        if (frozen == Frozen::DuringExitReset) {
+            QCOMPARE(setUpDialogs, 1);  // the one of the print; the reset found no printer
+            form.ShowLines(Visibility::Shown);
+        } else {
+            QCOMPARE(printDialogs, 1);
+            CheckWindowGoesOn(form, before);
+            // Asked before the Print dialog and met with silence, the dialog says so.
+            if (frozen == Frozen::BeforeCtrlP || frozen == Frozen::WhileSetUpDialogIsOpen ||
+                frozen == Frozen::SilentListenerInstead) {
+                QVERIFY2(printDialogSays.contains(QStringLiteral("did not answer")),
+                         qPrintable(printDialogSays));
+            }
+            if (printed < copies.toInt() && frozen != Frozen::BeforeCtrlP &&
+                frozen != Frozen::WhileSetUpDialogIsOpen &&
+                frozen != Frozen::SilentListenerInstead) {
+                QCOMPARE(messages_.told.size(), 1);
+            }
+        }
+        QCOMPARE(LookOf(form).constFirst().text, before.constFirst().text);
+
+        // Thawed, the next Print Label prints.
+        messages_.told.clear();
+        answers_ = std::make_unique<DialogAnswers>();
+        answers_->SetUpForLabels();
+        answers_->AnswerPrintDialog(1, true);
+        const qsizetype filesNow = cups_.JobFiles().size();
+        printers_->beforeCopy = {};
+        QCOMPARE(PrintLabel(form), 1);
+        QVERIFY(cups_.WaitForJobs(static_cast<int>(filesNow) + 1));
+        QVERIFY(messages_.told.isEmpty());
     }
 
     void aTenThousandCharacterLinePrintsOnOnePageUnwrapped() {
@@ -434,12 +666,39 @@ private slots:
     }
 
 private:
-    // The main window on the program's own services, its printers watched.
+    // The main window on the program's own services, its printer watched and its messages
+    // written down.
     void OpenWindow() {
-        printers_ = std::make_unique<WatchedPrinters>(*services_->Get().printers);
         Services outside = services_->Get();
+        cupsPrinter_ = std::make_unique<CupsLabelPrinter>(
+            *outside.pageSetups, [this](http_t* http, const char* data, std::size_t size) {
+                const bool ok = WriteToScheduler(http, data, size);
+                if (afterWrite_) {
+                    afterWrite_();
+                }
+                return ok;
+            });
+        printers_ = std::make_unique<WatchedPrinter>(*cupsPrinter_);
         outside.printers = printers_.get();
+        outside.messages = &messages_;
         window_ = std::make_unique<MainWindowFixture>(outside);
+    }
+
+    static QWidget* FocusIn(QWidget& dialog) {
+        QWidget* focus = QApplication::focusWidget();
+        return focus != nullptr && dialog.isAncestorOf(focus) ? focus : &dialog;
+    }
+
+    // Types `keys` into what has the focus in the Print dialog, then Enter; a dialog that cannot
+    // print (Print disabled) is then left with Escape, as a user would.
+    static void TypeAndEnter(QDialog& dialog, const QString& keys) {
+        // Once the dialog has come up with the focus in it, as a user sees it.
+        (void)QTest::qWaitFor([&dialog] { return FocusIn(dialog) != &dialog; }, 5000);
+        QTest::keyClicks(FocusIn(dialog), keys);
+        QTest::keyClick(FocusIn(dialog), Qt::Key_Return);
+        if (dialog.isVisible()) {
+            QTest::keyClick(FocusIn(dialog), Qt::Key_Escape);
+        }
     }
 
     // Every job the scheduler has taken on its queues, ended or not.
@@ -462,7 +721,10 @@ private:
     CupsScheduler cups_;
     std::unique_ptr<DialogAnswers> answers_;
     std::unique_ptr<RealServices> services_;
-    std::unique_ptr<WatchedPrinters> printers_;
+    std::unique_ptr<CupsLabelPrinter> cupsPrinter_;
+    std::unique_ptr<WatchedPrinter> printers_;
+    std::function<void()> afterWrite_;
+    WatchedMessages messages_;
     std::unique_ptr<MainWindowFixture> window_;
 };
 

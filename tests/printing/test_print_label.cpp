@@ -9,6 +9,7 @@
 #include "printing/ExitCommand.h"
 #include "printing/PrintLabel.h"
 #include "support/MainWindowFixture.h"
+#include "support/MessagesDouble.h"
 #include "support/PrintingDoubles.h"
 #include "support/WindowChecks.h"
 
@@ -65,11 +66,13 @@ struct PrintFixture {
         outside.imports = &imports;
         outside.printDialog = &dialog;
         outside.printers = &printers;
+        outside.messages = &messages;
         return outside;
     }
     Form1& form() { return *window.form; }
 
     Log log;
+    RecordedMessages messages;
     ScriptedImports imports;
     ScriptedPrintDialog dialog;
     RecordingPrinters printers;
@@ -122,12 +125,18 @@ private slots:
         const QStringList expected = {
             QStringLiteral("setup dialog Labels"),
             QStringLiteral("  panel set-up, lines hidden, hourglass, not set"),
+            QStringLiteral("find printer"),
             QStringLiteral("print dialog"),
             QStringLiteral("  panel hidden, lines hidden, hourglass, set"),
             QStringLiteral("open job 1"),
         };
         QCOMPARE(f.log, expected);
         QCOMPARE(f.dialog.lastFlags, 1048588);
+        // The dialog shows the printer that was found and the page as it prints.
+        QCOMPARE(f.dialog.lastTarget.queue, QStringLiteral("Labels"));
+        QCOMPARE(f.dialog.lastPage.size(), kLineCount);
+        QCOMPARE(f.dialog.lastPage.at(0).text, QStringLiteral("Backup 1"));
+        QVERIFY(f.messages.told.isEmpty());
         QVERIFY(f.form().CMDialog1().cancelError);
         QCOMPARE(f.imports.setupDialogs, 1);
         QCOMPARE(Scene(f.form()), QStringLiteral("  panel hidden, lines shown, pointer, set"));
@@ -168,6 +177,11 @@ private slots:
         f.dialog.copies = 3;
         QCOMPARE(PrintLabel(f.form()), 3);
         QCOMPARE(f.printers.jobs.size(), size_t(3));
+        // One printer found and one rendering for the whole print.
+        QCOMPARE(f.printers.opened, 1);
+        QCOMPARE(f.printers.renders, 1);
+        QCOMPARE(f.printers.jobs[1].title, QStringLiteral("copy 2 of 3"));
+        QVERIFY(f.messages.told.isEmpty());
         for (const auto& job : f.printers.jobs) {
             QVERIFY(job.ended);
             QCOMPARE(job.operations.count(QStringLiteral("end page")), 1);
@@ -191,6 +205,7 @@ private slots:
         QVERIFY(!f.log.contains(QStringLiteral("open job 1")));
         QCOMPARE(Scene(f.form()), QStringLiteral("  panel hidden, lines shown, pointer, set"));
         QVERIFY(Snapshot(f.form()) == before);
+        QVERIFY(f.messages.told.isEmpty());  // a cancel is not a fault
 
         // Exit after that still asks for the printer to be reset.
         f.log.clear();
@@ -277,11 +292,12 @@ private slots:
         f.form().Line(0).SetText(QStringLiteral("x"));
         QCOMPARE(PrintLabel(f.form()), 1);
         QCOMPARE(f.imports.setupDialogs, 0);
-        QCOMPARE(f.log.first(), QStringLiteral("print dialog"));
+        QCOMPARE(f.log.mid(0, 2),
+                 (QStringList{QStringLiteral("find printer"), QStringLiteral("print dialog")}));
         QVERIFY(f.form().PrinterSetForLabels());
     }
 
-    void failuresWhilePrintingEndQuietlyWithTheLabelIntact_data() {
+    void failuresWhilePrintingAreToldWithTheLabelIntact_data() {
         QTest::addColumn<int>("refuseOpeningJob");
         QTest::addColumn<int>("failFromOperation");
         QTest::addColumn<int>("accepted");
@@ -294,7 +310,7 @@ private slots:
         QTest::addRow("second copy refused at its end") << -1 << 58 + 57 << 1 << 2;
         QTest::addRow("third copy fails at its page end") << -1 << 2 * 58 + 56 << 2 << 3;
     }
-    void failuresWhilePrintingEndQuietlyWithTheLabelIntact() {
+    void failuresWhilePrintingAreToldWithTheLabelIntact() {
         QFETCH(int, refuseOpeningJob);
         QFETCH(int, failFromOperation);
         QFETCH(int, accepted);
@@ -319,6 +335,16 @@ private slots:
         QCOMPARE(Scene(f.form()), QStringLiteral("  panel hidden, lines shown, pointer, set"));
         QVERIFY(Snapshot(f.form()) == before);
         QVERIFY(f.form().isVisible());
+        // One message: how many of the three reached which printer, and why the rest did not.
+        QCOMPARE(f.messages.told.size(), 1);
+        const QString text = f.messages.told.at(0).text;
+        QVERIFY2(text.contains(QStringLiteral("Labels")), qPrintable(text));
+        QVERIFY2(text.contains(f.printers.failure), qPrintable(text));
+        if (accepted > 0) {
+            QVERIFY2(text.contains(QStringLiteral("%1 of the 3").arg(accepted)), qPrintable(text));
+        } else {
+            QVERIFY2(text.contains(QStringLiteral("None of the 3")), qPrintable(text));
+        }
     }
 
     void withoutPrintersNothingIsPrinted() {

@@ -13,7 +13,9 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QThread>
+#include <algorithm>
 
 namespace tabrino::test {
 
@@ -403,6 +405,64 @@ QString CupsScheduler::PdfToText(const QString& file) const {
 
 QString CupsScheduler::PdfFonts(const QString& file) const {
     return RunTool(QStringLiteral("pdffonts"), {file});
+}
+
+QList<QMap<QString, QString>> CupsScheduler::Jobs() const {
+    QTemporaryDir folder;
+    const QString testFile = folder.filePath(QStringLiteral("get-jobs.test"));
+    if (!WriteFile(testFile,
+                   QStringLiteral("{\n"
+                                  "  OPERATION Get-Jobs\n"
+                                  "  GROUP operation-attributes-tag\n"
+                                  "  ATTR charset attributes-charset utf-8\n"
+                                  "  ATTR naturalLanguage attributes-natural-language en\n"
+                                  "  ATTR uri printer-uri $uri\n"
+                                  "  ATTR keyword which-jobs all\n"
+                                  "  ATTR keyword requested-attributes "
+                                  "job-id,job-name,job-state,media\n"
+                                  "  STATUS successful-ok\n"
+                                  "  DISPLAY job-id\n"
+                                  "  DISPLAY job-name\n"
+                                  "  DISPLAY job-state\n"
+                                  "  DISPLAY media\n"
+                                  "}\n"))) {
+        return {};
+    }
+    const QString uri = QStringLiteral("ipp://%1/printers/%2").arg(ServerAddress(), Queue());
+    const QString csv = RunTool(QStringLiteral("ipptool"), {QStringLiteral("-c"), uri, testFile});
+    QList<QMap<QString, QString>> jobs;
+    QStringList names;
+    for (const QString& line : csv.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        // Values are quoted only when they hold a comma; the titles here hold one.
+        QStringList fields;
+        QString field;
+        bool quoted = false;
+        for (const QChar c : line) {
+            if (c == QLatin1Char('"')) {
+                quoted = !quoted;
+            } else if (c == QLatin1Char(',') && !quoted) {
+                fields << field;
+                field.clear();
+            } else {
+                field += c;
+            }
+        }
+        fields << field;
+        if (names.isEmpty()) {
+            names = fields;
+            continue;
+        }
+        QMap<QString, QString> job;
+        for (qsizetype i = 0; i < names.size() && i < fields.size(); ++i) {
+            job.insert(names.at(i), fields.at(i));
+        }
+        jobs << job;
+    }
+    std::sort(jobs.begin(), jobs.end(), [](const auto& a, const auto& b) {
+        return a.value(QStringLiteral("job-id")).toInt() <
+               b.value(QStringLiteral("job-id")).toInt();
+    });
+    return jobs;
 }
 
 }  // namespace tabrino::test

@@ -94,6 +94,11 @@ public:
     // null string when it failed.
     QString RunTool(const QString& program, const QStringList& arguments) const;
 
+    // Every job the scheduler knows on Queue(), oldest first, each as its attributes job-id,
+    // job-name, job-state and media, read with ipptool (Get-Jobs, which-jobs all); empty when
+    // ipptool (package cups-ipp-utils) is missing or fails.
+    QList<QMap<QString, QString>> Jobs() const;
+
 private:
     bool WriteConfiguration();
     bool LaunchDaemon();

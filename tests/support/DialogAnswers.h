@@ -11,6 +11,7 @@
 #include <QtTest>
 #include <functional>
 
+#include "platform/print/LabelPrintDialog.h"
 #include "platform/print/PrinterSetupDialog.h"
 
 namespace tabrino::test {
@@ -59,17 +60,17 @@ public:
     }
 
     // The Print dialog: the number of copies, then Print; or Cancel. `first` runs before the
-    // answer, while the dialog is up.
+    // answer, while the dialog is up. A dialog whose Print is disabled (no printer) is
+    // cancelled.
     void AnswerPrintDialog(int copies, bool confirm, const std::function<void()>& first = {}) {
-        WhenOpen<QDialog>([=](QDialog& dialog) {
+        WhenOpen<LabelPrintDialog>([=](LabelPrintDialog& dialog) {
             if (first) {
                 first();
             }
-            if (auto* count = dialog.findChild<QSpinBox*>(QStringLiteral("copies"))) {
-                count->setValue(copies);
-            }
-            if (confirm) {
-                dialog.accept();
+            Find<QSpinBox>(dialog, "copies")->setValue(copies);
+            QPushButton* print = Find<QPushButton>(dialog, "print");
+            if (confirm && print->isEnabled()) {
+                QTest::mouseClick(print, Qt::LeftButton);
             } else {
                 dialog.reject();
             }

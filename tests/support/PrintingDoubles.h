@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "platform/CommonDialog.h"
+#include "platform/LabelPrinting.h"
 #include "platform/SystemImports.h"
-#include "platform/print/PrinterDevice.h"
 
 namespace tabrino::test {
 
@@ -63,11 +63,16 @@ public:
     int copies = 1;
     int runs = 0;
     int lastFlags = -1;
+    PrintTarget lastTarget;
+    LabelPage lastPage;
     std::function<void()> whileOpen;
 
-    bool Run(QWidget* /*owner*/, int flags, int& chosen) override {
+    bool Run(QWidget* /*owner*/, int flags, const PrintTarget& target, const LabelPage& page,
+             int& chosen) override {
         ++runs;
         lastFlags = flags;
+        lastTarget = target;
+        lastPage = page;
         log_ << QStringLiteral("print dialog");
         if (whileOpen) {
             whileOpen();
@@ -82,23 +87,36 @@ private:
     Log& log_;
 };
 
-// Printers whose jobs are written down operation by operation. A job can be refused at its
-// opening, or any operation can fail from a given operation number on (counted over all jobs).
-class RecordingPrinters : public PrinterDevices {
+// A printer whose jobs are written down line by line, as operations on a page: for each line
+// its face, size, bold, italic, underline, colour and text, then the end of the page and of the
+// document. A copy can be refused before it is sent, or any operation can fail from a given
+// operation number on (counted over all copies), as a document that could not be sent whole.
+class RecordingPrinters : public LabelPrinter {
 public:
     struct Job {
+        QString title;
         QStringList operations;
-        bool ended = false;  // EndDocument succeeded
+        bool ended = false;  // accepted whole
     };
 
-    explicit RecordingPrinters(Log& log) : log_(log) {}
+    explicit RecordingPrinters(Log& log) : log_(log) {
+        target.found = PrintTarget::Found::Printer;
+        target.queue = QStringLiteral("Labels");
+        target.location = QStringLiteral("file:///dev/null");
+        target.pageSize = QPageSize(QSizeF(3, 3), QPageSize::Inch);
+        target.paperName = QStringLiteral("Label");
+    }
 
+    PrintTarget target;
     std::vector<Job> jobs;
-    int refuseOpeningJob = -1;   // 0-based job number that cannot be opened
-    int failFromOperation = -1;  // 0-based operation number over all jobs
+    int opened = 0;
+    int renders = 0;
+    int refuseOpeningJob = -1;   // 0-based copy that the printer refuses
+    int failFromOperation = -1;  // 0-based operation number over all copies
     int operationsSoFar = 0;
+    QString failure = QStringLiteral("The printer is on fire.");
 
-    std::unique_ptr<PrinterDevice> OpenDefault() override;
+    std::unique_ptr<LabelJobs> Open() override;
     int EndedJobs() const {
         int ended = 0;
         for (const Job& job : jobs) {
@@ -112,53 +130,59 @@ private:
     Log& log_;
 };
 
-class RecordingDevice : public PrinterDevice {
+class RecordingJobs : public LabelJobs {
 public:
-    RecordingDevice(RecordingPrinters& printers, size_t job) : printers_(printers), job_(job) {}
+    explicit RecordingJobs(RecordingPrinters& printers) : printers_(printers) {}
 
-    bool SetFontName(const QString& face) override { return Note(QStringLiteral("face ") + face); }
-    bool SetFontSize(float points) override {
-        return Note(QStringLiteral("size ") + QString::number(points));
+    const PrintTarget& Target() const override { return printers_.target; }
+    bool Render(const LabelPage& page) override {
+        ++printers_.renders;
+        page_ = page;
+        return true;
     }
-    bool SetBold(bool on) override { return Note(QStringLiteral("bold %1").arg(on)); }
-    bool SetItalic(bool on) override { return Note(QStringLiteral("italic %1").arg(on)); }
-    bool SetUnderline(bool on) override { return Note(QStringLiteral("underline %1").arg(on)); }
-    bool SetTextColour(QColor colour) override {
-        return Note(QStringLiteral("colour ") + colour.name());
-    }
-    bool PrintLine(const QString& text) override {
-        return Note(QStringLiteral("print [") + text + QLatin1Char(']'));
-    }
-    bool EndPage() override { return Note(QStringLiteral("end page")); }
-    bool EndDocument() override {
-        const bool ok = Note(QStringLiteral("end document"));
-        printers_.jobs[job_].ended = ok;
+    bool SendCopy(int copy, int copies) override {
+        const int number = static_cast<int>(printers_.jobs.size());
+        printers_.log() << QStringLiteral("open job %1").arg(number + 1);
+        if (number == printers_.refuseOpeningJob) {
+            return false;
+        }
+        printers_.jobs.push_back({QStringLiteral("copy %1 of %2").arg(copy).arg(copies), {}});
+        for (const PrintedLine& line : page_) {
+            if (!Note(QStringLiteral("face ") + line.face) ||
+                !Note(QStringLiteral("size ") + QString::number(line.size)) ||
+                !Note(QStringLiteral("bold %1").arg(line.bold)) ||
+                !Note(QStringLiteral("italic %1").arg(line.italic)) ||
+                !Note(QStringLiteral("underline %1").arg(line.underline)) ||
+                !Note(QStringLiteral("colour ") + line.colour.name()) ||
+                !Note(QStringLiteral("print [") + line.text + QLatin1Char(']'))) {
+                return false;
+            }
+        }
+        const bool ok = Note(QStringLiteral("end page")) && Note(QStringLiteral("end document"));
+        printers_.jobs.back().ended = ok;
         return ok;
     }
+    QString Failure() const override { return printers_.failure; }
 
 private:
     bool Note(const QString& operation) {
         const int number = printers_.operationsSoFar++;
         if (printers_.failFromOperation >= 0 && number >= printers_.failFromOperation) {
-            printers_.jobs[job_].operations << QStringLiteral("FAILED ") + operation;
+            printers_.jobs.back().operations << QStringLiteral("FAILED ") + operation;
             return false;
         }
-        printers_.jobs[job_].operations << operation;
+        printers_.jobs.back().operations << operation;
         return true;
     }
 
     RecordingPrinters& printers_;
-    size_t job_;
+    LabelPage page_;
 };
 
-inline std::unique_ptr<PrinterDevice> RecordingPrinters::OpenDefault() {
-    const int number = static_cast<int>(jobs.size());
-    log_ << QStringLiteral("open job %1").arg(number + 1);
-    if (number == refuseOpeningJob) {
-        return nullptr;
-    }
-    jobs.push_back({});
-    return std::make_unique<RecordingDevice>(*this, jobs.size() - 1);
+inline std::unique_ptr<LabelJobs> RecordingPrinters::Open() {
+    ++opened;
+    log_ << QStringLiteral("find printer");
+    return std::make_unique<RecordingJobs>(*this);
 }
 
 }  // namespace tabrino::test

@@ -4,10 +4,10 @@
 #include <memory>
 #include <optional>
 
+#include "platform/LabelPrinting.h"
 #include "platform/Services.h"
 #include "platform/desktop/Bell.h"
 #include "platform/desktop/Clipboard.h"
-#include "platform/print/PrinterDevice.h"
 
 namespace tabrino::test {
 
@@ -30,9 +30,9 @@ public:
 };
 
 // Printers that refuse every job, counting the attempts.
-class RefusingPrinters : public PrinterDevices {
+class RefusingPrinters : public LabelPrinter {
 public:
-    std::unique_ptr<PrinterDevice> OpenDefault() override {
+    std::unique_ptr<LabelJobs> Open() override {
         ++attempts;
         return nullptr;
     }
@@ -55,7 +55,7 @@ public:
     TestServices& With(PrintDialog& dialog) { return Set(services_.printDialog, dialog); }
     TestServices& With(ProcessStarter& processes) { return Set(services_.processes, processes); }
     TestServices& With(SystemImports& imports) { return Set(services_.imports, imports); }
-    TestServices& With(PrinterDevices& printers) { return Set(services_.printers, printers); }
+    TestServices& With(LabelPrinter& printers) { return Set(services_.printers, printers); }
     TestServices& With(Messages& messages) { return Set(services_.messages, messages); }
 
     const tabrino::Services& Services() const { return services_; }

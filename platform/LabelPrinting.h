@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QString>
+#include <memory>
+
+namespace tabrino {
+
+// One line of a label as it goes on paper: its text in its own face, size, style and colour.
+struct PrintedLine {
+    QString text;
+    QString face;
+    float size = 8.25F;  // points
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    QColor colour = Qt::black;
+};
+
+// The lines of a label, top to bottom.
+using LabelPage = QList<PrintedLine>;
+
+// What one print goes to, decided once per print: the default printer, where it is, and the
+// paper the page will have.
+struct PrintTarget {
+    enum class Found {
+        Printer,    // a default printer, described below
+        NoDefault,  // the user's printing set-up names no default printer
+        NoAnswer,   // the print scheduler could not be reached or did not answer in time
+    };
+
+    Found found = Found::NoDefault;
+    QString queue;      // the printer's name
+    QString location;   // its device URI, without any user name or password
+    QString medium;     // the printer's own name for the paper, as a job asks for it
+    QString paperName;  // the paper as the user reads it
+    QPageSize pageSize;
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    // Where the printer can print: the page's edges it cannot reach, in points, in the
+    // page's own orientation. Lines start at the top-left corner inside them.
+    QMarginsF margins;
+
+    bool HasPrinter() const { return found == Found::Printer; }
+};
+
+// The copies of one print, sent one job each to the print target.
+class LabelJobs {
+public:
+    virtual ~LabelJobs() = default;
+
+    // The printer the copies go to, found when these jobs were opened.
+    virtual const PrintTarget& Target() const = 0;
+    // Renders `page` once as the document every later copy carries; false when it cannot be
+    // rendered. Each copy then leaves as its own job of that one page.
+    virtual bool Render(const LabelPage& page) = 0;
+    // Hands copy `copy` of `copies` to the printer; true only when every part of its document
+    // was sent and the scheduler accepted the job with a job number. Gives up within a few
+    // seconds when the scheduler does not answer.
+    virtual bool SendCopy(int copy, int copies) = 0;
+    // Why the last copy that was not accepted did not go, in words for the user.
+    virtual QString Failure() const = 0;
+};
+
+// The printers the program prints labels on.
+class LabelPrinter {
+public:
+    virtual ~LabelPrinter() = default;
+    // Finds the print target once, within a few seconds, and keeps what the copies need (the
+    // connection to the scheduler among it) until the jobs go.
+    virtual std::unique_ptr<LabelJobs> Open() = 0;
+};
+
+}  // namespace tabrino

@@ -1,0 +1,224 @@
+#include "platform/print/CupsLabelJobs.h"
+
+#include <QCoreApplication>
+#include <cstring>
+
+#include "platform/print/CupsConnection.h"
+#include "platform/print/LabelRenderer.h"
+#include "platform/print/PrintTarget.h"
+
+namespace tabrino {
+
+namespace {
+
+constexpr qsizetype kPieceBytes = 16384;
+constexpr int kPortraitRequested = 3;
+constexpr int kLandscapeRequested = 4;
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("LabelJobs", text);
+}
+
+struct DestInfoFreer {
+    void operator()(cups_dinfo_t* info) const { cupsFreeDestInfo(info); }
+};
+using DestInfo = std::unique_ptr<cups_dinfo_t, DestInfoFreer>;
+
+struct OptionsFreer {
+    int count = 0;
+    void operator()(cups_option_t* options) const { cupsFreeOptions(count, options); }
+};
+
+bool Accepted(ipp_status_t status) {
+    return status <= IPP_STATUS_OK_EVENTS_COMPLETE;
+}
+
+class CupsLabelJobs : public LabelJobs {
+public:
+    CupsLabelJobs(const PageSetups& setups, DocumentWriter writer)
+        : writer_(std::move(writer)), http_(ConnectToScheduler()) {
+        if (http_ == nullptr) {
+            found_.target.found = PrintTarget::Found::NoAnswer;
+            return;
+        }
+        const RequestDeadline deadline(http_.get());
+        found_ = FindPrintTarget(http_.get(), setups);
+        if (deadline.Passed() && found_.target.found == PrintTarget::Found::NoDefault) {
+            found_.target.found = PrintTarget::Found::NoAnswer;
+        }
+    }
+
+    const PrintTarget& Target() const override { return found_.target; }
+
+    bool Render(const LabelPage& page) override {
+        pdf_ = RenderLabelPdf(found_.target, page);
+        return !pdf_.isEmpty() || Fail(Tr("The label could not be made ready for printing."));
+    }
+
+    bool SendCopy(int copy, int copies) override {
+        failure_.clear();
+        if (!found_.target.HasPrinter() || !found_.dest) {
+            return Fail(Tr("No printer is set up."));
+        }
+        if (pdf_.isEmpty()) {
+            return Fail(Tr("The label could not be made ready for printing."));
+        }
+        const QString title = LabelJobTitle(copy, copies);
+        // A busy scheduler now and then drops the connection, or garbles its answer, before it
+        // has the whole document; such a copy is asked for once more on a new connection. A
+        // job that had all of its document is never sent again, so nothing prints twice.
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            if (attempt > 0 && !(connectionBroke_ && Reconnect())) {
+                return false;
+            }
+            connectionBroke_ = false;
+            if (!info_ && !ReadDestInfo()) {
+                continue;
+            }
+            const int job = CreateJob(title);
+            if (job <= 0) {
+                continue;
+            }
+            const Sent sent = SendDocument(job);
+            if (sent == Sent::Accepted) {
+                failure_.clear();
+                return true;
+            }
+            if (sent == Sent::FailedAtItsEnd) {
+                return false;
+            }
+        }
+        return false;
+    }
+
+    QString Failure() const override { return failure_; }
+
+private:
+    bool Fail(const QString& why) {
+        failure_ = why;
+        return false;
+    }
+
+    // The scheduler's own words for a refusal, or that it did not answer.
+    bool FailFromScheduler(const RequestDeadline& deadline) {
+        connectionBroke_ = !deadline.Passed() && httpGetStatus(http_.get()) == HTTP_STATUS_ERROR;
+        if (deadline.Passed() || httpGetStatus(http_.get()) == HTTP_STATUS_ERROR ||
+            cupsLastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE) {
+            return Fail(Tr("The printing system (CUPS) did not answer in time."));
+        }
+        return Fail(QString::fromUtf8(cupsLastErrorString()));
+    }
+
+    bool ReadDestInfo() {
+        const RequestDeadline deadline(http_.get());
+        info_.reset(cupsCopyDestInfo(http_.get(), found_.dest.get()));
+        return info_ != nullptr || FailFromScheduler(deadline);
+    }
+
+    // The job's number, or 0 when the scheduler did not take the job.
+    int CreateJob(const QString& title) {
+        const PrintTarget& target = found_.target;
+        cups_option_t* options = nullptr;
+        int count = 0;
+        if (!target.medium.isEmpty()) {
+            count = cupsAddOption("media", target.medium.toUtf8().constData(), count, &options);
+        }
+        const int orientation =
+            target.orientation == QPageLayout::Landscape ? kLandscapeRequested : kPortraitRequested;
+        count = cupsAddOption("orientation-requested", QByteArray::number(orientation).constData(),
+                              count, &options);
+        count = cupsAddOption("copies", "1", count, &options);
+        const std::unique_ptr<cups_option_t, OptionsFreer> kept(options, OptionsFreer{count});
+        const RequestDeadline deadline(http_.get());
+        int job = 0;
+        const ipp_status_t status =
+            cupsCreateDestJob(http_.get(), found_.dest.get(), info_.get(), &job,
+                              title.toUtf8().constData(), count, options);
+        if (!Accepted(status) || job <= 0) {
+            FailFromScheduler(deadline);
+            return 0;
+        }
+        return job;
+    }
+
+    enum class Sent { Accepted, FailedBeforeItsEnd, FailedAtItsEnd };
+
+    Sent SendDocument(int job) {
+        {
+            const RequestDeadline deadline(http_.get());
+            if (cupsStartDestDocument(http_.get(), found_.dest.get(), info_.get(), job,
+                                      "Tabrino label", CUPS_FORMAT_PDF, 0, nullptr,
+                                      1) != HTTP_STATUS_CONTINUE) {
+                FailFromScheduler(deadline);
+                CancelJob(job);
+                return Sent::FailedBeforeItsEnd;
+            }
+        }
+        for (qsizetype at = 0; at < pdf_.size(); at += kPieceBytes) {
+            const RequestDeadline deadline(http_.get());
+            const qsizetype size = std::min(kPieceBytes, pdf_.size() - at);
+            if (!writer_(http_.get(), pdf_.constData() + at, static_cast<std::size_t>(size))) {
+                if (deadline.Passed()) {
+                    Fail(Tr("The printing system (CUPS) did not answer in time."));
+                } else {
+                    Fail(Tr("The label could not be sent to the printer whole: %1.")
+                             .arg(QString::fromLocal8Bit(std::strerror(httpError(http_.get())))));
+                }
+                CancelJob(job);
+                return Sent::FailedBeforeItsEnd;
+            }
+        }
+        const RequestDeadline deadline(http_.get());
+        if (!Accepted(cupsFinishDestDocument(http_.get(), found_.dest.get(), info_.get()))) {
+            FailFromScheduler(deadline);
+            return Sent::FailedAtItsEnd;
+        }
+        return Sent::Accepted;
+    }
+
+    bool Reconnect() {
+        http_ = ConnectToScheduler();
+        info_.reset();
+        return http_ != nullptr || Fail(Tr("The printing system (CUPS) did not answer in time."));
+    }
+
+    // A job whose document did not go whole must not print what did. The request it was sent
+    // in is broken off by a new connection, on which the job is then cancelled.
+    void CancelJob(int job) {
+        if (!Reconnect()) {
+            return;
+        }
+        const RequestDeadline deadline(http_.get());
+        cupsCancelDestJob(http_.get(), found_.dest.get(), job);
+    }
+
+    DocumentWriter writer_;
+    CupsConnection http_;
+    FoundTarget found_;
+    DestInfo info_;
+    QByteArray pdf_;
+    QString failure_;
+    bool connectionBroke_ = false;  // the last request failed with no answer, in good time
+};
+
+}  // namespace
+
+bool WriteToScheduler(http_t* http, const char* data, std::size_t size) {
+    return cupsWriteRequestData(http, data, size) == HTTP_STATUS_CONTINUE;
+}
+
+QString LabelJobTitle(int copy, int copies) {
+    if (copies <= 1) {
+        return QStringLiteral("Tabrino label");
+    }
+    return QStringLiteral("Tabrino label, copy %1 of %2").arg(copy).arg(copies);
+}
+
+CupsLabelPrinter::CupsLabelPrinter(const PageSetups& setups, DocumentWriter writer)
+    : setups_(setups), writer_(std::move(writer)) {}
+
+std::unique_ptr<LabelJobs> CupsLabelPrinter::Open() {
+    return std::make_unique<CupsLabelJobs>(setups_, writer_);
+}
+
+}  // namespace tabrino

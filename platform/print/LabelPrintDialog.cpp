@@ -1,0 +1,184 @@
+#include "platform/print/LabelPrintDialog.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QtMath>
+
+#include "platform/print/LabelRenderer.h"
+
+namespace tabrino {
+
+namespace {
+
+constexpr int kMostCopies = 9999;
+constexpr double kPreviewPixels = 240.0;  // the longer side of the page's picture
+constexpr int kLeastPreviewDpi = 4;
+constexpr double kPointsPerInch = 72.0;
+
+// The resolution that fits the page into the picture's square.
+int PreviewDpiFor(const PrintTarget& target) {
+    const QSizeF points = PageSizeInPoints(target);
+    const double longer = qMax(points.width(), points.height());
+    if (longer <= 0) {
+        return kLeastPreviewDpi;
+    }
+    return qMax(kLeastPreviewDpi, qFloor(kPreviewPixels * kPointsPerInch / longer));
+}
+
+QLabel* Named(QLabel* label, const char* name) {
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+}  // namespace
+
+LabelPrintDialog::LabelPrintDialog(const PrintTarget& target, const LabelPage& page, int flags,
+                                   QWidget* parent)
+    : QDialog(parent) {
+    setObjectName(QStringLiteral("PrintDialog"));
+    setWindowTitle(tr("Print"));
+    if (target.HasPrinter() && target.pageSize.isValid()) {
+        previewDpi_ = PreviewDpiFor(target);
+        preview_ = RenderLabelPicture(target, page, previewDpi_);
+    }
+    BuildWidgets(target, flags);
+}
+
+void LabelPrintDialog::BuildWidgets(const PrintTarget& target, int flags) {
+    auto* layout = new QVBoxLayout(this);
+
+    auto* printer = new QGroupBox(tr("Printer"), this);
+    auto* printerForm = new QFormLayout(printer);
+    layout->addWidget(printer);
+    const bool canPrint = target.HasPrinter() && target.pageSize.isValid();
+    if (target.HasPrinter()) {
+        printerForm->addRow(tr("Name:"), Named(new QLabel(target.queue), "printerName"));
+        printerForm->addRow(tr("Where:"), Named(new QLabel(target.location), "printerLocation"));
+    }
+    if (!canPrint) {
+        QString why;
+        if (target.found == PrintTarget::Found::NoAnswer) {
+            why =
+                tr("The printing system (CUPS) did not answer, so no printer can be named. "
+                   "Make sure it is running, then print again.");
+        } else if (target.found == PrintTarget::Found::NoDefault) {
+            why =
+                tr("No printer is set up. To set a default printer, run\n"
+                   "    lpoptions -d NAME\n"
+                   "with the name of a printer (lpstat -p lists them), or choose one in the "
+                   "desktop's printer settings.");
+        } else {
+            why = tr("The printer names no paper size, so the label cannot be laid out.");
+        }
+        auto* noPrinter = Named(new QLabel(why), "noPrinter");
+        noPrinter->setWordWrap(true);
+        printerForm->addRow(noPrinter);
+    }
+
+    auto* range = new QGroupBox(tr("Print range"), this);
+    auto* rangeRow = new QHBoxLayout(range);
+    auto* all = new QRadioButton(tr("All"), range);
+    all->setObjectName(QStringLiteral("rangeAll"));
+    all->setChecked(true);
+    auto* selection = new QRadioButton(tr("Selection"), range);
+    selection->setObjectName(QStringLiteral("rangeSelection"));
+    selection->setEnabled((flags & kPrintNoSelection) == 0);
+    auto* pages = new QRadioButton(tr("Pages"), range);
+    pages->setObjectName(QStringLiteral("rangePages"));
+    pages->setEnabled((flags & kPrintNoPageNums) == 0);
+    rangeRow->addWidget(all);
+    rangeRow->addWidget(selection);
+    rangeRow->addWidget(pages);
+    layout->addWidget(range);
+
+    auto* settings = new QFormLayout;
+    copies_ = new QSpinBox(this);
+    copies_->setObjectName(QStringLiteral("copies"));
+    copies_->setRange(1, kMostCopies);
+    copies_->setValue(1);
+    settings->addRow(tr("&Copies:"), copies_);
+    if (canPrint) {
+        settings->addRow(tr("Paper size:"), Named(new QLabel(target.paperName), "paperSize"));
+        settings->addRow(
+            tr("Orientation:"),
+            Named(new QLabel(target.orientation == QPageLayout::Landscape ? tr("Landscape")
+                                                                          : tr("Portrait")),
+                  "orientation"));
+    }
+    layout->addLayout(settings);
+
+    if (!preview_.isNull()) {
+        auto* picture = new QLabel(this);
+        picture->setObjectName(QStringLiteral("preview"));
+        picture->setPixmap(QPixmap::fromImage(preview_));
+        picture->setFrameShape(QFrame::Box);
+        picture->setAlignment(Qt::AlignCenter);
+        picture->setAccessibleName(tr("Preview of the page"));
+        layout->addWidget(picture, 0, Qt::AlignHCenter);
+    }
+
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->setObjectName(QStringLiteral("buttons"));
+    print_ = buttons->addButton(tr("&Print"), QDialogButtonBox::AcceptRole);
+    print_->setObjectName(QStringLiteral("print"));
+    print_->setDefault(true);
+    print_->setEnabled(canPrint);
+    buttons->addButton(QDialogButtonBox::Cancel);
+    connect(buttons, &QDialogButtonBox::accepted, this, &LabelPrintDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &LabelPrintDialog::reject);
+    layout->addWidget(buttons);
+
+    setTabOrder(copies_, print_);
+    copies_->setFocus(Qt::OtherFocusReason);
+    focusAgain_.setSingleShot(true);
+    focusAgain_.setInterval(0);
+    connect(&focusAgain_, &QTimer::timeout, this, &LabelPrintDialog::FocusOnCopies);
+    // What the user has begun to type is never selected away.
+    connect(copies_, &QSpinBox::textChanged, &focusAgain_, &QTimer::stop);
+}
+
+int LabelPrintDialog::Copies() const {
+    return copies_->value();
+}
+
+void LabelPrintDialog::accept() {
+    // Enter reaches here only through an enabled Print button, but a dialog without a printer
+    // must never report a print.
+    if (print_->isEnabled()) {
+        QDialog::accept();
+    }
+}
+
+void LabelPrintDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    FocusOnCopies();
+    // Once more when the window has become active, which may move the focus.
+    focusAgain_.start();
+}
+
+void LabelPrintDialog::FocusOnCopies() {
+    copies_->setFocus(Qt::OtherFocusReason);
+    copies_->selectAll();
+}
+
+bool LabelPrintDialogs::Run(QWidget* owner, int flags, const PrintTarget& target,
+                            const LabelPage& page, int& copies) {
+    LabelPrintDialog dialog(target, page, flags, owner);
+    if (dialog.exec() != QDialog::Accepted) {
+        return false;
+    }
+    copies = dialog.Copies();
+    return true;
+}
+
+}  // namespace tabrino

@@ -1,0 +1,132 @@
+#include "platform/print/PrintTarget.h"
+
+#include <QCoreApplication>
+
+#include "platform/print/CupsDriverDescription.h"
+#include "platform/print/CupsSystemImports.h"
+
+namespace tabrino {
+
+namespace {
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("PrintTarget", text);
+}
+
+// Margins of a portrait sheet as the page sees them once the content is turned a quarter turn
+// anticlockwise on it, as a printer lays out a landscape page.
+QMarginsF Turned(const QMarginsF& portrait, QPageLayout::Orientation orientation) {
+    if (orientation != QPageLayout::Landscape) {
+        return portrait;
+    }
+    return {portrait.bottom(), portrait.left(), portrait.top(), portrait.right()};
+}
+
+const PaperChoice* ListedPaper(const PrinterPapers& papers, const QPageSize& size) {
+    const QSizeF wanted = size.size(QPageSize::Point);
+    for (const PaperChoice& paper : papers.sizes) {
+        const QSizeF listed = paper.size.size(QPageSize::Point);
+        if (qAbs(listed.width() - wanted.width()) < 0.5 &&
+            qAbs(listed.height() - wanted.height()) < 0.5) {
+            return &paper;
+        }
+    }
+    return nullptr;
+}
+
+QString UserDefinedName(const QPageSize& size) {
+    const QSizeF inches = size.size(QPageSize::Inch);
+    const QSizeF millimetres = size.size(QPageSize::Millimeter);
+    return Tr("User Defined Size, %1 x %2 in (%3 x %4 mm)")
+        .arg(inches.width(), 0, 'f', 2)
+        .arg(inches.height(), 0, 'f', 2)
+        .arg(millimetres.width(), 0, 'f', 1)
+        .arg(millimetres.height(), 0, 'f', 1);
+}
+
+void TakePaper(PrintTarget& target, const PaperChoice& paper) {
+    target.pageSize = paper.size;
+    target.medium = paper.key;
+    target.paperName = paper.text;
+    target.margins = paper.margins;
+}
+
+// A medium as the scheduler names it (a PWG self-describing name such as na_letter_8.5x11in, or
+// a legacy name such as Letter), as a paper without margins.
+std::optional<PaperChoice> PaperOfMedium(const QString& medium) {
+    const QByteArray name = medium.toUtf8();
+    pwg_media_t* media = pwgMediaForPWG(name.constData());
+    if (media == nullptr) {
+        media = pwgMediaForLegacy(name.constData());
+    }
+    if (media == nullptr || media->width <= 0 || media->length <= 0) {
+        return std::nullopt;
+    }
+    // PWG sizes are in hundredths of a millimetre.
+    const QSizeF size(media->width / 100.0, media->length / 100.0);
+    const QString text = media->ppd != nullptr ? QString::fromUtf8(media->ppd) : medium;
+    return PaperChoice{medium, text, QPageSize(size, QPageSize::Millimeter, text), QMarginsF()};
+}
+
+}  // namespace
+
+QString UserDefinedMedium(const QPageSize& size) {
+    const QSizeF points = size.size(QPageSize::Point);
+    return QStringLiteral("Custom.%1x%2")
+        .arg(QString::number(points.width(), 'g', 6), QString::number(points.height(), 'g', 6));
+}
+
+PrintTarget DescribeTarget(const QString& queue, const QString& location,
+                           const std::optional<PageSetup>& setup,
+                           const std::optional<PrinterPapers>& papers,
+                           const QString& defaultMedium) {
+    PrintTarget target;
+    target.found = PrintTarget::Found::Printer;
+    target.queue = queue;
+    target.location = location;
+    if (setup && setup->pageSize.isValid()) {
+        target.orientation = setup->orientation;
+        const PaperChoice* listed = papers ? ListedPaper(*papers, setup->pageSize) : nullptr;
+        if (listed != nullptr) {
+            TakePaper(target, *listed);
+        } else {
+            target.pageSize = setup->pageSize;
+            target.medium = UserDefinedMedium(setup->pageSize);
+            target.paperName = UserDefinedName(setup->pageSize);
+            target.margins = papers ? papers->userDefinedMargins : QMarginsF();
+        }
+    } else if (papers && papers->defaultIndex >= 0 && papers->defaultIndex < papers->sizes.size()) {
+        TakePaper(target, papers->sizes.at(papers->defaultIndex));
+    } else if (const std::optional<PaperChoice> paper = PaperOfMedium(defaultMedium)) {
+        TakePaper(target, *paper);
+    }
+    target.margins = Turned(target.margins, target.orientation);
+    return target;
+}
+
+FoundTarget FindPrintTarget(http_t* http, const PageSetups& setups) {
+    FoundTarget found;
+    if (http == nullptr) {
+        found.target.found = PrintTarget::Found::NoAnswer;
+        return found;
+    }
+    // A null name: LPDEST, PRINTER, lpoptions' default, then the scheduler's default.
+    Destination dest(cupsGetNamedDest(http, nullptr, nullptr));
+    if (!dest || dest->name == nullptr || dest->name[0] == '\0') {
+        // Without any answer the connection has failed; an answer without a printer means
+        // there is no default one.
+        found.target.found = httpGetStatus(http) == HTTP_STATUS_ERROR
+                                 ? PrintTarget::Found::NoAnswer
+                                 : PrintTarget::Found::NoDefault;
+        return found;
+    }
+    const QString queue = QString::fromUtf8(dest->name);
+    const char* medium = cupsGetOption("media", dest->num_options, dest->options);
+    found.target =
+        DescribeTarget(queue, DeviceLocation(*dest), setups.For(queue), ReadDriverPapers(queue),
+                       medium != nullptr ? QString::fromUtf8(medium) : QString());
+    found.dest = std::move(dest);
+    return found;
+}
+
+}  // namespace tabrino
