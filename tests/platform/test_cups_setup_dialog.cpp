@@ -2,8 +2,6 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGroupBox>
-#include <QPainter>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -13,6 +11,7 @@
 #include <limits>
 
 #include "platform/Services.h"
+#include "platform/print/CupsLabelJobs.h"
 #include "platform/print/CupsSystemImports.h"
 #include "platform/print/PageSetups.h"
 #include "platform/print/PrinterSetupDialog.h"
@@ -73,6 +72,20 @@ void SetUpForLabels(PrinterSetupDialog& dialog) {
     TypeInto(Find<QSpinBox>(dialog, "width"), QStringLiteral("300"));
     TypeInto(Find<QSpinBox>(dialog, "length"), QStringLiteral("300"));
     Press(dialog, QDialogButtonBox::Ok);
+}
+
+// What Print Label does with the default queue and the set-up kept for it: one copy of a
+// one-line label; the target it printed on.
+PrintTarget PrintOneLabel(const PageSetups& setups) {
+    CupsLabelPrinter printer(setups);
+    const std::unique_ptr<LabelJobs> jobs = printer.Open();
+    const LabelPage page{PrintedLine{.text = QStringLiteral("Tabrino label"),
+                                     .face = QStringLiteral("DejaVu Sans"),
+                                     .size = 12}};
+    if (!jobs->Target().HasPrinter() || !jobs->Render(page) || !jobs->SendCopy(1, 1)) {
+        return {};
+    }
+    return jobs->Target();
 }
 
 }  // namespace
@@ -168,21 +181,9 @@ void TestCupsSetupDialog::userDefinedSizeMakesLabelSizedPagesOnThatQueue() {
     QVERIFY(setup.has_value());
     QCOMPARE(setup->orientation, QPageLayout::Portrait);
 
-    // What the printing code does with a queue: a QPrinter for it, with the kept set-up.
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPrinterName(queue);
-    QCOMPARE(printer.printerName(), queue);
-    printer.setPageSize(setup->pageSize);
-    printer.setPageOrientation(setup->orientation);
-    QCOMPARE(printer.pageLayout().fullRect(QPageLayout::Inch).size(), QSizeF(3.0, 3.0));
-
+    // What Print Label does with the default queue and the kept set-up.
     const int jobsBefore = static_cast<int>(cups_.JobFiles().size());
-    {
-        QPainter painter;
-        QVERIFY(painter.begin(&printer));
-        painter.drawText(QPointF(100, 200), QStringLiteral("Tabrino label"));
-        QVERIFY(painter.end());
-    }
+    QCOMPARE(PrintOneLabel(setups_).pageSize.size(QPageSize::Inch), QSizeF(3.0, 3.0));
     QVERIFY(cups_.WaitForJobs(jobsBefore + 1));
     const QString job = cups_.JobFiles().constLast();
     const QMap<QString, QString> info = cups_.PdfInfo(job);
@@ -425,23 +426,14 @@ void TestCupsSetupDialog::labelSizeOnADriverlessQueueReachesTheJob() {
     QVERIFY(cups_.SetDefault(queue));
     WhenTheDialogOpens(SetUpForLabels);
     Configure();
-    QVERIFY(cups_.SetDefault(test::CupsScheduler::Queue()));
     const std::optional<PageSetup> setup = setups_.For(queue);
     QVERIFY(setup.has_value());
     QCOMPARE(setup->pageSize.size(QPageSize::Inch), QSizeF(3.0, 3.0));
 
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPrinterName(queue);
-    QCOMPARE(printer.printerName(), queue);
-    printer.setPageSize(setup->pageSize);
-    printer.setPageOrientation(setup->orientation);
     const qsizetype jobsBefore = cups_.JobFiles().size();
-    {
-        QPainter painter;
-        QVERIFY(painter.begin(&printer));
-        painter.drawText(QPointF(100, 200), QStringLiteral("Tabrino label"));
-        QVERIFY(painter.end());
-    }
+    const PrintTarget target = PrintOneLabel(setups_);
+    QVERIFY(cups_.SetDefault(test::CupsScheduler::Queue()));
+    QCOMPARE(target.queue, queue);
     // The driverless queue keeps the job as it came, and hands it on to the queue it prints on.
     QVERIFY(cups_.WaitForJobs(static_cast<int>(jobsBefore) + 1));
     const QString job = cups_.JobFiles().at(jobsBefore);

@@ -17,7 +17,7 @@ namespace tabrino::test {
 //
 //     test::CupsScheduler cups_;             // a member of the test class
 //     if (!cups_.Start()) TABRINO_SKIP_OR_FAIL(cups_.Error());   // in initTestCase
-//     ... QPrinter printer; printer.setPrinterName(cups_.Queue()); paint a page ...
+//     ... print a label on cups_.Queue() (it is the default destination) ...
 //     QVERIFY(cups_.WaitForJobs(1));
 //     const QString job = cups_.JobFiles().constLast();
 //     QCOMPARE(cups_.PdfInfo(job).value("Page size"), QStringLiteral("216 x 216 pts"));

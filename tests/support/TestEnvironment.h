@@ -8,8 +8,8 @@ namespace tabrino::test {
 bool UnderCi();
 
 // Points this process's printing at a scheduler socket in `home` that nothing listens on, and
-// HOME at `home`, so Qt's printer look-ups never reach the machine's own printers. Call it
-// before the first QPrinter or CUPS call.
+// HOME at `home`, so no printer look-up reaches the machine's own printers. Call it
+// before the first CUPS call.
 void IsolateFromMachinePrinters(const QString& home);
 
 // Skips the current Qt test loudly with `reason`, or fails it under CI.
