@@ -7,7 +7,7 @@
 #include "fonts/ChooseLineFont.h"
 #include "mainwindow/CharacterMap.h"
 #include "mainwindow/EditCommands.h"
-#include "mainwindow/Form1.h"
+#include "mainwindow/MainWindow.h"
 #include "platform/SystemImports.h"
 #include "platform/desktop/Bell.h"
 #include "printerconfig/ConfigurePrinter.h"
@@ -19,17 +19,17 @@ namespace tabrino {
 
 namespace {
 
-void SetFonts(Form1& form) {
+void SetFonts(MainWindow& form) {
     ChooseLineFont(form, form.CurrentLine());
 }
 
-void EditMenu(Form1& form, int index) {
+void EditMenu(MainWindow& form, int index) {
     if (form.Outside().clipboard != nullptr) {
         EditCommand(form, *form.Outside().clipboard, index);
     }
 }
 
-void CharacterMap(Form1& form) {
+void CharacterMap(MainWindow& form) {
     const Services& outside = form.Outside();
     if (outside.processes != nullptr && outside.bell != nullptr && outside.messages != nullptr) {
         StartCharacterMap(*outside.processes, *outside.bell, *outside.messages, &form);
@@ -40,7 +40,7 @@ void CharacterMap(Form1& form) {
 
 }  // namespace
 
-void ConnectMainWindowCommands(Form1& form, WindowSet& windows) {
+void ConnectMainWindowCommands(MainWindow& form, WindowSet& windows) {
     const MainWindowElements& e = form.Elements();
     QObject::connect(&e.mnuNew, &QAction::triggered, &form, [&form] { form.New(); });
     QObject::connect(&e.mnuAbout, &QAction::triggered, &form,

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 
 #include "app/MainWindowCommands.h"
-#include "mainwindow/Form1.h"
+#include "mainwindow/MainWindow.h"
 
 namespace tabrino {
 
@@ -15,12 +15,12 @@ void WindowSet::Start() {
 }
 
 void WindowSet::ShowMainWindow() {
-    if (Form1* open = MainWindow()) {
+    if (MainWindow* open = Main()) {
         open->raise();
         open->activateWindow();
         return;
     }
-    main_ = new Form1(services_);
+    main_ = new MainWindow(services_);
     ConnectMainWindowCommands(*main_, *this);
     main_->Open();
 }
@@ -39,7 +39,7 @@ void WindowSet::ShowAboutWindow() {
 void WindowSet::ShowInstructions() {
     // Parented to the main window so that it stands above it; it is still a window of its own,
     // centred on the screen, and exec() destroys it when it closes.
-    instructions_ = new InstructionsWindow(MainWindow());
+    instructions_ = new InstructionsWindow(Main());
     instructions_->RunOpeningSteps();
     instructions_->exec();
 }

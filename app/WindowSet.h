@@ -5,7 +5,7 @@
 
 #include "auxwindows/AboutWindow.h"
 #include "auxwindows/InstructionsWindow.h"
-#include "mainwindow/Form1.h"
+#include "mainwindow/MainWindow.h"
 #include "platform/Services.h"
 
 namespace tabrino {
@@ -21,7 +21,7 @@ public:
     // Program start: the About window alone. The main window waits for its OK.
     void Start();
 
-    Form1* MainWindow() const { return Open(main_); }
+    MainWindow* Main() const { return Open(main_); }
     AboutWindow* About() const { return Open(about_); }
     InstructionsWindow* Instructions() const { return Open(instructions_); }
 
@@ -45,7 +45,7 @@ private:
     }
 
     Services services_;
-    QPointer<Form1> main_;
+    QPointer<MainWindow> main_;
     QPointer<AboutWindow> about_;
     QPointer<InstructionsWindow> instructions_;
 };

@@ -20,9 +20,9 @@ AboutWindow::AboutWindow(QWidget* parent)
     PresentAsDialog(*this);
     // The frames take turns every 800 and 750 ms; a coarse timer would let those wander by 5%,
     // enough to make some 800 ms turns shorter than some 750 ms ones.
-    timer1_.setTimerType(Qt::PreciseTimer);
-    timer1_.setInterval(kFirstTickInterval);
-    connect(&timer1_, &QTimer::timeout, this, &AboutWindow::Tick);
+    animationTimer_.setTimerType(Qt::PreciseTimer);
+    animationTimer_.setInterval(kFirstTickInterval);
+    connect(&animationTimer_, &QTimer::timeout, this, &AboutWindow::Tick);
     connect(&elements_.Command1, &QPushButton::clicked, this, &AboutWindow::Ok);
 }
 
@@ -37,7 +37,7 @@ void AboutWindow::Open(QSize screenTwips) {
     show();
     activateWindow();
     elements_.Command1.setFocus(Qt::OtherFocusReason);
-    timer1_.start();
+    animationTimer_.start();
 }
 
 void AboutWindow::RunOpeningSteps(QSize screenTwips) {
@@ -56,11 +56,11 @@ void AboutWindow::Tick() {
     // The first tick comes at the creation interval of 2000 ms. The step is chosen by "not 800",
     // so that tick already moves the strip: Image2 comes to the front two seconds after opening,
     // and from then on the frames take turns, Image2 for 800 ms and Image1 for 750 ms.
-    if (timer1_.interval() != kStripShownInterval) {
-        timer1_.setInterval(kStripShownInterval);
+    if (animationTimer_.interval() != kStripShownInterval) {
+        animationTimer_.setInterval(kStripShownInterval);
         canvas_->BringToFront(elements_.stripFrame2);
     } else {
-        timer1_.setInterval(kStripHomeInterval);
+        animationTimer_.setInterval(kStripHomeInterval);
         canvas_->SendToBack(elements_.stripFrame2);
         canvas_->BringToFront(elements_.stripFrame1);
     }
@@ -76,7 +76,7 @@ void AboutWindow::Ok() {
 }
 
 void AboutWindow::closeEvent(QCloseEvent* event) {
-    timer1_.stop();
+    animationTimer_.stop();
     QWidget::closeEvent(event);
 }
 

@@ -26,7 +26,7 @@ public:
     // Hourglass, close and destroy this window, then Dismissed.
     void Ok();
 
-    QTimer& Timer1() { return timer1_; }
+    QTimer& AnimationTimer() { return animationTimer_; }
     FormCanvas& Canvas() const { return *canvas_; }
     const AboutWindowElements& Elements() const { return elements_; }
     QPushButton& OkButton() const { return elements_.Command1; }
@@ -44,7 +44,7 @@ private:
 
     FormCanvas* canvas_;
     AboutWindowElements elements_;
-    QTimer timer1_;
+    QTimer animationTimer_;
 };
 
 }  // namespace tabrino

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "app/RealServices.h"
-#include "mainwindow/Form1.h"
-#include "platform/CommonDialog.h"
+#include "mainwindow/MainWindow.h"
+#include "platform/CommonDialogs.h"
 #include "platform/Messages.h"
 #include "platform/SystemImports.h"
 #include "platform/print/LabelRenderer.h"
@@ -84,7 +84,7 @@ const char* const kLines[kLineCount] = {"Tabrino 1.0",
                                         "3 1/2 inch",
                                         "December 2026"};
 
-double TabrinoMs(Form1& form, Copies& dialog, int copies) {
+double TabrinoMs(MainWindow& form, Copies& dialog, int copies) {
     dialog.count = copies;
     QElapsedTimer timer;
     timer.start();
@@ -182,7 +182,7 @@ int main(int argc, char* argv[]) {
     services.messages = &messages;
     services.imports = &setUp;
     services.printDialog = &copies;
-    Form1 form(services);
+    MainWindow form(services);
     form.Open();
     LabelPage page;
     for (int i = 0; i < kLineCount; ++i) {

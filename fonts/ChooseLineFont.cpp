@@ -2,12 +2,12 @@
 
 #include <QLineEdit>
 
-#include "mainwindow/Form1.h"
+#include "mainwindow/MainWindow.h"
 
 namespace tabrino {
 
-void ChooseLineFont(Form1& form, int line) {
-    CommonDialog& dialog = form.CMDialog1();
+void ChooseLineFont(MainWindow& form, int line) {
+    CommonDialogs& dialog = form.Dialogs();
     // The dialog starts from the choice that selecting the line loaded into it.
     if (!dialog.ShowFont(&form, {.flags = FontDialogFlag::ScreenFonts | FontDialogFlag::Effects,
                                  .cancelError = true})) {

@@ -9,7 +9,7 @@
 #include "FuzzApplication.h"
 #include "FuzzCheck.h"
 #include "mainwindow/EditCommands.h"
-#include "mainwindow/Form1.h"
+#include "mainwindow/MainWindow.h"
 #include "platform/desktop/Clipboard.h"
 
 namespace {
@@ -48,10 +48,10 @@ void CheckOneLineText(const QString& input, qsizetype room, bool wholePairs) {
     }
 }
 
-Form1& FuzzWindow() {
+MainWindow& FuzzWindow() {
     static Services services;
-    static Form1* form = [] {
-        auto* f = new Form1(services);
+    static MainWindow* form = [] {
+        auto* f = new MainWindow(services);
         f->Open();
         return f;
     }();
@@ -59,7 +59,7 @@ Form1& FuzzWindow() {
 }
 
 void CheckPaste(const QString& input, int lineIndex, int selectionStart, int selectionLength) {
-    Form1& form = FuzzWindow();
+    MainWindow& form = FuzzWindow();
     for (int i = 0; i < kLineCount; ++i) {
         form.Line(i).SetText(QStringLiteral("line %1 text").arg(i + 1));
     }

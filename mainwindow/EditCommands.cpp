@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <algorithm>
 
-#include "mainwindow/Form1.h"
+#include "mainwindow/MainWindow.h"
 #include "platform/desktop/Clipboard.h"
 
 namespace tabrino {
@@ -90,7 +90,7 @@ QString OneLineText(QStringView text, qsizetype room) {
     return line;
 }
 
-void EditCommand(Form1& form, Clipboard& clipboard, int index) {
+void EditCommand(MainWindow& form, Clipboard& clipboard, int index) {
     QLineEdit& field = form.Line(form.CurrentLine()).Field();
     switch (index) {
         case kEditCut:

@@ -8,7 +8,7 @@ class QLineEdit;
 
 namespace tabrino {
 
-class Form1;
+class MainWindow;
 class Clipboard;
 
 inline constexpr int kEditCut = 0;
@@ -21,7 +21,7 @@ inline constexpr int kEditPaste = 2;
 //    is selected; Cut then deletes the selection.
 //  - Paste replaces the selection (or inserts at the caret) with the clipboard's text as
 //    OneLineText makes it; a clipboard without text deletes the selection.
-void EditCommand(Form1& form, Clipboard& clipboard, int index);
+void EditCommand(MainWindow& form, Clipboard& clipboard, int index);
 
 // Puts `text` into the line as Paste does: in place of the selection, or at the caret, made one
 // line by OneLineText and cut to the room the line has left.

@@ -13,14 +13,14 @@
 #include <QPointer>
 
 #include "mainwindow/EditCommands.h"
-#include "mainwindow/Form1.h"
+#include "mainwindow/MainWindow.h"
 #include "platform/desktop/Clipboard.h"
 
 namespace tabrino {
 
 namespace {
 
-QLineEdit* LineOf(Form1& form, QObject* object) {
+QLineEdit* LineOf(MainWindow& form, QObject* object) {
     for (int i = 0; i < kLineCount; ++i) {
         if (&form.Line(i).Field() == object) {
             return &form.Line(i).Field();
@@ -57,7 +57,7 @@ bool HasControlCharacter(const QString& text) {
 
 }  // namespace
 
-LineClipboard::LineClipboard(Form1& form) : QObject(&form), form_(form) {
+LineClipboard::LineClipboard(MainWindow& form) : QObject(&form), form_(form) {
     for (int i = 0; i < kLineCount; ++i) {
         QLineEdit& field = form.Line(i).Field();
         field.installEventFilter(this);

@@ -9,7 +9,7 @@ class QFocusEvent;
 
 namespace tabrino {
 
-class Form1;
+class MainWindow;
 
 // Every way text reaches a line from outside or leaves it for the clipboard, brought under the
 // Edit commands, so that what a line holds obeys the one-line rule (no line breaks, no control
@@ -25,7 +25,7 @@ class LineClipboard : public QObject {
     Q_OBJECT
 public:
     // Watches the eight lines of `form`; it must be the last event filter installed on them.
-    explicit LineClipboard(Form1& form);
+    explicit LineClipboard(MainWindow& form);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -37,7 +37,7 @@ private:
     bool DropAsOneLine(QLineEdit& field, QDropEvent& event);
     void Edit(int index);
 
-    Form1& form_;
+    MainWindow& form_;
     bool resending_ = false;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwindow/Form1Definition.h"
+#include "mainwindow/MainWindowDefinition.h"
 #include "platform/form/ElementLookup.h"
 
 class QAction;
@@ -42,7 +42,7 @@ struct MainWindowElements {
     ElementArray<QAction, 3> mnuEditItem;  // Cut, Copy, Paste
 };
 
-// Looks up the main window's elements in a canvas and menu bar built from Form1Definition().
+// Looks up the main window's elements in a canvas and menu bar built from MainWindowDefinition().
 MainWindowElements LookUpMainWindowElements(const FormCanvas& canvas, const MenuActions& menus);
 
 }  // namespace tabrino

@@ -1,12 +1,12 @@
 #include "printing/ExitCommand.h"
 
-#include "mainwindow/Form1.h"
+#include "mainwindow/MainWindow.h"
 #include "printerconfig/ConfigurePrinter.h"
 #include "printing/Prompts.h"
 
 namespace tabrino {
 
-void Exit(Form1& form, const EndProgram& endProgram) {
+void Exit(MainWindow& form, const EndProgram& endProgram) {
     if (form.PrinterSetForLabels()) {
         form.ShowLines(Visibility::Hidden);
         ShowResetPrompt(form);

@@ -4,7 +4,7 @@
 
 namespace tabrino {
 
-class Form1;
+class MainWindow;
 
 // Ends the program: every window closes.
 using EndProgram = std::function<void()>;
@@ -12,6 +12,6 @@ using EndProgram = std::function<void()>;
 // The Exit command. After a Print Label that took the user through the printer's set-up, the
 // lines give way to the reset prompt and the set-up dialog opens once more; then the program ends.
 // The prompt stays up until the window is gone.
-void Exit(Form1& form, const EndProgram& endProgram);
+void Exit(MainWindow& form, const EndProgram& endProgram);
 
 }  // namespace tabrino

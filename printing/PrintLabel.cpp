@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "mainwindow/Form1.h"
+#include "mainwindow/MainWindow.h"
 #include "platform/LabelPrinting.h"
 #include "platform/Messages.h"
 #include "platform/desktop/Screen.h"
@@ -30,7 +30,7 @@ bool IsPrintable(const QString& text) {
 }
 
 // The eight lines as they go on paper, each in its own font and colour.
-LabelPage PageOf(Form1& form) {
+LabelPage PageOf(MainWindow& form) {
     LabelPage page;
     for (int i = 0; i < kLineCount; ++i) {
         const LabelLine& line = form.Line(i);
@@ -47,7 +47,7 @@ LabelPage PageOf(Form1& form) {
 
 // The set-up prompt around the printer's own set-up dialog; afterwards the printer counts as
 // set up for labels, whatever the user chose there.
-PrinterSetup SetUpPrinterForLabels(Form1& form) {
+PrinterSetup SetUpPrinterForLabels(MainWindow& form) {
     form.ShowLines(Visibility::Hidden);
     ShowSetupPrompt(form);
     // Painted now: without a printer no dialog follows, and the prompt would go unseen.
@@ -62,8 +62,8 @@ PrinterSetup SetUpPrinterForLabels(Form1& form) {
 
 // The copies chosen in the Print dialog for `target`, or nothing on a cancel (reported as a
 // failure).
-bool AskForCopies(Form1& form, const PrintTarget& target, const LabelPage& page, int& copies) {
-    CommonDialog& dialog = form.CMDialog1();
+bool AskForCopies(MainWindow& form, const PrintTarget& target, const LabelPage& page, int& copies) {
+    CommonDialogs& dialog = form.Dialogs();
     dialog.cancelError = true;
     dialog.flags = kPrintLabelDialogFlags;
     dialog.printTarget = target;
@@ -91,7 +91,7 @@ int PrintCopies(LabelJobs& jobs, const LabelPage& page, int copies) {
 }
 
 // Tells the user how many copies reached which printer, and why the others did not.
-void ReportShortfall(Form1& form, const PrintTarget& target, int printed, int copies,
+void ReportShortfall(MainWindow& form, const PrintTarget& target, int printed, int copies,
                      const QString& why) {
     Messages* messages = form.Outside().messages;
     if (messages == nullptr) {
@@ -116,7 +116,7 @@ void ReportShortfall(Form1& form, const PrintTarget& target, int printed, int co
     messages->Tell(&form, Tr("Print Label"), text);
 }
 
-void EndPrintLabel(Form1& form) {
+void EndPrintLabel(MainWindow& form) {
     form.SetMousePointer(Pointer::Default);
     HidePrompt(form);
     form.ShowLines(Visibility::Shown);
@@ -124,7 +124,7 @@ void EndPrintLabel(Form1& form) {
 
 }  // namespace
 
-bool HoldsPrintableText(Form1& form) {
+bool HoldsPrintableText(MainWindow& form) {
     bool printable = false;
     for (int i = 0; i < kLineCount; ++i) {
         printable = printable || IsPrintable(form.Line(i).Text());
@@ -132,7 +132,7 @@ bool HoldsPrintableText(Form1& form) {
     return printable;
 }
 
-int PrintLabel(Form1& form) {
+int PrintLabel(MainWindow& form) {
     form.SetMousePointer(Pointer::Hourglass);
     if (!HoldsPrintableText(form)) {
         ShowEmptyLabelNotice(form);

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/CommonDialog.h"
+#include "platform/CommonDialogs.h"
 
 namespace tabrino {
 
-class Form1;
+class MainWindow;
 
 // Print dialog flags of Print Label: all pages, no print-to-file box, no page numbers, no
 // selection.
@@ -15,7 +15,7 @@ static_assert(kPrintLabelDialogFlags == 1048588);
 // True when some line holds a character above the blank (code 32), characters above 127
 // included. Control characters (below 32, which a line only gets by pasting) print nothing
 // visible, so a label holding nothing else counts as empty.
-bool HoldsPrintableText(Form1& form);
+bool HoldsPrintableText(MainWindow& form);
 
 // The Print Label command: the emptiness check, the set-up prompt with the printer's set-up
 // dialog, then the print target found once (the default printer with the paper its set-up
@@ -24,6 +24,6 @@ bool HoldsPrintableText(Form1& form);
 // dialog ends quietly; when fewer copies were accepted than chosen, a message tells how many
 // reached which printer and why the rest did not. Either way the window comes back as it was.
 // Returns the number of copies the scheduler accepted.
-int PrintLabel(Form1& form);
+int PrintLabel(MainWindow& form);
 
 }  // namespace tabrino

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <array>
 
-#include "mainwindow/Form1.h"
+#include "mainwindow/MainWindow.h"
 #include "platform/desktop/Bell.h"
 #include "platform/form/CanvasAccessibility.h"
 #include "platform/form/FormCanvas.h"
@@ -18,22 +18,22 @@ namespace {
 constexpr QChar kLineFeed(10);
 constexpr QChar kCarriageReturn(13);
 
-DrawnElement& Panel(Form1& form) {
+DrawnElement& Panel(MainWindow& form) {
     return form.Elements().messagePanel;
 }
 
-DrawnElement& Notice(Form1& form) {
+DrawnElement& Notice(MainWindow& form) {
     return form.Elements().emptyLabelNotice;
 }
 
-std::array<QPushButton*, 3> Buttons(Form1& form) {
+std::array<QPushButton*, 3> Buttons(MainWindow& form) {
     const MainWindowElements& e = form.Elements();
     return {&e.cmdFonts, &e.cmdPrint, &e.cmdCharmap};
 }
 
 // A focused button that gives way would pass the focus on to the line after it in the tab order,
 // which would select that line; the focus goes back to the selected line instead.
-void KeepSelectedLineOnHiding(Form1& form) {
+void KeepSelectedLineOnHiding(MainWindow& form) {
     for (QPushButton* button : Buttons(form)) {
         if (button->hasFocus()) {
             form.Line(form.CurrentLine()).Field().setFocus(Qt::OtherFocusReason);
@@ -42,13 +42,13 @@ void KeepSelectedLineOnHiding(Form1& form) {
     }
 }
 
-void ShowButtons(Form1& form, bool visible) {
+void ShowButtons(MainWindow& form, bool visible) {
     for (QPushButton* button : Buttons(form)) {
         button->setVisible(visible);
     }
 }
 
-void ShowCurrentFontBox(Form1& form, bool visible) {
+void ShowCurrentFontBox(MainWindow& form, bool visible) {
     const MainWindowElements& e = form.Elements();
     for (DrawnElement* label : {&e.fontSample, &e.fontDescription, &e.fontCaption}) {
         label->SetVisible(visible);
@@ -57,7 +57,7 @@ void ShowCurrentFontBox(Form1& form, bool visible) {
 
 }  // namespace
 
-void ShowSetupPrompt(Form1& form) {
+void ShowSetupPrompt(MainWindow& form) {
     DrawnElement& panel = Panel(form);
     // The paper-size line keeps its three leading blanks.
     // The field names are the set-up dialog's own labels: a translation names them as the
@@ -76,7 +76,7 @@ void ShowSetupPrompt(Form1& form) {
     AnnounceElement(form.Canvas(), panel);
 }
 
-void ShowResetPrompt(Form1& form) {
+void ShowResetPrompt(MainWindow& form) {
     DrawnElement& panel = Panel(form);
     // Two empty text lines put the sentence on the panel's third line.
     panel.SetCaption(QString(2, kCarriageReturn) +
@@ -86,11 +86,11 @@ void ShowResetPrompt(Form1& form) {
     AnnounceElement(form.Canvas(), panel);
 }
 
-void HidePrompt(Form1& form) {
+void HidePrompt(MainWindow& form) {
     Panel(form).SetVisible(false);
 }
 
-void ShowEmptyLabelNotice(Form1& form) {
+void ShowEmptyLabelNotice(MainWindow& form) {
     Notice(form).SetVisible(true);
     if (Bell* bell = form.Outside().bell) {
         bell->Beep();
@@ -101,21 +101,21 @@ void ShowEmptyLabelNotice(Form1& form) {
     ShowCurrentFontBox(form, false);
 }
 
-void DismissEmptyLabelNotice(Form1& form) {
+void DismissEmptyLabelNotice(MainWindow& form) {
     // The Current Font labels kept their content while hidden.
     ShowCurrentFontBox(form, true);
     Notice(form).SetVisible(false);
     ShowButtons(form, true);
 }
 
-void ConnectEmptyLabelNotice(Form1& form) {
+void ConnectEmptyLabelNotice(MainWindow& form) {
     QObject::connect(&form.Canvas(), &FormCanvas::DrawnElementClicked, &form,
                      [&form](const DrawnElement* clicked) {
                          if (clicked == &Notice(form)) {
                              DismissEmptyLabelNotice(form);
                          }
                      });
-    QObject::connect(&form, &Form1::KeyDownInLine, &form, [&form](int /*index*/) {
+    QObject::connect(&form, &MainWindow::KeyDownInLine, &form, [&form](int /*index*/) {
         if (Notice(form).IsVisible()) {
             DismissEmptyLabelNotice(form);
         }

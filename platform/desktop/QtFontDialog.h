@@ -3,7 +3,7 @@
 #include <QColor>
 #include <span>
 
-#include "platform/CommonDialog.h"
+#include "platform/CommonDialogs.h"
 
 namespace tabrino {
 

@@ -4,7 +4,7 @@
 #include <QImage>
 #include <QTimer>
 
-#include "platform/CommonDialog.h"
+#include "platform/CommonDialogs.h"
 #include "platform/LabelPrinting.h"
 
 class QLabel;

@@ -9,7 +9,7 @@
 #include "app/WindowSet.h"
 #include "auxwindows/AboutWindow.h"
 #include "auxwindows/InstructionsWindow.h"
-#include "mainwindow/Form1.h"
+#include "mainwindow/MainWindow.h"
 #include "platform/form/FormCanvas.h"
 #include "support/MainWindowFixture.h"
 #include "support/ModalDialog.h"
@@ -25,7 +25,7 @@ constexpr int kSettleMs = 150;
 // I instructions, A About), "start" before anything opened.
 QString StateOf(const WindowSet& windows) {
     QString state;
-    if (windows.MainWindow() != nullptr) {
+    if (windows.Main() != nullptr) {
         state += QLatin1Char('M');
     }
     if (windows.Instructions() != nullptr) {
@@ -63,7 +63,7 @@ void WhenInstructionsOpen(const std::function<void()>& inside) {
 void ChooseAbout(
     WindowSet& windows, const std::function<void()>& inside = [] {}) {
     WhenInstructionsOpen(inside);
-    windows.MainWindow()->Elements().mnuAbout.trigger();
+    windows.Main()->Elements().mnuAbout.trigger();
 }
 
 // Runs `event` inside the application's event loop, where the program may end by itself, and
@@ -187,7 +187,7 @@ void WindowSetTest::stateTable() {
         } else if (event == QLatin1String("Exit")) {
             windows.EndProgram();
         } else if (event == QLatin1String("main closed")) {
-            windows.MainWindow()->close();
+            windows.Main()->close();
         }
     });
 
@@ -201,47 +201,47 @@ void WindowSetTest::stateTable() {
     QCOMPARE(reached, to);
     if (to == QLatin1String("ended")) {
         QCOMPARE(VisibleWindowsOf<QWidget>(), 0);
-        QVERIFY(windows.MainWindow() == nullptr && windows.About() == nullptr);
+        QVERIFY(windows.Main() == nullptr && windows.About() == nullptr);
     }
     QVERIFY(VisibleWindowsOf<AboutWindow>() <= 1);
-    QVERIFY(VisibleWindowsOf<Form1>() <= 1);
+    QVERIFY(VisibleWindowsOf<MainWindow>() <= 1);
 }
 
 void WindowSetTest::aboutChosenTwiceKeepsOneRunningAnimation() {
     WindowSet windows({});
     Reach(windows, QStringLiteral("MA"));
     QPointer<AboutWindow> about = windows.About();
-    about->Timer1().stop();
+    about->AnimationTimer().stop();
     about->Tick();  // Image2 in front, 800 ms
     const auto frontBefore = about->Canvas().FrontToBack();
 
-    about->Timer1().start();
+    about->AnimationTimer().start();
     ChooseAbout(windows);
     QCOMPARE(StateOf(windows), QStringLiteral("MA"));
     QCOMPARE(windows.About(), about.data());
     QCOMPARE(VisibleWindowsOf<AboutWindow>(), 1);
     // Not opened afresh: the animation goes on where it was, the maker box stays filled.
-    QCOMPARE(about->Timer1().interval(), 800);
-    QVERIFY(about->Timer1().isActive());
+    QCOMPARE(about->AnimationTimer().interval(), 800);
+    QVERIFY(about->AnimationTimer().isActive());
     QCOMPARE(about->Canvas().FrontToBack(), frontBefore);
 }
 
 void WindowSetTest::okWithTheMainWindowOpenOpensNoSecondOne() {
     WindowSet windows({});
     Reach(windows, QStringLiteral("MA"));
-    QPointer<Form1> main = windows.MainWindow();
+    QPointer<MainWindow> main = windows.Main();
     main->Line(3).SetText(QStringLiteral("kept"));
     windows.About()->OkButton().click();
     SettleDeletions();
-    QCOMPARE(windows.MainWindow(), main.data());
-    QCOMPARE(VisibleWindowsOf<Form1>(), 1);
+    QCOMPARE(windows.Main(), main.data());
+    QCOMPARE(VisibleWindowsOf<MainWindow>(), 1);
     QCOMPARE(main->Line(3).Text(), QStringLiteral("kept"));
 }
 
 void WindowSetTest::frameCloseWithAboutOpenThenOkGivesAFreshMainWindow() {
     WindowSet windows({});
     Reach(windows, QStringLiteral("MA"));
-    QPointer<Form1> first = windows.MainWindow();
+    QPointer<MainWindow> first = windows.Main();
     for (int i = 0; i < kLineCount; ++i) {
         first->Line(i).SetText(QStringLiteral("line %1").arg(i));
     }
@@ -252,7 +252,7 @@ void WindowSetTest::frameCloseWithAboutOpenThenOkGivesAFreshMainWindow() {
 
     windows.About()->OkButton().click();
     SettleDeletions();
-    Form1* second = windows.MainWindow();
+    MainWindow* second = windows.Main();
     QVERIFY(second != nullptr);
     QCOMPARE(StateOf(windows), QStringLiteral("M"));
     for (int i = 0; i < kLineCount; ++i) {
@@ -263,7 +263,7 @@ void WindowSetTest::frameCloseWithAboutOpenThenOkGivesAFreshMainWindow() {
 void WindowSetTest::ctrlAShowsTheInstructionsThenTheAboutWindow() {
     WindowSet windows({});
     Reach(windows, QStringLiteral("M"));
-    Form1* main = windows.MainWindow();
+    MainWindow* main = windows.Main();
     QApplication::setActiveWindow(main);
     QVERIFY(QTest::qWaitForWindowActive(main));
     QString seenInside;
@@ -284,7 +284,7 @@ void WindowSetTest::ctrlAShowsTheInstructionsThenTheAboutWindow() {
 void WindowSetTest::endProgramClosesEveryWindow() {
     WindowSet windows({});
     Reach(windows, QStringLiteral("MA"));
-    QPointer<Form1> main = windows.MainWindow();
+    QPointer<MainWindow> main = windows.Main();
     QPointer<AboutWindow> about = windows.About();
     windows.EndProgram();  // outside an event loop: nothing to quit, but every window goes
     SettleDeletions();

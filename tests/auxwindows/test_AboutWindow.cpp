@@ -37,7 +37,7 @@ struct OpenedAbout {
     OpenedAbout() {
         window = new AboutWindow;
         window->Open();
-        window->Timer1().stop();
+        window->AnimationTimer().stop();
     }
     ~OpenedAbout() { delete window.data(); }
     QPointer<AboutWindow> window;
@@ -98,8 +98,8 @@ void AboutWindowTest::openingStepsPlaceTheWindowAndTheFrames() {
     QVERIFY(e.makerBox.Caption().isEmpty());
     QCOMPARE(e.stripFrame2.Left(), 4335);
     QCOMPARE(e.stripFrame2.Top(), 4740);
-    QCOMPARE(window.Timer1().interval(), kFirstTickInterval);
-    QVERIFY(!window.Timer1().isActive());
+    QCOMPARE(window.AnimationTimer().interval(), kFirstTickInterval);
+    QVERIFY(!window.AnimationTimer().isActive());
 
     window.Open();
     QVERIFY(window.isVisible());
@@ -110,8 +110,8 @@ void AboutWindowTest::openingStepsPlaceTheWindowAndTheFrames() {
     QCOMPARE(e.stripFrame2.PixelRect(), e.stripFrame1.PixelRect());
     QCOMPARE(StackPosition(window, e.stripFrame1), 0);
     QCOMPARE(FrontPictureOverImage1(window), &e.stripFrame1);
-    QVERIFY(window.Timer1().isActive());
-    QCOMPARE(window.Timer1().interval(), kFirstTickInterval);
+    QVERIFY(window.AnimationTimer().isActive());
+    QCOMPARE(window.AnimationTimer().interval(), kFirstTickInterval);
 }
 
 void AboutWindowTest::openingCentresOnAnyScreen_data() {
@@ -183,7 +183,7 @@ void AboutWindowTest::ticksAlternateTheFrames() {
                              {750, image1}, {800, image2}, {750, image1}};
     for (const Step& step : expected) {
         window.Tick();
-        QCOMPARE(window.Timer1().interval(), step.interval);
+        QCOMPARE(window.AnimationTimer().interval(), step.interval);
         QCOMPARE(FrontPictureOverImage1(window), step.front);
         if (step.interval == 750) {
             // Image2 went to the very back: behind the large picture, not just behind Image1.
@@ -199,12 +199,12 @@ void AboutWindowTest::timerDrivesTheFirstTick() {
     AboutWindow window;
     // A coarse timer lets the 800 and 750 ms turns wander by 5% each way, so that some
     // 800 ms turns come out shorter than some 750 ms ones.
-    QCOMPARE(window.Timer1().timerType(), Qt::PreciseTimer);
+    QCOMPARE(window.AnimationTimer().timerType(), Qt::PreciseTimer);
     window.Open();
     QCOMPARE(FrontPictureOverImage1(window), &window.Elements().stripFrame1);
-    QTRY_COMPARE_WITH_TIMEOUT(window.Timer1().interval(), kStripShownInterval, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(window.AnimationTimer().interval(), kStripShownInterval, 15000);
     QCOMPARE(FrontPictureOverImage1(window), &window.Elements().stripFrame2);
-    QVERIFY(window.Timer1().isActive());
+    QVERIFY(window.AnimationTimer().isActive());
 }
 
 void AboutWindowTest::okClosesWithHourglassAndAsksForTheMainWindow_data() {
@@ -229,7 +229,7 @@ void AboutWindowTest::okClosesWithHourglassAndAsksForTheMainWindow() {
     connect(window, &AboutWindow::Dismissed, this, [&] {
         hiddenWhenAsked = !window->isVisible();
         cursorWhenAsked = window->cursor().shape();
-        timerRunningWhenAsked = window->Timer1().isActive();
+        timerRunningWhenAsked = window->AnimationTimer().isActive();
     });
     if (key == 0) {
         QTest::mouseClick(&window->OkButton(), Qt::LeftButton);
@@ -249,7 +249,7 @@ void AboutWindowTest::closingOtherwiseDoesNotAskForTheMainWindow() {
     window->Open();
     QSignalSpy dismissed(window.data(), &AboutWindow::Dismissed);
     window->close();
-    QVERIFY(!window->Timer1().isActive());
+    QVERIFY(!window->AnimationTimer().isActive());
     QTRY_VERIFY(window.isNull());
     QCOMPARE(dismissed.count(), 0);
 }

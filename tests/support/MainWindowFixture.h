@@ -7,7 +7,7 @@
 
 #include "app/MainWindowCommands.h"
 #include "app/WindowSet.h"
-#include "mainwindow/Form1.h"
+#include "mainwindow/MainWindow.h"
 #include "platform/Services.h"
 #include "support/TestServices.h"
 
@@ -40,7 +40,7 @@ struct MainWindowFixture {
     CountingBell& bell = quiet.bell;
     Services services;
     WindowSet windows{services};
-    QPointer<Form1> form;
+    QPointer<MainWindow> form;
 
 private:
     static Services Configured(TestServices& quiet,
@@ -50,7 +50,7 @@ private:
     }
 
     void Open() {
-        form = new Form1(services);
+        form = new MainWindow(services);
         form->Open();
         QApplication::setActiveWindow(form);
         (void)QTest::qWaitForWindowActive(form);

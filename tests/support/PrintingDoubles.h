@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/CommonDialog.h"
+#include "platform/CommonDialogs.h"
 #include "platform/LabelPrinting.h"
 #include "platform/SystemImports.h"
 

@@ -2,12 +2,12 @@
 
 #include <QWidget>
 
-#include "mainwindow/Form1.h"
+#include "mainwindow/MainWindow.h"
 
 namespace tabrino::test {
 
 // What the main window shows, as the printing tests check it.
-inline bool AllLinesShown(Form1& form) {
+inline bool AllLinesShown(MainWindow& form) {
     for (int i = 0; i < kLineCount; ++i) {
         if (!form.Line(i).IsVisible()) {
             return false;
@@ -16,7 +16,7 @@ inline bool AllLinesShown(Form1& form) {
     return true;
 }
 
-inline bool Hourglass(Form1& form) {
+inline bool Hourglass(MainWindow& form) {
     return form.testAttribute(Qt::WA_SetCursor) && form.cursor().shape() == Qt::WaitCursor;
 }
 

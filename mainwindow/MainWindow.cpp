@@ -1,0 +1,184 @@
+#include "mainwindow/MainWindow.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include "mainwindow/Decoration.h"
+#include "mainwindow/EditCommands.h"
+#include "mainwindow/FontDescription.h"
+#include "mainwindow/LineClipboard.h"
+#include "platform/desktop/Screen.h"
+#include "platform/form/Artwork.h"
+#include "platform/form/FormCanvas.h"
+#include "platform/form/FormHost.h"
+#include "platform/form/Twips.h"
+
+namespace tabrino {
+
+namespace {
+
+const QColor kHighlight(192, 192, 192);
+const QColor kUnselected(255, 255, 255);
+
+std::array<LabelLine, kLineCount> LinesOf(const MainWindowElements& e) {
+    const auto& field = e.txtPrint;
+    return {LabelLine(field[0]), LabelLine(field[1]), LabelLine(field[2]), LabelLine(field[3]),
+            LabelLine(field[4]), LabelLine(field[5]), LabelLine(field[6]), LabelLine(field[7])};
+}
+
+ControlBox BoxOf(const ElementDef& def) {
+    return {def.left, def.top, def.width, def.height};
+}
+
+}  // namespace
+
+MainWindow::MainWindow(const Services& services, QWidget* parent)
+    : QMainWindow(parent),
+      services_(services),
+      canvas_(&HostForm(*this, MainWindowDefinition(), menus_)),
+      elements_(LookUpMainWindowElements(*canvas_, menus_)),
+      lines_(LinesOf(elements_)),
+      dialogs_(services.fontDialog, services.printDialog) {
+    setWindowIcon(ArtworkIcon(QStringLiteral(":/artwork/tabrino-icon.svg")));
+    for (int index = kEditCut; index <= kEditPaste; ++index) {
+        AddDesktopClipboardKeys(elements_.mnuEditItem[index], index);
+    }
+    for (int i = 0; i < kLineCount; ++i) {
+        QLineEdit& field = Line(i).Field();
+        field.setAccessibleName(tr("Line %1").arg(i + 1));
+        field.installEventFilter(this);
+        RouteMenuShortcuts(field, menus_);
+    }
+    lineClipboard_ = new LineClipboard(*this);
+}
+
+MainWindow::~MainWindow() {
+    // The clipboard watcher reads this window's lines; it goes while they are still whole, before
+    // the widget teardown sends its last focus and hide events through the lines' filters.
+    delete lineClipboard_;
+}
+
+void MainWindow::Open() {
+    CentreOnScreen(*this);
+    show();
+    DrawPanels();
+    RefreshCurrentFontBox();
+    activateWindow();
+    Line(0).Field().setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::DrawPanels() {
+    // Design positions, so the panels come out the same whatever the desktop's pixel rounding.
+    const ControlBox fonts = BoxOf(canvas_->DefinitionOf(elements_.cmdFonts));
+    const ControlBox charmap = BoxOf(canvas_->DefinitionOf(elements_.cmdCharmap));
+    const ControlBox caption = BoxOf(elements_.fontCaption.Definition());
+    const ControlBox description = BoxOf(elements_.fontDescription.Definition());
+    DrawFrame3D(*canvas_, fonts, charmap, QStringLiteral("Outward"), 190, 1);
+    DrawFrame3D(*canvas_, fonts, charmap, QStringLiteral("Inward"), 100, 1);
+    DrawFrame3D(*canvas_, caption, description, QStringLiteral("Outward"), 190, 1);
+    DrawFrame3D(*canvas_, caption, description, QStringLiteral("Inward"), 100, 1);
+}
+
+void MainWindow::SelectLine(int index) {
+    currentLine_ = static_cast<std::int16_t>(index);
+    for (int i = 0; i < kLineCount; ++i) {
+        Line(i).SetBackground(i == index ? kHighlight : kUnselected);
+    }
+    LabelLine& line = Line(index);
+    FontChoice& choice = dialogs_.font;
+    choice.face = line.FontName();
+    choice.size = line.FontSize();
+    choice.bold = line.Bold();
+    choice.italic = line.Italic();
+    choice.underline = line.Underline();
+    choice.colour = line.TextColour();
+    RefreshCurrentFontBox();
+}
+
+void MainWindow::RefreshCurrentFontBox() {
+    LabelLine& line = Line(currentLine_);
+    DrawnElement& sample = elements_.fontSample;
+    QFont sampleFont = sample.Font();
+    sampleFont.setBold(line.Bold());
+    sampleFont.setItalic(line.Italic());
+    sampleFont.setUnderline(line.Underline());
+    sample.SetFont(sampleFont);
+    sample.SetCaption(line.FontName());
+    sample.SetForeColour(line.TextColour());
+    elements_.fontDescription.SetCaption(
+        DescribeFont(line.FontSize(), line.Bold(), line.Italic(), line.Underline()));
+}
+
+void MainWindow::ShowLines(Visibility flag) {
+    const bool visible = flag != Visibility::Hidden;
+    // Hiding the line that has the focus would hand the focus to the next line and select it;
+    // the selection stays where it is, and the focus comes back to it when the lines return.
+    const bool hadFocus =
+        QApplication::focusWidget() != nullptr && LineIndexOf(QApplication::focusWidget()) >= 0;
+    linesBeingShownOrHidden_ = true;
+    for (int i = 0; i < kLineCount; ++i) {
+        Line(i).SetVisible(visible);
+    }
+    linesBeingShownOrHidden_ = false;
+    if (visible && (hadFocus || QApplication::focusWidget() == nullptr) && isActiveWindow()) {
+        linesBeingShownOrHidden_ = true;
+        Line(currentLine_).Field().setFocus(Qt::OtherFocusReason);
+        linesBeingShownOrHidden_ = false;
+    }
+}
+
+void MainWindow::New() {
+    for (int i = 0; i < kLineCount; ++i) {
+        Line(i).SetText(QString());
+    }
+    Line(0).Field().setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::SetMousePointer(Pointer code) {
+    tabrino::SetMousePointer(*this, code);
+}
+
+void MainWindow::FitLineHeight(int index) {
+    // Measured with the window's own font, on the text of the line's size: one text line of the
+    // window font, whatever the line's own font.
+    const QFontMetrics metrics(canvas_->WindowFont());
+    Line(index).SetHeight(PixelsToTwips(metrics.height()));
+}
+
+int MainWindow::LineIndexOf(QObject* object) const {
+    for (int i = 0; i < kLineCount; ++i) {
+        if (&lines_.at(static_cast<size_t>(i)).Field() == object) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    const int index = LineIndexOf(watched);
+    if (index < 0) {
+        return QMainWindow::eventFilter(watched, event);
+    }
+    switch (event->type()) {
+        case QEvent::FocusIn:
+            if (!linesBeingShownOrHidden_) {
+                SelectLine(index);
+            }
+            break;
+        case QEvent::FocusOut:
+            FitLineHeight(index);
+            break;
+        case QEvent::KeyPress:
+            emit KeyDownInLine(index);
+            break;
+        default:
+            break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace tabrino

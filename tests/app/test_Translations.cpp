@@ -1,0 +1,422 @@
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QSpinBox>
+#include <QTranslator>
+#include <QXmlStreamReader>
+#include <QtTest>
+#include <cstdio>
+
+#include "app/Translations.h"
+#include "auxwindows/AboutWindow.h"
+#include "auxwindows/InstructionsWindow.h"
+#include "mainwindow/CharacterMap.h"
+#include "mainwindow/FontDescription.h"
+#include "platform/form/FormCanvas.h"
+#include "platform/print/PrinterSetupDialog.h"
+#include "printing/Prompts.h"
+#include "support/MainWindowFixture.h"
+
+using namespace tabrino;
+using tabrino::test::MainWindowFixture;
+
+namespace {
+
+// Run as a child with this variable set, the test program installs the translations for the
+// locale its environment gives and prints two texts: one of Tabrino's and one of Qt's own.
+constexpr const char* kProbeVariable = "TABRINO_TRANSLATION_PROBE";
+
+QString QtCancelText() {
+    QDialogButtonBox box(QDialogButtonBox::Cancel);
+    return box.button(QDialogButtonBox::Cancel)->text().remove(QLatin1Char('&'));
+}
+
+int RunProbe(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    InstallTranslations(application, QLocale::system().uiLanguages());
+    const QString out =
+        QCoreApplication::translate("Window", "About") + QLatin1Char('\n') + QtCancelText();
+    std::fputs(out.toUtf8().constData(), stdout);
+    return 0;
+}
+
+// Takes out every translator a test installed, so the next one starts from English.
+void RemoveTranslators() {
+    qDeleteAll(qApp->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly));
+}
+
+bool QtGermanInstalled() {
+    return QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                             QStringLiteral("/qtbase_de.qm"));
+}
+
+// Qt's own texts come from Debian's qt6-translations-l10n; without it a test of them skips, and
+// fails under CI, where the package list installs it.
+#define REQUIRE_QT_GERMAN()                                                   \
+    do {                                                                      \
+        if (!QtGermanInstalled()) {                                           \
+            const char* reason =                                              \
+                "Qt's German translation (qtbase_de.qm) is missing: install " \
+                "qt6-translations-l10n";                                      \
+            if (qEnvironmentVariable("CI") == QLatin1String("true")) {        \
+                QFAIL(reason);                                                \
+            }                                                                 \
+            QSKIP(reason);                                                    \
+        }                                                                     \
+    } while (false)
+
+// One row a language: English, the source language, and each shipped translation.
+void AddLanguageRows() {
+    QTest::addColumn<QString>("language");
+    QTest::newRow("en") << "en";
+    for (const QString& language : ShippedTranslations()) {
+        QTest::newRow(qPrintable(language)) << language;
+    }
+}
+
+// A label as the prompt quotes it: without its access-key mark and closing colon.
+QString FieldName(QString text) {
+    text.remove(QLatin1Char('&'));
+    if (text.endsWith(QLatin1Char(':'))) {
+        text.chop(1);
+    }
+    return text.trimmed();
+}
+
+// The set-up dialog's labels of the fields the set-up prompt tells the user to fill in.
+QStringList SetupDialogFieldNames(const PrinterSetupDialog& dialog) {
+    QStringList names;
+    names << FieldName(dialog.findChild<QGroupBox*>(QStringLiteral("orientation"))->title());
+    names << FieldName(dialog.findChild<QRadioButton*>(QStringLiteral("portrait"))->text());
+    auto* paper = dialog.findChild<QComboBox*>(QStringLiteral("paperSize"));
+    for (QLabel* label : dialog.findChildren<QLabel*>()) {
+        if (label->buddy() == paper) {
+            names << FieldName(label->text());
+        }
+    }
+    names << paper->itemText(paper->count() - 1);
+    auto* size = dialog.findChild<QGroupBox*>(QStringLiteral("userDefinedSize"));
+    auto* form = qobject_cast<QFormLayout*>(size->layout());
+    const auto labelOfRow = [form](int row) {
+        auto* label = qobject_cast<QLabel*>(form->itemAt(row, QFormLayout::LabelRole)->widget());
+        return FieldName(label->text());
+    };
+    names << labelOfRow(0);  // the unit
+    names << FieldName(dialog.findChild<QRadioButton*>(QStringLiteral("unitInch"))->text());
+    names << FieldName(qobject_cast<QLabel*>(form->labelForField(dialog.findChild<QSpinBox*>(
+                                                 QStringLiteral("width"))))
+                           ->text());
+    names << FieldName(qobject_cast<QLabel*>(form->labelForField(dialog.findChild<QSpinBox*>(
+                                                 QStringLiteral("length"))))
+                           ->text());
+    return names;
+}
+
+PrinterPapers SmallPapers() {
+    PrinterPapers papers;
+    papers.sizes = {{.key = QStringLiteral("iso_a4_210x297mm"),
+                     .text = QStringLiteral("A4"),
+                     .size = QPageSize(QPageSize::A4),
+                     .margins = {}}};
+    papers.defaultIndex = 0;
+    return papers;
+}
+
+// The letters marked with '&' in `texts`, lower-cased; each text has at most one.
+QStringList AccessKeys(const QStringList& texts) {
+    QStringList keys;
+    for (const QString& text : texts) {
+        const qsizetype mark = text.indexOf(QLatin1Char('&'));
+        if (mark >= 0 && mark + 1 < text.size()) {
+            keys << text.mid(mark + 1, 1).toLower();
+        }
+    }
+    return keys;
+}
+
+QString TsPath(const QString& language) {
+    return qEnvironmentVariable("TABRINO_SOURCE_DIR") + QStringLiteral("/translations/tabrino_") +
+           language + QStringLiteral(".ts");
+}
+
+}  // namespace
+
+class TranslationsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { RemoveTranslators(); }
+
+    void takesTheFirstLanguageTabrinoSpeaks_data();
+    void takesTheFirstLanguageTabrinoSpeaks();
+    void theEnvironmentsLocaleChoosesTheLanguage_data();
+    void theEnvironmentsLocaleChoosesTheLanguage();
+    void germanWindowsAndMessagesAreGerman();
+    void accessKeysStayUniqueInEveryLanguage_data();
+    void accessKeysStayUniqueInEveryLanguage();
+    void everyTextIsTranslatedWithItsPlaceholdersAndAccessKey_data();
+    void everyTextIsTranslatedWithItsPlaceholdersAndAccessKey();
+    void setupPromptQuotesTheSetupDialogsLabels_data();
+    void setupPromptQuotesTheSetupDialogsLabels();
+};
+
+void TranslationsTest::takesTheFirstLanguageTabrinoSpeaks_data() {
+    QTest::addColumn<QStringList>("uiLanguages");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("about");
+    QTest::newRow("German of Germany") << QStringList{"de-DE", "de"} << "de"
+                                       << "Info";
+    QTest::newRow("German of Austria") << QStringList{"de-AT"} << "de"
+                                       << "Info";
+    QTest::newRow("French first, then German") << QStringList{"fr-FR", "fr", "de"} << "de"
+                                               << "Info";
+    QTest::newRow("English first, then German") << QStringList{"en-GB", "de"} << "en"
+                                                << "About";
+    QTest::newRow("the C locale") << QStringList{"C"} << "en"
+                                  << "About";
+    QTest::newRow("only languages without a translation") << QStringList{"fr-FR", "ja"} << "en"
+                                                          << "About";
+    QTest::newRow("none") << QStringList{} << "en"
+                          << "About";
+}
+
+void TranslationsTest::takesTheFirstLanguageTabrinoSpeaks() {
+    QFETCH(QStringList, uiLanguages);
+    QFETCH(QString, language);
+    QFETCH(QString, about);
+    QCOMPARE(InstallTranslations(*qApp, uiLanguages), language);
+    QCOMPARE(QCoreApplication::translate("Window", "About"), about);
+    if (language == QLatin1String("en")) {
+        QVERIFY(qApp->findChildren<QTranslator*>().isEmpty());
+        QCOMPARE(QtCancelText(), QStringLiteral("Cancel"));
+    }
+}
+
+void TranslationsTest::theEnvironmentsLocaleChoosesTheLanguage_data() {
+    QTest::addColumn<QString>("languageVariable");  // LANGUAGE, unset when empty
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("about");
+    QTest::addColumn<QString>("cancel");  // Qt's own button
+    QTest::newRow("LANGUAGE=de LANG=de_DE.UTF-8") << "de"
+                                                  << "de_DE.UTF-8"
+                                                  << "Info"
+                                                  << "Abbrechen";
+    QTest::newRow("LANG=de_DE.UTF-8 alone") << ""
+                                            << "de_DE.UTF-8"
+                                            << "Info"
+                                            << "Abbrechen";
+    // One language throughout: Qt's own texts follow the language Tabrino's texts are in.
+    QTest::newRow("LANGUAGE=fr:de") << "fr:de"
+                                    << "fr_FR.UTF-8"
+                                    << "Info"
+                                    << "Abbrechen";
+    QTest::newRow("LANGUAGE=en:de") << "en:de"
+                                    << "de_DE.UTF-8"
+                                    << "About"
+                                    << "Cancel";
+    QTest::newRow("LANG=C.UTF-8") << ""
+                                  << "C.UTF-8"
+                                  << "About"
+                                  << "Cancel";
+}
+
+void TranslationsTest::theEnvironmentsLocaleChoosesTheLanguage() {
+    QFETCH(QString, languageVariable);
+    QFETCH(QString, lang);
+    QFETCH(QString, about);
+    QFETCH(QString, cancel);
+    REQUIRE_QT_GERMAN();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"}) {
+        environment.remove(QString::fromLatin1(name));
+    }
+    if (!languageVariable.isEmpty()) {
+        environment.insert(QStringLiteral("LANGUAGE"), languageVariable);
+    }
+    environment.insert(QStringLiteral("LANG"), lang);
+    environment.insert(QString::fromLatin1(kProbeVariable), QStringLiteral("1"));
+    QProcess probe;
+    probe.setProcessEnvironment(environment);
+    probe.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(probe.waitForFinished(15000));
+    QCOMPARE(probe.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(probe.readAllStandardOutput()), about + QLatin1Char('\n') + cancel);
+}
+
+void TranslationsTest::germanWindowsAndMessagesAreGerman() {
+    REQUIRE_QT_GERMAN();
+    QCOMPARE(InstallTranslations(*qApp, {QStringLiteral("de-DE")}), QStringLiteral("de"));
+
+    MainWindowFixture main;
+    QCOMPARE(main.form->windowTitle(), QStringLiteral("Tabrino"));
+    QCOMPARE(main.form->Elements().cmdFonts.text(), QStringLiteral("&Schriften wählen"));
+    QCOMPARE(main.form->Elements().cmdPrint.text(), QStringLiteral("Etikett &drucken"));
+    QCOMPARE(main.form->Elements().cmdCharmap.text(), QStringLiteral("&Zeichentabelle"));
+    QCOMPARE(main.form->Elements().fontCaption.Caption(), QStringLiteral("Aktuelle Schrift"));
+    QCOMPARE(main.form->Elements().mnuOption.title(), QStringLiteral("&Optionen"));
+    QCOMPARE(main.form->Elements().mnuExit.text(), QStringLiteral("&Beenden"));
+    QCOMPARE(main.form->Elements().mnuEditItem[2].text(), QStringLiteral("E&infügen"));
+    // The number labels and separators are not texts to translate.
+    QCOMPARE(main.form->Elements().lineNumbers[7].Caption(), QStringLiteral("8"));
+    QVERIFY(DescribeFont(12, true, false, false).startsWith(QStringLiteral("Größe  12\rFett: JA")));
+
+    AboutWindow about;
+    QCOMPARE(about.windowTitle(), QStringLiteral("Info"));
+    QCOMPARE(about.Elements().productName.Caption(), QStringLiteral("Tabrino"));
+
+    InstructionsWindow instructions;
+    instructions.RunOpeningSteps();
+    QCOMPARE(instructions.windowTitle(), QStringLiteral("Info über Tabrino"));
+    QVERIFY(instructions.Text().startsWith(QStringLiteral(
+        "Mit diesem Programm drucken Sie Etiketten für 3 1/2-Zoll-Disketten.\r\n\r\n")));
+    QVERIFY(instructions.Text().endsWith(
+        QStringLiteral("Folgen Sie den Anweisungen auf dem Bildschirm!")));
+
+    QCOMPARE(NoCharacterMapTitle(), QStringLiteral("Zeichentabelle"));
+    QVERIFY(
+        NoCharacterMapText().startsWith(QStringLiteral("Es wurde keine Zeichentabelle gefunden.")));
+    QVERIFY(
+        NoCharacterMapText().contains(QStringLiteral("gucharmap, gnome-characters, kcharselect")));
+
+    PrinterSetupDialog setup(SmallPapers(), QStringLiteral("Epson"),
+                             QStringLiteral("file:/dev/null"), {}, nullptr);
+    QCOMPARE(setup.windowTitle(), QStringLiteral("Epson an file:/dev/null"));
+    // Qt's own buttons come from Debian's Qt translations.
+    auto* buttons = setup.findChild<QDialogButtonBox*>(QStringLiteral("buttons"));
+    QCOMPARE(buttons->button(QDialogButtonBox::Cancel)->text().remove(QLatin1Char('&')),
+             QStringLiteral("Abbrechen"));
+}
+
+void TranslationsTest::accessKeysStayUniqueInEveryLanguage_data() {
+    AddLanguageRows();
+}
+
+// Alt and a letter reach one thing only: a menu of the bar or a button of the main window, or an
+// item of the menu that is open.
+void TranslationsTest::accessKeysStayUniqueInEveryLanguage() {
+    QFETCH(QString, language);
+    QCOMPARE(InstallTranslations(*qApp, {language}), language);
+    MainWindowFixture main;
+    QStringList windowLevel;
+    const MainWindowElements& elements = main.form->Elements();
+    for (const QPushButton* button :
+         {&elements.cmdFonts, &elements.cmdPrint, &elements.cmdCharmap}) {
+        windowLevel << button->text();
+    }
+    const QList<QAction*> menus = main.form->menuBar()->actions();
+    for (QAction* menu : menus) {
+        windowLevel << menu->text();
+        QStringList items;
+        for (QAction* item : menu->menu()->actions()) {
+            items << item->text();
+        }
+        const QStringList keys = AccessKeys(items);
+        QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), keys.size());
+    }
+    const QStringList keys = AccessKeys(windowLevel);
+    QCOMPARE(keys.size(), windowLevel.size());
+    QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), keys.size());
+}
+
+void TranslationsTest::everyTextIsTranslatedWithItsPlaceholdersAndAccessKey_data() {
+    QTest::addColumn<QString>("language");
+    QVERIFY2(!ShippedTranslations().isEmpty(), "the program carries no translation");
+    for (const QString& language : ShippedTranslations()) {
+        QTest::newRow(qPrintable(language)) << language;
+    }
+}
+
+void TranslationsTest::everyTextIsTranslatedWithItsPlaceholdersAndAccessKey() {
+    QFETCH(QString, language);
+    QFile file(TsPath(language));
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+    const QRegularExpression placeholder(QStringLiteral("%\\d"));
+    const auto placeholders = [&placeholder](const QString& text) {
+        QStringList found;
+        for (const QRegularExpressionMatch& match : placeholder.globalMatch(text)) {
+            found << match.captured();
+        }
+        found.sort();
+        return found;
+    };
+    QXmlStreamReader ts(&file);
+    QString context;
+    QString source;
+    int messages = 0;
+    while (!ts.atEnd()) {
+        if (ts.readNext() != QXmlStreamReader::StartElement) {
+            continue;
+        }
+        if (ts.name() == QLatin1String("name")) {
+            context = ts.readElementText();
+        } else if (ts.name() == QLatin1String("source")) {
+            source = ts.readElementText();
+        } else if (ts.name() == QLatin1String("translation")) {
+            ++messages;
+            const QByteArray where = (context + QStringLiteral(": ") + source).toUtf8();
+            QVERIFY2(ts.attributes().value(QLatin1String("type")).isEmpty(), where.constData());
+            const QString translation = ts.readElementText();
+            QVERIFY2(!translation.isEmpty(), where.constData());
+            QVERIFY2(placeholders(translation) == placeholders(source), where.constData());
+            QVERIFY2(source.count(QLatin1Char('&')) == translation.count(QLatin1Char('&')),
+                     where.constData());
+        }
+    }
+    QVERIFY2(!ts.hasError(), qPrintable(ts.errorString()));
+    QVERIFY(messages > 0);
+}
+
+void TranslationsTest::setupPromptQuotesTheSetupDialogsLabels_data() {
+    AddLanguageRows();
+}
+
+// The prompt tells the user which fields of the set-up dialog to fill in, by their labels; in
+// every language the dialog must carry the labels the prompt names.
+void TranslationsTest::setupPromptQuotesTheSetupDialogsLabels() {
+    QFETCH(QString, language);
+    QCOMPARE(InstallTranslations(*qApp, {language}), language);
+    MainWindowFixture main;
+    ShowSetupPrompt(*main.form);
+    const QString prompt = main.form->Elements().messagePanel.Caption();
+    PrinterSetupDialog dialog(SmallPapers(), QStringLiteral("Epson"),
+                              QStringLiteral("file:/dev/null"), {}, nullptr);
+    const QStringList names = SetupDialogFieldNames(dialog);
+    const QStringList lines = prompt.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 6);
+    // Each label stands on the prompt's line for its field: orientation, paper size, unit,
+    // width, length.
+    const int lineOf[] = {1, 1, 2, 2, 3, 3, 4, 5};
+    QCOMPARE(names.size(), int(std::size(lineOf)));
+    for (int i = 0; i < names.size(); ++i) {
+        QVERIFY2(!names.at(i).isEmpty(), "a field of the set-up dialog has no label");
+        QVERIFY2(lines.at(lineOf[i]).contains(names.at(i)),
+                 qPrintable(QStringLiteral("\"%1\" is not on the prompt's line \"%2\"")
+                                .arg(names.at(i), lines.at(lineOf[i]))));
+    }
+}
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsSet(kProbeVariable)) {
+        return RunProbe(argc, argv);
+    }
+    QApplication application(argc, argv);
+    TranslationsTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_Translations.moc"

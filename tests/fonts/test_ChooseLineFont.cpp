@@ -1,0 +1,262 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <deque>
+#include <optional>
+
+#include "app/MainWindowCommands.h"
+#include "fonts/ChooseLineFont.h"
+#include "platform/desktop/QtFontDialog.h"
+#include "platform/form/FormCanvas.h"
+#include "support/MainWindowFixture.h"
+#include "support/ModalDialog.h"
+
+using namespace tabrino;
+using tabrino::test::MainWindowFixture;
+
+namespace {
+
+// A font dialog that answers in advance: each Run takes the next answer, a choice to confirm or
+// nothing for a cancel, and records what it was opened with.
+class ScriptedFontDialog : public FontDialog {
+public:
+    bool Run(QWidget*, FontChoice& choice, FontDialogFlags flags) override {
+        openedWith.push_back(choice);
+        openedFlags.push_back(flags.toInt());
+        if (answers.empty()) {
+            return false;
+        }
+        const std::optional<FontChoice> answer = answers.front();
+        answers.pop_front();
+        if (!answer) {
+            return false;
+        }
+        choice = *answer;
+        return true;
+    }
+
+    std::deque<std::optional<FontChoice>> answers;
+    std::vector<FontChoice> openedWith;
+    std::vector<int> openedFlags;
+};
+
+FontChoice BoldItalicRedSerif() {
+    return {.face = QStringLiteral("DejaVu Serif"),
+            .size = 14,
+            .bold = true,
+            .italic = true,
+            .underline = true,
+            .strikeout = true,
+            .colour = QColor(255, 0, 0)};
+}
+
+struct SetFontsFixture : MainWindowFixture {
+    explicit SetFontsFixture(FontDialog& dialog) : MainWindowFixture(WithDialog(dialog)) {
+        ConnectCommands();
+    }
+    static Services WithDialog(FontDialog& dialog) {
+        Services outside;
+        outside.fontDialog = &dialog;
+        return outside;
+    }
+    QLineEdit& Field(int line) { return form->Line(line).Field(); }
+    void ClickLine(int line) { QTest::mouseClick(&Field(line), Qt::LeftButton); }
+    QPushButton& FontsButton() { return form->Elements().cmdFonts; }
+    void ClickSetFonts() { QTest::mouseClick(&FontsButton(), Qt::LeftButton); }
+    QString Sample() { return form->Elements().fontSample.Caption(); }
+    QString Description() { return form->Elements().fontDescription.Caption(); }
+};
+
+void CompareLineFont(LabelLine& line, const FontChoice& font) {
+    QCOMPARE(line.FontName(), font.face);
+    QCOMPARE(line.FontSize(), font.size);
+    QCOMPARE(line.Bold(), font.bold);
+    QCOMPARE(line.Italic(), font.italic);
+    QCOMPARE(line.Underline(), font.underline);
+    QCOMPARE(line.TextColour().rgb(), font.colour.rgb());
+}
+
+}  // namespace
+
+class ChooseLineFontTest : public QObject {
+    Q_OBJECT
+private slots:
+    void confirmedChoiceGoesToTheLineWithoutStrikeout();
+    void reopeningShowsTheConfirmedChoice();
+    void anotherLineOpensOnItsOwnFont();
+    void cancelChangesNothingAndLeavesTheFocusOnTheButton();
+    void menuAndKeysOpenItForTheSelectedLine_data();
+    void menuAndKeysOpenItForTheSelectedLine();
+    void theRealDialogSetsTheLineFont();
+};
+
+void ChooseLineFontTest::confirmedChoiceGoesToTheLineWithoutStrikeout() {
+    ScriptedFontDialog dialog;
+    dialog.answers.push_back(BoldItalicRedSerif());
+    SetFontsFixture window(dialog);
+    window.ClickLine(2);
+    window.ClickSetFonts();
+
+    QCOMPARE(dialog.openedFlags, std::vector<int>{257});
+    LabelLine& line = window.form->Line(2);
+    CompareLineFont(line, BoldItalicRedSerif());
+    QVERIFY(!line.Field().font().strikeOut());
+    QCOMPARE(line.Field().font().family(), QStringLiteral("DejaVu Serif"));
+    QCOMPARE(line.Field().font().pointSizeF(), 14.0);
+    QTRY_COMPARE(QApplication::focusWidget(), &line.Field());
+    QCOMPARE(window.form->CurrentLine(), 2);
+
+    QCOMPARE(window.Sample(), QStringLiteral("DejaVu Serif"));
+    const DrawnElement& sample = window.form->Elements().fontSample;
+    QVERIFY(sample.Font().bold() && sample.Font().italic() && sample.Font().underline());
+    QVERIFY(!sample.Font().strikeOut());
+    QCOMPARE(sample.ForeColour().rgb(), qRgb(255, 0, 0));
+    QCOMPARE(window.Description(),
+             QStringLiteral("Size  14\rBold is TRUE\rItalic is TRUE\rUnderline is TRUE"));
+    // The other lines keep the window's font.
+    QCOMPARE(window.form->Line(1).FontName(), QStringLiteral("MS Sans Serif"));
+    QVERIFY(!window.form->Line(1).Bold());
+}
+
+void ChooseLineFontTest::reopeningShowsTheConfirmedChoice() {
+    ScriptedFontDialog dialog;
+    dialog.answers.push_back(BoldItalicRedSerif());
+    SetFontsFixture window(dialog);
+    window.ClickLine(4);
+    window.ClickSetFonts();
+    QTRY_COMPARE(QApplication::focusWidget(), &window.Field(4));
+    window.ClickSetFonts();
+
+    QCOMPARE(dialog.openedWith.size(), size_t{2});
+    const FontChoice& second = dialog.openedWith[1];
+    const FontChoice expected = BoldItalicRedSerif();
+    QCOMPARE(second.face, expected.face);
+    QCOMPARE(second.size, expected.size);
+    QCOMPARE(second.bold, expected.bold);
+    QCOMPARE(second.italic, expected.italic);
+    QCOMPARE(second.underline, expected.underline);
+    QCOMPARE(second.colour.rgb(), expected.colour.rgb());
+}
+
+void ChooseLineFontTest::anotherLineOpensOnItsOwnFont() {
+    ScriptedFontDialog dialog;
+    dialog.answers.push_back(BoldItalicRedSerif());
+    SetFontsFixture window(dialog);
+    window.ClickLine(0);
+    window.ClickSetFonts();
+    QTRY_COMPARE(QApplication::focusWidget(), &window.Field(0));
+
+    window.ClickLine(5);
+    QCOMPARE(window.Sample(), QStringLiteral("MS Sans Serif"));
+    window.ClickSetFonts();
+    QCOMPARE(dialog.openedWith.size(), size_t{2});
+    const FontChoice& opened = dialog.openedWith[1];
+    QCOMPARE(opened.face, QStringLiteral("MS Sans Serif"));
+    QCOMPARE(opened.size, 8.25F);
+    QVERIFY(!opened.bold && !opened.italic && !opened.underline);
+    QCOMPARE(opened.colour.rgb(), window.form->Line(5).TextColour().rgb());
+
+    window.ClickLine(0);
+    QCOMPARE(window.Sample(), QStringLiteral("DejaVu Serif"));
+    QCOMPARE(window.Description(),
+             QStringLiteral("Size  14\rBold is TRUE\rItalic is TRUE\rUnderline is TRUE"));
+}
+
+void ChooseLineFontTest::cancelChangesNothingAndLeavesTheFocusOnTheButton() {
+    ScriptedFontDialog dialog;
+    dialog.answers.push_back(std::nullopt);
+    SetFontsFixture window(dialog);
+    window.ClickLine(3);
+    const QString description = window.Description();
+    const QFont before = window.Field(3).font();
+    const QColor colourBefore = window.form->Line(3).TextColour();
+
+    window.ClickSetFonts();
+    QCOMPARE(dialog.openedWith.size(), size_t{1});
+    QCOMPARE(QApplication::focusWidget(), &window.FontsButton());
+    QTest::qWait(20);
+    QCOMPARE(QApplication::focusWidget(), &window.FontsButton());
+    QCOMPARE(window.Field(3).font(), before);
+    QCOMPARE(window.form->Line(3).TextColour(), colourBefore);
+    QCOMPARE(window.Description(), description);
+    QCOMPARE(window.Sample(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(window.form->CurrentLine(), 3);
+    QCOMPARE(window.form->Line(3).Background().rgb(), qRgb(192, 192, 192));
+}
+
+void ChooseLineFontTest::menuAndKeysOpenItForTheSelectedLine_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("menu item") << "menu";
+    QTest::newRow("Ctrl+S in the line") << "ctrl";
+    QTest::newRow("Alt+S presses the button") << "alt";
+}
+
+void ChooseLineFontTest::menuAndKeysOpenItForTheSelectedLine() {
+    QFETCH(QString, how);
+    ScriptedFontDialog dialog;
+    dialog.answers.push_back(BoldItalicRedSerif());
+    SetFontsFixture window(dialog);
+    window.ClickLine(6);
+    if (how == QLatin1String("menu")) {
+        window.form->Elements().mnuSetFonts.trigger();
+    } else if (how == QLatin1String("ctrl")) {
+        QTest::keyClick(&window.Field(6), Qt::Key_S, Qt::ControlModifier);
+    } else {
+        QTest::keyClick(&window.Field(6), Qt::Key_S, Qt::AltModifier);
+    }
+    QTRY_COMPARE(dialog.openedWith.size(), size_t{1});
+    QCOMPARE(dialog.openedFlags.front(), 257);
+    CompareLineFont(window.form->Line(6), BoldItalicRedSerif());
+    QTRY_COMPARE(QApplication::focusWidget(), &window.Field(6));
+    QCOMPARE(window.Sample(), QStringLiteral("DejaVu Serif"));
+    // A key typed into the line stays an ordinary letter.
+    QVERIFY(window.Field(6).text().isEmpty());
+}
+
+void ChooseLineFontTest::theRealDialogSetsTheLineFont() {
+    // Line 1 set to a bold 12-point face in red, through the real dialog.
+    QtFontDialog dialog;
+    SetFontsFixture window(dialog);
+    window.ClickLine(0);
+    window.Field(0).setText(QStringLiteral("Backup 1995"));
+    bool opened = false;
+    QFont shownFirst;
+    test::WhenModalOpens<QDialog>(QStringLiteral("FontDialog"), [&](QDialog& up) {
+        opened = true;
+        auto* chooser = up.findChild<QFontDialog*>(QStringLiteral("fontChooser"));
+        shownFirst = chooser->currentFont();
+        QFont font(QStringLiteral("DejaVu Sans Mono"));
+        font.setPointSize(12);
+        font.setBold(true);
+        chooser->setCurrentFont(font);
+        up.findChild<QCheckBox*>(QStringLiteral("strikeout"))->setChecked(true);
+        auto* colour = up.findChild<QComboBox*>(QStringLiteral("colour"));
+        colour->setCurrentIndex(colour->findText(QStringLiteral("Red")));
+        up.findChild<QPushButton*>(QStringLiteral("ok"))->click();
+    });
+    window.ClickSetFonts();
+    QVERIFY(opened);
+    QCOMPARE(shownFirst.pointSize(), 8);  // the line's 8.25 points, as near as the list goes
+
+    const FontChoice expected{.face = QStringLiteral("DejaVu Sans Mono"),
+                              .size = 12,
+                              .bold = true,
+                              .colour = QColor(255, 0, 0)};
+    CompareLineFont(window.form->Line(0), expected);
+    QVERIFY(!window.Field(0).font().strikeOut());
+    QCOMPARE(window.Field(0).text(), QStringLiteral("Backup 1995"));
+    QCOMPARE(window.form->focusWidget(), &window.Field(0));
+    // A desktop hands the activation back to the main window once the dialog is gone; the
+    // offscreen platform leaves that to the test.
+    QApplication::setActiveWindow(window.form);
+    QTRY_COMPARE(QApplication::focusWidget(), &window.Field(0));
+    QCOMPARE(window.Sample(), QStringLiteral("DejaVu Sans Mono"));
+    QCOMPARE(window.Description(),
+             QStringLiteral("Size  12\rBold is TRUE\rItalic is FALSE\rUnderline is FALSE"));
+}
+
+QTEST_MAIN(ChooseLineFontTest)
+#include "test_ChooseLineFont.moc"

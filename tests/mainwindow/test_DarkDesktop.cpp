@@ -1,0 +1,114 @@
+// The main window on a desktop with a dark colour scheme: the drawing of the label stays paper
+// (black text on white and light yellow), the rest of the window follows the desktop.
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include "platform/form/FormCanvas.h"
+#include "support/MainWindowFixture.h"
+
+using namespace tabrino;
+using tabrino::test::MainWindowFixture;
+
+namespace {
+
+const QColor kDarkWindow(45, 45, 45);
+const QColor kDarkBase(30, 30, 30);
+const QColor kLightText(235, 235, 235);
+
+QPalette DarkPalette() {
+    QPalette dark(kDarkWindow);
+    dark.setColor(QPalette::Window, kDarkWindow);
+    dark.setColor(QPalette::WindowText, kLightText);
+    dark.setColor(QPalette::Base, kDarkBase);
+    dark.setColor(QPalette::AlternateBase, kDarkWindow);
+    dark.setColor(QPalette::Text, kLightText);
+    dark.setColor(QPalette::Button, kDarkWindow);
+    dark.setColor(QPalette::ButtonText, kLightText);
+    dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    dark.setColor(QPalette::HighlightedText, Qt::black);
+    return dark;
+}
+
+int Lightness(QColor colour) {
+    return qGray(colour.rgb());
+}
+
+// The darkest and the lightest colour of an area of the image, in logical pixels.
+std::pair<QColor, QColor> DarkestAndLightest(const QImage& image, QRect area) {
+    const qreal ratio = image.devicePixelRatio();
+    const QRect pixels(qRound(area.x() * ratio), qRound(area.y() * ratio),
+                       qRound(area.width() * ratio), qRound(area.height() * ratio));
+    QColor darkest = Qt::white;
+    QColor lightest = Qt::black;
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+        for (int x = pixels.left(); x <= pixels.right(); ++x) {
+            const QColor seen = image.pixelColor(x, y);
+            if (Lightness(seen) < Lightness(darkest)) {
+                darkest = seen;
+            }
+            if (Lightness(seen) > Lightness(lightest)) {
+                lightest = seen;
+            }
+        }
+    }
+    return {darkest, lightest};
+}
+
+}  // namespace
+
+class DarkDesktopTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QApplication::setPalette(DarkPalette()); }
+
+    void theLinesAndNumbersAreDarkTextOnTheLightLabel() {
+        MainWindowFixture f;
+        for (int i = 0; i < kLineCount; ++i) {
+            f.form->Line(i).SetText(QStringLiteral("WMWMWMWM"));
+        }
+        const QImage image = f.form->Canvas().grab().toImage();
+        for (int i = 0; i < kLineCount; ++i) {
+            const QRect field = f.form->Line(i).Field().geometry();
+            const auto [darkest, lightest] = DarkestAndLightest(image, field);
+            QVERIFY2(Lightness(darkest) < 80,
+                     qPrintable(QStringLiteral("line %1: text %2").arg(i + 1).arg(darkest.name())));
+            QVERIFY2(
+                Lightness(lightest) >= 190,
+                qPrintable(QStringLiteral("line %1: ground %2").arg(i + 1).arg(lightest.name())));
+        }
+        for (int i = 0; i < kLineCount; ++i) {
+            const QRect number = f.form->Elements().lineNumbers[i].PixelRect();
+            const auto [darkest, lightest] = DarkestAndLightest(image, number);
+            QVERIFY2(Lightness(darkest) < 80,
+                     qPrintable(QStringLiteral("number %1: %2").arg(i + 1).arg(darkest.name())));
+            QCOMPARE(lightest.rgb(), qRgb(255, 255, 224));
+        }
+        QCOMPARE(f.form->Elements().topRule.ForeColour().rgb(), qRgb(0, 0, 0));
+        QCOMPARE(f.form->Elements().holes[5].OutlineColour().rgb(), qRgb(0, 0, 0));
+    }
+
+    void aLinesTextIsBlackUntilTheUserChoosesAColour() {
+        MainWindowFixture f;
+        for (int i = 0; i < kLineCount; ++i) {
+            QCOMPARE(f.form->Line(i).TextColour().rgb(), qRgb(0, 0, 0));
+        }
+        // What the user chose is kept, on the line and in the Current Font box.
+        f.form->Line(3).SetTextColour(QColor(0, 0, 128));
+        f.form->Line(3).Field().setFocus(Qt::MouseFocusReason);
+        QCOMPARE(f.form->Line(3).TextColour().rgb(), qRgb(0, 0, 128));
+        QCOMPARE(f.form->Elements().fontSample.ForeColour().rgb(), qRgb(0, 0, 128));
+        QCOMPARE(f.form->Line(2).TextColour().rgb(), qRgb(0, 0, 0));
+    }
+
+    void theRestOfTheWindowFollowsTheDesktop() {
+        MainWindowFixture f;
+        QCOMPARE(f.form->Elements().fontCaption.BackColour(), kDarkBase);
+        QCOMPARE(f.form->Elements().fontCaption.ForeColour(), kLightText);
+        QCOMPARE(f.form->Elements().cmdPrint.palette().color(QPalette::Button), kDarkWindow);
+        QCOMPARE(f.form->Elements().cmdPrint.palette().color(QPalette::ButtonText), kLightText);
+    }
+};
+
+QTEST_MAIN(DarkDesktopTest)
+#include "test_DarkDesktop.moc"

@@ -1,0 +1,249 @@
+// The main window's lines on a real X server of the test's own (Xvfb), with keys and clicks
+// typed through the server as the desktop delivers them: the Edit menu from the keyboard, the
+// desktop's own cut keys and the middle button's paste of the selection.
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QtTest>
+#include <csignal>
+#include <optional>
+#include <string>
+
+#include "platform/desktop/Clipboard.h"
+#include "platform/form/FormCanvas.h"
+#include "support/MainWindowFixture.h"
+#include "support/TestEnvironment.h"
+#include "support/TestServices.h"
+
+using namespace tabrino;
+using tabrino::test::MainWindowFixture;
+using tabrino::test::MemoryClipboard;
+
+namespace {
+
+// Xvfb on a display number it picks itself, started before the application object exists so
+// that the application connects to it. Empty display: it could not be started.
+class XServerProcess {
+public:
+    XServerProcess() {
+        int fds[2];
+        if (pipe(fds) != 0) {
+            return;
+        }
+        pid_ = fork();
+        if (pid_ == 0) {
+            close(fds[0]);
+            const std::string fd = std::to_string(fds[1]);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0",
+                   "1024x768x24", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(fds[1]);
+        std::string number;
+        pollfd wait{fds[0], POLLIN, 0};
+        char c = 0;
+        while (pid_ > 0 && poll(&wait, 1, 20000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n') {
+            number += c;
+        }
+        close(fds[0]);
+        if (!number.empty()) {
+            display_ = ":" + number;
+        }
+    }
+    ~XServerProcess() {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+    const std::string& Display() const { return display_; }
+
+private:
+    pid_t pid_ = -1;
+    std::string display_;
+};
+
+std::optional<XServerProcess> server;
+
+// Keys and clicks through the X server, to whichever window has the input focus.
+void Xdotool(const QStringList& arguments) {
+    QProcess tool;
+    tool.start(QStringLiteral("xdotool"), arguments);
+    tool.waitForFinished(10000);
+    QTest::qWait(60);  // the events come back through the server
+}
+
+void Keys(const QStringList& keys) {
+    for (const QString& key : keys) {
+        Xdotool({QStringLiteral("key"), key});
+    }
+}
+
+struct XFixture : MainWindowFixture {
+    explicit XFixture(Clipboard& clipboard)
+        : MainWindowFixture([&clipboard](test::TestServices& with) { with.With(clipboard); }) {
+        ConnectCommands();
+        form->activateWindow();
+        (void)QTest::qWaitForWindowActive(form);
+    }
+    QLineEdit& Field(int line) { return form->Line(line).Field(); }
+};
+
+}  // namespace
+
+class LinesUnderXTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void theEditMenuFromTheKeyboardActsOnTheSelection_data();
+    void theEditMenuFromTheKeyboardActsOnTheSelection();
+    void theDesktopsCutKeysGoThroughCut_data();
+    void theDesktopsCutKeysGoThroughCut();
+    void theMiddleButtonPastesTheSelectionAsOneLine();
+};
+
+void LinesUnderXTest::initTestCase() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        TABRINO_SKIP_OR_FAIL(QStringLiteral("no private X server (needs Xvfb)"));
+    }
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) {
+        TABRINO_SKIP_OR_FAIL(QStringLiteral("needs xdotool (scripts/debian-packages.txt)"));
+    }
+}
+
+void LinesUnderXTest::theEditMenuFromTheKeyboardActsOnTheSelection_data() {
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("lineAfter");
+    QTest::addColumn<QString>("clipboardAfter");
+    const QString pasted = QStringLiteral("one\ntwo\tthree");
+    QTest::newRow("Alt+E, C") << QStringList{QStringLiteral("alt+e"), QStringLiteral("c")} << 0
+                              << "Hello "
+                              << "World";
+    QTest::newRow("Alt+E, O") << QStringList{QStringLiteral("alt+e"), QStringLiteral("o")} << 1
+                              << "Hello World"
+                              << "World";
+    QTest::newRow("Alt+E, P") << QStringList{QStringLiteral("alt+e"), QStringLiteral("p")} << 2
+                              << "Hello one two three" << pasted;
+    QTest::newRow("Alt, E, O") << QStringList{QStringLiteral("alt"), QStringLiteral("e"),
+                                              QStringLiteral("o")}
+                               << 1 << "Hello World"
+                               << "World";
+    QTest::newRow("Alt, E, P") << QStringList{QStringLiteral("alt"), QStringLiteral("e"),
+                                              QStringLiteral("p")}
+                               << 2 << "Hello one two three" << pasted;
+    QTest::newRow("Alt+E, arrows, Return: Copy")
+        << QStringList{QStringLiteral("alt+e")} << 1 << "Hello World"
+        << "World";
+    QTest::newRow("Alt+E, arrows, Return: Paste")
+        << QStringList{QStringLiteral("alt+e")} << 2 << "Hello one two three" << pasted;
+}
+
+void LinesUnderXTest::theEditMenuFromTheKeyboardActsOnTheSelection() {
+    QFETCH(QStringList, keys);
+    QFETCH(int, item);
+    QFETCH(QString, lineAfter);
+    QFETCH(QString, clipboardAfter);
+    SystemClipboard clipboard;
+    XFixture window(clipboard);
+    QLineEdit& field = window.Field(3);
+    field.setFocus(Qt::MouseFocusReason);
+    field.setText(QStringLiteral("Hello World"));
+    field.setSelection(6, 5);
+    clipboard.SetText(QStringLiteral("one\ntwo\tthree"));
+    QTRY_COMPARE(QApplication::focusWidget(), &field);
+
+    Keys(keys);
+    if (keys.size() == 1) {
+        QMenu* edit = &window.form->Elements().mnuEdit;
+        QTRY_COMPARE(QApplication::activePopupWidget(), edit);
+        QAction* wanted = &window.form->Elements().mnuEditItem[item];
+        for (int step = 0; step < 5 && edit->activeAction() != wanted; ++step) {
+            Keys({QStringLiteral("Down")});
+        }
+        QCOMPARE(edit->activeAction(), wanted);
+        Keys({QStringLiteral("Return")});
+    }
+    QTRY_COMPARE(field.text(), lineAfter);
+    QTRY_COMPARE(clipboard.Text(), std::optional<QString>(clipboardAfter));
+    QTRY_COMPARE(QApplication::focusWidget(), &field);
+    QCOMPARE(field.selectedText(), item == 1 ? QStringLiteral("World") : QString());
+}
+
+void LinesUnderXTest::theDesktopsCutKeysGoThroughCut_data() {
+    QTest::addColumn<int>("binding");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<QString>("lineAfter");
+    QTest::addColumn<QString>("clipboardAfter");
+    QTest::newRow("cut to the end of the line")
+        << int(QKeySequence::DeleteEndOfLine) << 6 << "Hello "
+        << "World";
+    QTest::newRow("cut the whole line") << int(QKeySequence::DeleteCompleteLine) << 6 << ""
+                                        << "Hello World";
+}
+
+void LinesUnderXTest::theDesktopsCutKeysGoThroughCut() {
+    QFETCH(int, binding);
+    QFETCH(int, caret);
+    QFETCH(QString, lineAfter);
+    QFETCH(QString, clipboardAfter);
+    const QList<QKeySequence> keys =
+        QKeySequence::keyBindings(static_cast<QKeySequence::StandardKey>(binding));
+    if (keys.isEmpty()) {
+        QSKIP("this desktop binds no key to it; nothing to route");
+    }
+    MemoryClipboard clipboard;
+    XFixture window(clipboard);
+    QLineEdit& field = window.Field(1);
+    field.setFocus(Qt::MouseFocusReason);
+    field.setText(QStringLiteral("Hello World"));
+    field.setCursorPosition(caret);
+    clipboard.SetText(QStringLiteral("earlier"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("system"));
+    QTRY_COMPARE(QApplication::focusWidget(), &field);
+
+    Keys({keys.first().toString().toLower()});
+    QTRY_COMPARE(field.text(), lineAfter);
+    QCOMPARE(clipboard.Text(), std::optional<QString>(clipboardAfter));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("system"));
+}
+
+void LinesUnderXTest::theMiddleButtonPastesTheSelectionAsOneLine() {
+    SystemClipboard clipboard;
+    XFixture window(clipboard);
+    QLineEdit& field = window.Field(2);
+    field.setFocus(Qt::MouseFocusReason);
+    field.setText(QStringLiteral("ab"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("one\ntwo\tthree"), QClipboard::Selection);
+    QTRY_COMPARE(clipboard.SelectionText(),
+                 std::optional<QString>(QStringLiteral("one\ntwo\tthree")));
+    clipboard.SetText(QStringLiteral("not this"));
+
+    const QPoint end = field.mapToGlobal(QPoint(field.width() - 3, field.height() / 2));
+    Xdotool({QStringLiteral("mousemove"), QString::number(end.x()), QString::number(end.y())});
+    Xdotool({QStringLiteral("click"), QStringLiteral("2")});
+    QTRY_COMPARE(field.text(), QStringLiteral("abone two three"));
+}
+
+int main(int argc, char* argv[]) {
+    server.emplace();
+    if (!server->Display().empty()) {
+        setenv("DISPLAY", server->Display().c_str(), 1);
+        setenv("QT_QPA_PLATFORM", "xcb", 1);
+    }
+    int result = 0;
+    {
+        QApplication application(argc, argv);
+        LinesUnderXTest test;
+        result = QTest::qExec(&test, argc, argv);
+    }
+    server.reset();
+    return result;
+}
+
+#include "test_LineClipboardUnderX.moc"

@@ -1,0 +1,484 @@
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <limits>
+
+#include "platform/Services.h"
+#include "platform/print/CupsLabelJobs.h"
+#include "platform/print/CupsSystemImports.h"
+#include "platform/print/PageSetups.h"
+#include "platform/print/PrinterSetupDialog.h"
+#include "printerconfig/ConfigurePrinter.h"
+#include "support/CupsScheduler.h"
+#include "support/TestEnvironment.h"
+
+using namespace tabrino;
+
+namespace {
+
+// Waits for the set-up dialog to come up modally, then lets `fill` work on it, as a user would.
+void WhenTheDialogOpens(const std::function<void(PrinterSetupDialog&)>& fill) {
+    auto* poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [poll, fill] {
+        auto* dialog = qobject_cast<PrinterSetupDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || !dialog->isVisible()) {
+            return;
+        }
+        poll->stop();
+        poll->deleteLater();
+        fill(*dialog);
+    });
+    poll->start();
+}
+
+template <typename T>
+T* Find(QWidget& dialog, const char* name) {
+    T* widget = dialog.findChild<T*>(QString::fromLatin1(name));
+    if (widget == nullptr) {
+        qFatal("no widget %s in the set-up dialog", name);
+    }
+    return widget;
+}
+
+// A click on the button's indicator: a radio button takes clicks only there and on its text.
+void Click(QRadioButton* button) {
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+}
+
+void TypeInto(QSpinBox* box, const QString& text) {
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, text);
+}
+
+void Press(QWidget& dialog, QDialogButtonBox::StandardButton which) {
+    QTest::mouseClick(Find<QDialogButtonBox>(dialog, "buttons")->button(which), Qt::LeftButton);
+}
+
+// The set-up prompt's instructions, done as it words them.
+void SetUpForLabels(PrinterSetupDialog& dialog) {
+    Click(Find<QRadioButton>(dialog, "portrait"));
+    auto* paper = Find<QComboBox>(dialog, "paperSize");
+    paper->setCurrentIndex(paper->findText(QStringLiteral("User Defined Size...")));
+    Click(Find<QRadioButton>(dialog, "unitInch"));
+    TypeInto(Find<QSpinBox>(dialog, "width"), QStringLiteral("300"));
+    TypeInto(Find<QSpinBox>(dialog, "length"), QStringLiteral("300"));
+    Press(dialog, QDialogButtonBox::Ok);
+}
+
+// What Print Label does with the default queue and the set-up kept for it: one copy of a
+// one-line label; the target it printed on.
+PrintTarget PrintOneLabel(const PageSetups& setups) {
+    CupsLabelPrinter printer(setups);
+    const std::unique_ptr<LabelJobs> jobs = printer.Open();
+    const LabelPage page{PrintedLine{.text = QStringLiteral("Tabrino label"),
+                                     .face = QStringLiteral("DejaVu Sans"),
+                                     .size = 12}};
+    if (!jobs->Target().HasPrinter() || !jobs->Render(page) || !jobs->SendCopy(1, 1)) {
+        return {};
+    }
+    return jobs->Target();
+}
+
+}  // namespace
+
+// The printer's set-up dialog, reached through ConfigurePrinter on a private scheduler.
+class TestCupsSetupDialog : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void opensOnThePrintersDefault();
+    void userDefinedSizeMakesLabelSizedPagesOnThatQueue();
+    void cancelKeepsWhatWasThere();
+    void reopensOnWhatWasKept();
+    void changeOfUnitKeepsTheSize();
+    void userDefinedSizeIsOnlyEditableWhenChosen();
+    void papersThatCannotBeRightAreMadeSane_data();
+    void papersThatCannotBeRightAreMadeSane();
+    void opensClearOfItsOwner_data();
+    void opensClearOfItsOwner();
+    void queuesWithoutAPpdGetTheDialog_data();
+    void queuesWithoutAPpdGetTheDialog();
+    void labelSizeOnADriverlessQueueReachesTheJob();
+    void titleShowsTheQueueAsItIsNamed_data();
+    void titleShowsTheQueueAsItIsNamed();
+
+private:
+    // Opens the set-up dialog of the default printer and reads its title and papers.
+    void ReadDialog(QString& title, QStringList& papers);
+
+    void Configure() {
+        Services outside;
+        outside.imports = &imports_;
+        ConfigurePrinter(&window_, outside);
+    }
+
+    test::CupsScheduler cups_;
+    PageSetups setups_;
+    CupsSystemImports imports_{setups_};
+    QWidget window_;
+};
+
+void TestCupsSetupDialog::initTestCase() {
+    if (!cups_.Start()) {
+        TABRINO_SKIP_OR_FAIL(cups_.Error());
+    }
+    window_.show();
+}
+
+void TestCupsSetupDialog::init() {
+    setups_ = PageSetups();
+}
+
+void TestCupsSetupDialog::opensOnThePrintersDefault() {
+    QString title;
+    QStringList papers;
+    QString current;
+    bool portrait = false;
+    bool modalToWindow = false;
+    WhenTheDialogOpens([&](PrinterSetupDialog& dialog) {
+        title = dialog.windowTitle();
+        auto* paper = Find<QComboBox>(dialog, "paperSize");
+        for (int i = 0; i < paper->count(); ++i) {
+            papers << paper->itemText(i);
+        }
+        current = paper->currentText();
+        portrait = Find<QRadioButton>(dialog, "portrait")->isChecked();
+        modalToWindow = dialog.parentWidget() == &window_ && dialog.isModal();
+        Press(dialog, QDialogButtonBox::Ok);
+    });
+    Configure();
+    QCOMPARE(title, test::CupsScheduler::Queue() + QStringLiteral(" on file:///dev/null"));
+    // The driver's papers as the scheduler's destination information gives them, smallest first.
+    const QStringList expected{"A4", "Letter / ANSI A", "Legal", "Fan-fold US (14.875 x 11 in)",
+                               "User Defined Size..."};
+    QVERIFY2(papers == expected, qPrintable(papers.join(QLatin1Char('|'))));
+    QCOMPARE(current, QStringLiteral("Letter / ANSI A"));
+    QVERIFY(portrait);
+    QVERIFY(modalToWindow);
+    QCOMPARE(imports_.LoadedModules(), 0);
+    // OK on the default keeps it.
+    QVERIFY(setups_.For(test::CupsScheduler::Queue()).has_value());
+    QVERIFY(setups_.For(test::CupsScheduler::Queue())
+                ->pageSize.isEquivalentTo(QPageSize(QPageSize::Letter)));
+}
+
+void TestCupsSetupDialog::userDefinedSizeMakesLabelSizedPagesOnThatQueue() {
+    const QString queue = test::CupsScheduler::Queue();
+    WhenTheDialogOpens(SetUpForLabels);
+    Configure();
+    QCOMPARE(imports_.LoadedModules(), 0);
+    const std::optional<PageSetup> setup = setups_.For(queue);
+    QVERIFY(setup.has_value());
+    QCOMPARE(setup->orientation, QPageLayout::Portrait);
+
+    // What Print Label does with the default queue and the kept set-up.
+    const int jobsBefore = static_cast<int>(cups_.JobFiles().size());
+    QCOMPARE(PrintOneLabel(setups_).pageSize.size(QPageSize::Inch), QSizeF(3.0, 3.0));
+    QVERIFY(cups_.WaitForJobs(jobsBefore + 1));
+    const QString job = cups_.JobFiles().constLast();
+    const QMap<QString, QString> info = cups_.PdfInfo(job);
+    QCOMPARE(info.value(QStringLiteral("Pages")), QStringLiteral("1"));
+    QCOMPARE(info.value(QStringLiteral("Page size")), QStringLiteral("216 x 216 pts"));
+    QVERIFY(cups_.PdfToText(job).contains(QStringLiteral("Tabrino label")));
+    // The driver's filters ran through: the queue did not stop on the job.
+    QVERIFY(cups_.RunTool(QStringLiteral("lpstat"), {QStringLiteral("-p"), queue})
+                .contains(QStringLiteral("is idle")));
+}
+
+void TestCupsSetupDialog::cancelKeepsWhatWasThere() {
+    const QString queue = test::CupsScheduler::Queue();
+    WhenTheDialogOpens([](PrinterSetupDialog& dialog) {
+        auto* paper = Find<QComboBox>(dialog, "paperSize");
+        paper->setCurrentIndex(paper->findText(QStringLiteral("A4")));
+        Click(Find<QRadioButton>(dialog, "landscape"));
+        Press(dialog, QDialogButtonBox::Cancel);
+    });
+    Configure();
+    QVERIFY(!setups_.For(queue).has_value());
+
+    WhenTheDialogOpens(SetUpForLabels);
+    Configure();
+    WhenTheDialogOpens([](PrinterSetupDialog& dialog) {
+        auto* paper = Find<QComboBox>(dialog, "paperSize");
+        paper->setCurrentIndex(paper->findText(QStringLiteral("A4")));
+        Press(dialog, QDialogButtonBox::Cancel);
+    });
+    Configure();
+    QVERIFY(setups_.For(queue).has_value());
+    QCOMPARE(setups_.For(queue)->pageSize.size(QPageSize::Inch), QSizeF(3.0, 3.0));
+}
+
+void TestCupsSetupDialog::reopensOnWhatWasKept() {
+    WhenTheDialogOpens([](PrinterSetupDialog& dialog) {
+        auto* paper = Find<QComboBox>(dialog, "paperSize");
+        paper->setCurrentIndex(paper->findText(QStringLiteral("A4")));
+        Click(Find<QRadioButton>(dialog, "landscape"));
+        Press(dialog, QDialogButtonBox::Ok);
+    });
+    Configure();
+    QString paper;
+    bool landscape = false;
+    WhenTheDialogOpens([&](PrinterSetupDialog& dialog) {
+        paper = Find<QComboBox>(dialog, "paperSize")->currentText();
+        landscape = Find<QRadioButton>(dialog, "landscape")->isChecked();
+        Press(dialog, QDialogButtonBox::Cancel);
+    });
+    Configure();
+    QCOMPARE(paper, QStringLiteral("A4"));
+    QVERIFY(landscape);
+
+    WhenTheDialogOpens(SetUpForLabels);
+    Configure();
+    QString unitWidthLength;
+    WhenTheDialogOpens([&](PrinterSetupDialog& dialog) {
+        unitWidthLength = QStringLiteral("%1 %2 %3 %4")
+                              .arg(Find<QComboBox>(dialog, "paperSize")->currentText())
+                              .arg(Find<QRadioButton>(dialog, "unitInch")->isChecked())
+                              .arg(Find<QSpinBox>(dialog, "width")->value())
+                              .arg(Find<QSpinBox>(dialog, "length")->value());
+        Press(dialog, QDialogButtonBox::Cancel);
+    });
+    Configure();
+    QCOMPARE(unitWidthLength, QStringLiteral("User Defined Size... 1 300 300"));
+}
+
+void TestCupsSetupDialog::changeOfUnitKeepsTheSize() {
+    PrinterPapers papers;
+    papers.sizes.append({"Letter", "US Letter", QPageSize(QPageSize::Letter), {}});
+    papers.defaultIndex = 0;
+    papers.userDefinedMinimum = QSizeF(36, 36);
+    papers.userDefinedMaximum = QSizeF(1080, 86400);
+    PrinterSetupDialog dialog(papers, "P", "file:///dev/null",
+                              PrinterSetupDialog::DefaultSetup(papers), nullptr);
+    auto* paper = Find<QComboBox>(dialog, "paperSize");
+    paper->setCurrentIndex(paper->findText(QStringLiteral("User Defined Size...")));
+    auto* width = Find<QSpinBox>(dialog, "width");
+    auto* length = Find<QSpinBox>(dialog, "length");
+    QVERIFY(Find<QRadioButton>(dialog, "unitInch")->isChecked());
+    QVERIFY(width->minimum() <= 300 && width->maximum() >= 300);
+    QVERIFY(length->minimum() <= 300 && length->maximum() >= 300);
+    width->setValue(301);
+    length->setValue(300);
+    Find<QRadioButton>(dialog, "unitMillimetre")->setChecked(true);
+    QCOMPARE(width->value(), 765);  // 7.645 mm
+    QCOMPARE(length->value(), 762);
+    QCOMPARE(dialog.Choice().pageSize.size(QPageSize::Millimeter), QSizeF(76.5, 76.2));
+    Find<QRadioButton>(dialog, "unitInch")->setChecked(true);
+    QCOMPARE(width->value(), 301);
+    QCOMPARE(length->value(), 300);
+    // The driver's range: 36 to 1080 points wide.
+    QCOMPARE(width->minimum(), 50);
+    QCOMPARE(width->maximum(), 1500);
+}
+
+void TestCupsSetupDialog::userDefinedSizeIsOnlyEditableWhenChosen() {
+    PrinterPapers papers;
+    papers.sizes.append({"A4", "A4", QPageSize(QPageSize::A4), {}});
+    papers.defaultIndex = 0;
+    PrinterSetupDialog dialog(papers, "P", "lpt", PrinterSetupDialog::DefaultSetup(papers),
+                              nullptr);
+    auto* group = Find<QGroupBox>(dialog, "userDefinedSize");
+    QVERIFY(!group->isEnabled());
+    auto* paper = Find<QComboBox>(dialog, "paperSize");
+    paper->setCurrentIndex(1);
+    QVERIFY(group->isEnabled());
+    // Without a range from the driver: 1 to 20 inches.
+    QCOMPARE(Find<QSpinBox>(dialog, "width")->minimum(), 100);
+    QCOMPARE(Find<QSpinBox>(dialog, "width")->maximum(), 2000);
+    QCOMPARE(dialog.Choice().pageSize.size(QPageSize::Millimeter), QSizeF(210, 297));
+}
+
+void TestCupsSetupDialog::papersThatCannotBeRightAreMadeSane_data() {
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+    QTest::addColumn<int>("minimum");  // the width field's range, 0.01 inch
+    QTest::addColumn<int>("maximum");
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    QTest::newRow("believable: 0.5 to 15 inches") << 36.0 << 1080.0 << 50 << 1500;
+    QTest::newRow("+-1e308") << -1e308 << 1e308 << 50 << 2200;
+    QTest::newRow("1e308 alone") << 36.0 << 1e308 << 50 << 2200;
+    QTest::newRow("infinite") << -inf << inf << 50 << 2200;
+    QTest::newRow("NaN") << nan << nan << 50 << 2200;
+    QTest::newRow("inverted") << 1080.0 << 36.0 << 50 << 2200;
+    QTest::newRow("tiny and inverted") << 1e-300 << 0.0 << 50 << 2200;
+    QTest::newRow("zero") << 0.0 << 0.0 << 50 << 2200;
+}
+
+// Whatever range a printer reports, the fields get one they can hold and 300 x 300 can be set;
+// nothing is converted to a number it does not fit (the sanitizer build aborts on that).
+void TestCupsSetupDialog::papersThatCannotBeRightAreMadeSane() {
+    QFETCH(double, low);
+    QFETCH(double, high);
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
+    PrinterPapers papers;
+    // A default of no size, then one of NaN, then a real one.
+    papers.sizes.append({"zero", "Zero", QPageSize(QSizeF(0, 0), QPageSize::Point), {}});
+    papers.sizes.append(
+        {"nan", "NaN", QPageSize(QSizeF(low != low ? low : -1, 100), QPageSize::Point), {}});
+    papers.sizes.append({"A4", "A4", QPageSize(QPageSize::A4), QMarginsF(-1, 1e308, 0, 0)});
+    papers.defaultIndex = 0;
+    papers.userDefinedMinimum = QSizeF(low, low);
+    papers.userDefinedMaximum = QSizeF(high, high);
+    papers.userDefinedMargins = QMarginsF(high, high, high, high);
+    const PrinterPapers sane = SanePapers(papers);
+    QCOMPARE(sane.sizes.size(), 1);
+    QCOMPARE(sane.defaultIndex, 0);
+    QCOMPARE(sane.sizes.at(0).margins, QMarginsF());
+
+    PrinterSetupDialog dialog(papers, "P", "lpt", PrinterSetupDialog::DefaultSetup(sane), nullptr);
+    auto* paper = Find<QComboBox>(dialog, "paperSize");
+    QCOMPARE(paper->count(), 2);
+    QCOMPARE(paper->currentText(), QStringLiteral("A4"));
+    paper->setCurrentIndex(1);
+    auto* width = Find<QSpinBox>(dialog, "width");
+    auto* length = Find<QSpinBox>(dialog, "length");
+    QCOMPARE(width->minimum(), minimum);
+    QCOMPARE(width->maximum(), maximum);
+    TypeInto(width, QStringLiteral("300"));
+    TypeInto(length, QStringLiteral("300"));
+    QCOMPARE(dialog.Choice().pageSize.size(QPageSize::Inch), QSizeF(3.0, 3.0));
+    Find<QRadioButton>(dialog, "unitMillimetre")->setChecked(true);
+    QCOMPARE(width->value(), 762);
+}
+
+void TestCupsSetupDialog::opensClearOfItsOwner_data() {
+    QTest::addColumn<QRect>("owner");
+    QTest::addColumn<QSize>("dialog");
+    QTest::addColumn<QPoint>("place");
+    const QRect screen(0, 0, 1024, 768);
+    QTest::newRow("room on the right")
+        << QRect(100, 100, 500, 400) << QSize(300, 300) << QPoint(600, 100);
+    QTest::newRow("room on the left only")
+        << QRect(500, 100, 500, 400) << QSize(300, 300) << QPoint(200, 100);
+    QTest::newRow("room above only")
+        << QRect(0, 350, 1024, 300) << QSize(300, 300) << QPoint(0, 50);
+    QTest::newRow("room below only") << QRect(0, 0, 1024, 300) << QSize(300, 300) << QPoint(0, 300);
+    // A window that fills the screen: wherever it goes it covers the same, so the first choice,
+    // the right-hand side, kept on the screen.
+    QTest::newRow("no room") << screen << QSize(300, 300) << QPoint(724, 0);
+    // The window to one side and the screen too small beside it: pushed onto the screen,
+    // covering as little as it can.
+    QTest::newRow("too little room on the right")
+        << QRect(0, 0, 900, 768) << QSize(300, 300) << QPoint(724, 0);
+}
+
+void TestCupsSetupDialog::opensClearOfItsOwner() {
+    QFETCH(QRect, owner);
+    QFETCH(QSize, dialog);
+    QFETCH(QPoint, place);
+    const QRect screen(0, 0, 1024, 768);
+    const QPoint placed = PrinterSetupDialog::PlaceClearOf(owner, dialog, screen);
+    QCOMPARE(placed, place);
+    QVERIFY(screen.contains(QRect(placed, dialog)));
+}
+
+void TestCupsSetupDialog::ReadDialog(QString& title, QStringList& papers) {
+    WhenTheDialogOpens([&](PrinterSetupDialog& dialog) {
+        title = dialog.windowTitle();
+        auto* paper = Find<QComboBox>(dialog, "paperSize");
+        for (int i = 0; i < paper->count(); ++i) {
+            papers << paper->itemText(i);
+        }
+        Press(dialog, QDialogButtonBox::Cancel);
+    });
+    Configure();
+}
+
+void TestCupsSetupDialog::queuesWithoutAPpdGetTheDialog_data() {
+    QTest::addColumn<QString>("queue");
+    QTest::newRow("driverless") << "Driverless";
+    QTest::newRow("raw") << "Raw";
+}
+
+// Queues that have no PPD (driverless ones, raw ones, all of them under CUPS 3) still have
+// destination information, so they get the dialog with their papers.
+void TestCupsSetupDialog::queuesWithoutAPpdGetTheDialog() {
+    QFETCH(QString, queue);
+    QVERIFY2(
+        queue == QStringLiteral("Raw") ? cups_.AddRawQueue(queue) : cups_.AddDriverlessQueue(queue),
+        qPrintable(cups_.Error()));
+    QVERIFY(cups_.SetDefault(queue));
+    QString title;
+    QStringList papers;
+    ReadDialog(title, papers);
+    QVERIFY(cups_.SetDefault(test::CupsScheduler::Queue()));
+    QVERIFY(cups_.DeleteQueue(queue));
+    QVERIFY2(title.startsWith(queue + QStringLiteral(" on ")), qPrintable(title));
+    QVERIFY2(papers.size() >= 2, qPrintable(papers.join(QLatin1Char('|'))));
+    QCOMPARE(papers.constLast(), QStringLiteral("User Defined Size..."));
+}
+
+void TestCupsSetupDialog::labelSizeOnADriverlessQueueReachesTheJob() {
+    const QString queue = QStringLiteral("Driverless");
+    QVERIFY2(cups_.AddDriverlessQueue(queue), qPrintable(cups_.Error()));
+    QVERIFY(cups_.SetDefault(queue));
+    WhenTheDialogOpens(SetUpForLabels);
+    Configure();
+    const std::optional<PageSetup> setup = setups_.For(queue);
+    QVERIFY(setup.has_value());
+    QCOMPARE(setup->pageSize.size(QPageSize::Inch), QSizeF(3.0, 3.0));
+
+    const qsizetype jobsBefore = cups_.JobFiles().size();
+    const PrintTarget target = PrintOneLabel(setups_);
+    QVERIFY(cups_.SetDefault(test::CupsScheduler::Queue()));
+    QCOMPARE(target.queue, queue);
+    // The driverless queue keeps the job as it came, and hands it on to the queue it prints on.
+    QVERIFY(cups_.WaitForJobs(static_cast<int>(jobsBefore) + 1));
+    const QString job = cups_.JobFiles().at(jobsBefore);
+    QCOMPARE(cups_.PdfInfo(job).value(QStringLiteral("Page size")),
+             QStringLiteral("216 x 216 pts"));
+    QVERIFY(cups_.DeleteQueue(queue));
+}
+
+void TestCupsSetupDialog::titleShowsTheQueueAsItIsNamed_data() {
+    QTest::addColumn<QString>("queue");
+    QTest::addColumn<QString>("deviceUri");
+    QTest::addColumn<QString>("port");
+    QTest::newRow("a comma") << "Com,ma"
+                             << "file:///dev/null"
+                             << "file:///dev/null";
+    QTest::newRow("a percent sign") << "Per%25cent"
+                                    << "file:///dev/null"
+                                    << "file:///dev/null";
+    QTest::newRow("127 bytes, the longest CUPS takes")
+        << (QStringLiteral("Labels_") + QString(120, QLatin1Char('x'))) << "file:///dev/null"
+        << "file:///dev/null";
+    // CUPS keeps the user info of a URI that another backend's URI wraps (checked below), so
+    // only the program's own removal keeps the password off the screen.
+    QTest::newRow("a password inside a wrapping backend's URI")
+        << "Wrapped"
+        << "beh:/1/3/5/ipp://user:secret@127.0.0.1:9/printers/q"
+        << "beh:/1/3/5/ipp://127.0.0.1:9/printers/q";
+}
+
+void TestCupsSetupDialog::titleShowsTheQueueAsItIsNamed() {
+    QFETCH(QString, queue);
+    QFETCH(QString, deviceUri);
+    QFETCH(QString, port);
+    QVERIFY2(cups_.AddQueue(queue, deviceUri), qPrintable(cups_.Error()));
+    QVERIFY(cups_.SetDefault(queue));
+    const QString kept = cups_.DeviceUri(queue);
+    QString title;
+    QStringList papers;
+    ReadDialog(title, papers);
+    QVERIFY(cups_.SetDefault(test::CupsScheduler::Queue()));
+    QVERIFY(cups_.DeleteQueue(queue));
+    QVERIFY2(deviceUri.endsWith(kept) && !kept.isEmpty(), qPrintable(kept));
+    QCOMPARE(title, queue + QStringLiteral(" on ") + port);
+    QVERIFY(!title.contains(QStringLiteral("secret")));
+}
+
+QTEST_MAIN(TestCupsSetupDialog)
+#include "test_CupsSetupDialog.moc"

@@ -1,0 +1,217 @@
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+
+#include "platform/CommonDialogs.h"
+#include "platform/print/LabelPrintDialog.h"
+#include "platform/print/LabelRenderer.h"
+
+using namespace tabrino;
+
+Q_DECLARE_METATYPE(tabrino::PrintTarget::Found)
+
+namespace {
+
+constexpr int kPrintLabelFlags =
+    kPrintAllPages | kPrintHidePrintToFile | kPrintNoPageNums | kPrintNoSelection;
+
+PrintTarget LabelPrinterTarget() {
+    PrintTarget target;
+    target.found = PrintTarget::Found::Printer;
+    target.queue = QStringLiteral("Labels");
+    target.location = QStringLiteral("usb://Epson/FX-80");
+    target.pageSize = QPageSize(QSizeF(3, 3), QPageSize::Inch, QString(), QPageSize::ExactMatch);
+    target.paperName = QStringLiteral("User Defined Size, 3.00 x 3.00 in");
+    target.margins = QMarginsF(9, 9, 9, 9);
+    return target;
+}
+
+PrintedLine Text(const QString& text, const QString& face, float size) {
+    PrintedLine line;
+    line.text = text;
+    line.face = face;
+    line.size = size;
+    return line;
+}
+
+LabelPage Page() {
+    return {Text(QStringLiteral("DISK 1"), QStringLiteral("DejaVu Sans"), 14),
+            Text(QStringLiteral("Backup"), QStringLiteral("DejaVu Serif"), 10)};
+}
+
+// What the test saw of the dialog while it was open.
+struct Seen {
+    bool found = false;
+    QString printerName, location, noPrinter, paper, orientation;
+    bool allChecked = false, selectionEnabled = true, pagesEnabled = true;
+    bool copiesFocused = false, copiesSelected = false, printEnabled = false, printDefault = false;
+    int copiesAtOpening = 0;
+    QImage preview;
+};
+
+QString TextOf(QDialog& dialog, const char* name) {
+    auto* label = dialog.findChild<QLabel*>(QString::fromLatin1(name));
+    return label != nullptr ? label->text() : QString();
+}
+
+// Once the Print dialog is up: looks at it, then types `keys` into whatever has the focus and
+// presses `finish` there, as a user at the keyboard would.
+void WhenPrintDialogIsUp(Seen& seen, const QString& keys, Qt::Key finish) {
+    auto* poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [poll, &seen, keys, finish] {
+        auto* dialog = qobject_cast<LabelPrintDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || !dialog->isVisible()) {
+            return;
+        }
+        poll->stop();
+        poll->deleteLater();
+        // The deferred focus step of the opening runs first.
+        QCoreApplication::processEvents();
+        seen.found = true;
+        seen.printerName = TextOf(*dialog, "printerName");
+        seen.location = TextOf(*dialog, "printerLocation");
+        seen.noPrinter = TextOf(*dialog, "noPrinter");
+        seen.paper = TextOf(*dialog, "paperSize");
+        seen.orientation = TextOf(*dialog, "orientation");
+        seen.allChecked = dialog->findChild<QRadioButton*>(QStringLiteral("rangeAll"))->isChecked();
+        seen.selectionEnabled =
+            dialog->findChild<QRadioButton*>(QStringLiteral("rangeSelection"))->isEnabled();
+        seen.pagesEnabled =
+            dialog->findChild<QRadioButton*>(QStringLiteral("rangePages"))->isEnabled();
+        auto* copies = dialog->findChild<QSpinBox*>(QStringLiteral("copies"));
+        seen.copiesFocused = copies->isVisible() && copies->hasFocus();
+        seen.copiesSelected = copies->findChild<QLineEdit*>()->selectedText() == copies->text();
+        seen.copiesAtOpening = copies->value();
+        auto* print = dialog->findChild<QPushButton*>(QStringLiteral("print"));
+        seen.printEnabled = print->isEnabled();
+        seen.printDefault = print->isDefault();
+        seen.preview = dialog->Preview();
+        QWidget* focus = QApplication::focusWidget();
+        if (focus == nullptr) {
+            focus = dialog;
+        }
+        QTest::keyClicks(focus, keys);
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : dialog, finish);
+        // A dialog that did not close on the key is closed here, so the test goes on.
+        if (dialog->isVisible()) {
+            dialog->reject();
+        }
+    });
+    poll->start();
+}
+
+}  // namespace
+
+class PrintDialogTest : public QObject {
+    Q_OBJECT
+private slots:
+    void typingANumberAndEnterPrintsThatMany() {
+        LabelPrintDialogs dialog;
+        Seen seen;
+        WhenPrintDialogIsUp(seen, QStringLiteral("3"), Qt::Key_Return);
+        int copies = 0;
+        QVERIFY(dialog.Run(nullptr, kPrintLabelFlags, LabelPrinterTarget(), Page(), copies));
+        QVERIFY(seen.found);
+        QCOMPARE(copies, 3);
+        QCOMPARE(seen.copiesAtOpening, 1);
+        QVERIFY(seen.copiesFocused);
+        QVERIFY(seen.copiesSelected);
+        QVERIFY(seen.printEnabled && seen.printDefault);
+        // It names the printer that will print, and nothing asks for another.
+        QCOMPARE(seen.printerName, QStringLiteral("Labels"));
+        QCOMPARE(seen.location, QStringLiteral("usb://Epson/FX-80"));
+        QCOMPARE(seen.paper, QStringLiteral("User Defined Size, 3.00 x 3.00 in"));
+        QCOMPARE(seen.orientation, QStringLiteral("Portrait"));
+        QVERIFY(seen.noPrinter.isEmpty());
+        QVERIFY(seen.allChecked);
+        QVERIFY(!seen.selectionEnabled);
+        QVERIFY(!seen.pagesEnabled);
+    }
+
+    void eachOpeningStartsAtOneCopy() {
+        LabelPrintDialogs dialog;
+        int copies = 0;
+        Seen first;
+        WhenPrintDialogIsUp(first, QStringLiteral("12"), Qt::Key_Enter);
+        QVERIFY(dialog.Run(nullptr, kPrintLabelFlags, LabelPrinterTarget(), Page(), copies));
+        QCOMPARE(copies, 12);
+        Seen second;
+        WhenPrintDialogIsUp(second, QString(), Qt::Key_Return);
+        QVERIFY(dialog.Run(nullptr, kPrintLabelFlags, LabelPrinterTarget(), Page(), copies));
+        QCOMPARE(second.copiesAtOpening, 1);
+        QCOMPARE(copies, 1);
+    }
+
+    void cancelIsReportedAsAFailure() {
+        LabelPrintDialogs dialog;
+        CommonDialogs cmDialog(nullptr, &dialog);
+        cmDialog.cancelError = true;
+        cmDialog.flags = kPrintLabelFlags;
+        cmDialog.copies = 7;
+        cmDialog.printTarget = LabelPrinterTarget();
+        cmDialog.printPage = Page();
+        Seen seen;
+        WhenPrintDialogIsUp(seen, QStringLiteral("2"), Qt::Key_Escape);
+        QVERIFY(!cmDialog.ShowPrinter(nullptr));
+        QVERIFY(seen.found);
+        QCOMPARE(cmDialog.copies, 7);
+    }
+
+    void flagsLeftOutLeaveTheChoicesOn() {
+        LabelPrintDialogs dialog;
+        Seen seen;
+        WhenPrintDialogIsUp(seen, QString(), Qt::Key_Return);
+        int copies = 0;
+        QVERIFY(dialog.Run(nullptr, kPrintAllPages, LabelPrinterTarget(), Page(), copies));
+        QVERIFY(seen.selectionEnabled && seen.pagesEnabled);
+        QCOMPARE(copies, 1);
+    }
+
+    void withoutAPrinterItSaysWhyAndCannotPrint_data() {
+        QTest::addColumn<PrintTarget::Found>("found");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("no default printer")
+            << PrintTarget::Found::NoDefault << QStringLiteral("lpoptions -d NAME");
+        QTest::newRow("the scheduler does not answer")
+            << PrintTarget::Found::NoAnswer << QStringLiteral("did not answer");
+    }
+    void withoutAPrinterItSaysWhyAndCannotPrint() {
+        QFETCH(PrintTarget::Found, found);
+        QFETCH(QString, says);
+        PrintTarget target;
+        target.found = found;
+        LabelPrintDialogs dialog;
+        Seen seen;
+        WhenPrintDialogIsUp(seen, QStringLiteral("3"), Qt::Key_Return);
+        int copies = -1;
+        QVERIFY(!dialog.Run(nullptr, kPrintLabelFlags, target, Page(), copies));
+        QCOMPARE(copies, -1);
+        QVERIFY(seen.found);
+        QVERIFY2(seen.noPrinter.contains(says), qPrintable(seen.noPrinter));
+        QVERIFY(!seen.printEnabled);
+        QVERIFY(seen.printerName.isEmpty());
+        QVERIFY(seen.preview.isNull());
+    }
+
+    void thePreviewIsThePageAsTheRendererDrawsIt() {
+        LabelPrintDialog dialog(LabelPrinterTarget(), Page(), kPrintLabelFlags);
+        QVERIFY(dialog.PreviewDpi() > 20);
+        const QImage expected =
+            RenderLabelPicture(LabelPrinterTarget(), Page(), dialog.PreviewDpi());
+        QCOMPARE(dialog.Preview().convertToFormat(QImage::Format_RGB32),
+                 expected.convertToFormat(QImage::Format_RGB32));
+        // The whole three-inch page, at the dialog's resolution.
+        QCOMPARE(dialog.Preview().width(), 3 * dialog.PreviewDpi());
+        QVERIFY(dialog.Preview() != QImage(dialog.Preview().size(), QImage::Format_RGB32));
+    }
+};
+
+QTEST_MAIN(PrintDialogTest)
+#include "test_LabelPrintDialog.moc"

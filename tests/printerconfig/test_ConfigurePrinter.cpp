@@ -1,0 +1,177 @@
+#include <QTest>
+#include <QWidget>
+
+#include "platform/Services.h"
+#include "printerconfig/ConfigurePrinter.h"
+#include "support/ImportsDouble.h"
+#include "support/MessagesDouble.h"
+
+using namespace tabrino;
+
+using Error = SystemImports::Error;
+
+namespace {
+
+// ConfigurePrinter on the doubles, as the main window's commands call it.
+void Configure(QWidget& mainWindow, test::ImportsDouble& imports,
+               test::RecordedMessages& messages) {
+    Services outside;
+    outside.imports = &imports;
+    outside.messages = &messages;
+    ConfigurePrinter(&mainWindow, outside);
+}
+
+}  // namespace
+
+class TestConfigurePrinter : public QObject {
+    Q_OBJECT
+private slots:
+    void opensTheDriverDialogForTheDefaultPrinter();
+    void twoCallsLoadAndFreeTwice();
+    void failedLoadShowsNoDialogAndFreesNothing_data();
+    void failedLoadShowsNoDialogAndFreesNothing();
+    void noOrMalformedEntryLoadsNothingAndSaysSo_data();
+    void noOrMalformedEntryLoadsNothingAndSaysSo();
+    void aPrintingSystemThatDoesNotAnswerIsToldOf_data();
+    void aPrintingSystemThatDoesNotAnswerIsToldOf();
+    void followsAChangeOfDefaultPrinter();
+    void withoutImportsNothingHappens();
+};
+
+void TestConfigurePrinter::opensTheDriverDialogForTheDefaultPrinter() {
+    test::ImportsDouble imports;
+    test::RecordedMessages messages;
+    imports.device = QStringLiteral("Citizen GSX-130,CIT24US,LPT1:");
+    QWidget mainWindow;
+    Configure(mainWindow, imports, messages);
+    QCOMPARE(imports.loaded, QStringList{QStringLiteral("CIT24US.drv")});
+    QCOMPARE(imports.dialogs.size(), 1);
+    const auto& dialog = imports.dialogs.at(0);
+    QCOMPARE(dialog.window, &mainWindow);
+    QCOMPARE(dialog.module, 40);
+    QCOMPARE(dialog.deviceName, QStringLiteral("Citizen GSX-130"));
+    QCOMPARE(dialog.port, QStringLiteral("LPT1:"));
+    QCOMPARE(imports.freed, QList<int>{40});
+    QCOMPARE(imports.calls, QStringList({"GetProfileString", "agGetStringFromLPSTR", "LoadLibrary",
+                                         "agDeviceMode", "FreeLibrary"}));
+    QVERIFY(messages.told.isEmpty());
+}
+
+void TestConfigurePrinter::twoCallsLoadAndFreeTwice() {
+    test::ImportsDouble imports;
+    test::RecordedMessages messages;
+    imports.device = QStringLiteral("NAME,DRV,PORT");
+    QWidget mainWindow;
+    Configure(mainWindow, imports, messages);
+    imports.nextModule = 41;
+    Configure(mainWindow, imports, messages);
+    QCOMPARE(imports.loaded, QStringList({"DRV.drv", "DRV.drv"}));
+    QCOMPARE(imports.dialogs.size(), 2);
+    QCOMPARE(imports.freed, QList<int>({40, 41}));
+    QCOMPARE(imports.profileReads.size(), 2);
+}
+
+void TestConfigurePrinter::failedLoadShowsNoDialogAndFreesNothing_data() {
+    QTest::addColumn<int>("handle");
+    QTest::newRow("0") << 0;
+    QTest::newRow("2, file not found") << 2;
+    QTest::newRow("31, the last failure") << 31;
+    QTest::newRow("negative") << -1;
+}
+
+void TestConfigurePrinter::failedLoadShowsNoDialogAndFreesNothing() {
+    QFETCH(int, handle);
+    test::ImportsDouble imports;
+    test::RecordedMessages messages;
+    imports.device = QStringLiteral("Citizen GSX-130,MISSING,LPT1:");
+    imports.nextModule = handle;
+    imports.loadError = Error::FileNotFound;
+    QWidget mainWindow;
+    Configure(mainWindow, imports, messages);
+    QCOMPARE(imports.loaded, QStringList{QStringLiteral("MISSING.drv")});
+    QVERIFY(imports.dialogs.isEmpty());
+    QVERIFY(imports.freed.isEmpty());
+    // A driver that is not there is the one failure that stays quiet.
+    QVERIFY(messages.told.isEmpty());
+}
+
+void TestConfigurePrinter::noOrMalformedEntryLoadsNothingAndSaysSo_data() {
+    QTest::addColumn<QString>("device");
+    QTest::newRow("no entry") << "";
+    QTest::newRow("no comma") << "NoComma";
+    QTest::newRow("one comma") << "One,Comma";
+}
+
+void TestConfigurePrinter::noOrMalformedEntryLoadsNothingAndSaysSo() {
+    QFETCH(QString, device);
+    test::ImportsDouble imports;
+    test::RecordedMessages messages;
+    imports.device = device;
+    imports.profileError = Error::FileNotFound;
+    QWidget mainWindow;
+    Configure(mainWindow, imports, messages);
+    QCOMPARE(imports.calls, QStringList({"GetProfileString", "agGetStringFromLPSTR"}));
+    QCOMPARE(messages.told.size(), 1);
+    QCOMPARE(messages.told.at(0).title, QStringLiteral("Printer Setup"));
+    const QString& text = messages.told.at(0).text;
+    QVERIFY2(text.contains(QStringLiteral("no default printer")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("lpoptions -d NAME")), qPrintable(text));
+}
+
+void TestConfigurePrinter::aPrintingSystemThatDoesNotAnswerIsToldOf_data() {
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<int>("profileError");
+    QTest::addColumn<int>("loadError");
+    QTest::addColumn<QStringList>("calls");
+    QTest::newRow("while the default printer is read")
+        << "" << int(Error::Timeout) << int(Error::None)
+        << QStringList({"GetProfileString", "agGetStringFromLPSTR"});
+    QTest::newRow("while its driver is loaded")
+        << "Labels,Labels,ipp://host/q" << int(Error::None) << int(Error::Timeout)
+        << QStringList({"GetProfileString", "agGetStringFromLPSTR", "LoadLibrary"});
+}
+
+void TestConfigurePrinter::aPrintingSystemThatDoesNotAnswerIsToldOf() {
+    QFETCH(QString, device);
+    QFETCH(int, profileError);
+    QFETCH(int, loadError);
+    QFETCH(QStringList, calls);
+    test::ImportsDouble imports;
+    test::RecordedMessages messages;
+    imports.device = device;
+    imports.nextModule = 2;
+    imports.profileError = static_cast<Error>(profileError);
+    imports.loadError = static_cast<Error>(loadError);
+    QWidget mainWindow;
+    Configure(mainWindow, imports, messages);
+    QCOMPARE(imports.calls, calls);
+    QCOMPARE(messages.told.size(), 1);
+    const QString& text = messages.told.at(0).text;
+    QVERIFY2(text.contains(QStringLiteral("did not answer")), qPrintable(text));
+    QVERIFY2(!text.contains(QStringLiteral("no default printer")), qPrintable(text));
+}
+
+void TestConfigurePrinter::followsAChangeOfDefaultPrinter() {
+    test::ImportsDouble imports;
+    test::RecordedMessages messages;
+    QWidget mainWindow;
+    imports.device = QStringLiteral("First,ONE,LPT1:");
+    Configure(mainWindow, imports, messages);
+    imports.device = QStringLiteral("Second,TWO,LPT2:");
+    Configure(mainWindow, imports, messages);
+    QCOMPARE(imports.loaded, QStringList({"ONE.drv", "TWO.drv"}));
+    QCOMPARE(imports.dialogs.at(1).deviceName, QStringLiteral("Second"));
+    QCOMPARE(imports.dialogs.at(1).port, QStringLiteral("LPT2:"));
+}
+
+void TestConfigurePrinter::withoutImportsNothingHappens() {
+    test::RecordedMessages messages;
+    Services outside;
+    outside.messages = &messages;
+    QWidget mainWindow;
+    ConfigurePrinter(&mainWindow, outside);
+    QVERIFY(messages.told.isEmpty());
+}
+
+QTEST_MAIN(TestConfigurePrinter)
+#include "test_ConfigurePrinter.moc"

@@ -1,0 +1,88 @@
+#include <QAction>
+#include <QTest>
+
+#include "app/MainWindowCommands.h"
+#include "printing/ExitCommand.h"
+#include "support/ImportsDouble.h"
+#include "support/MainWindowFixture.h"
+#include "support/MessagesDouble.h"
+
+using namespace tabrino;
+
+// The Configure Printer menu item runs ConfigurePrinter for the main window, and nothing else.
+class TestConfigurePrinterMenu : public QObject {
+    Q_OBJECT
+private slots:
+    void menuItemOpensTheDefaultPrintersDialog();
+    void shortcutOpensTheDefaultPrintersDialog();
+    void withoutImportsNothingHappens();
+    void menuItemWithoutADefaultPrinterSaysSo();
+    void exitResetWithAPrintingSystemThatDoesNotAnswerSaysSoAndEnds();
+};
+
+void TestConfigurePrinterMenu::menuItemOpensTheDefaultPrintersDialog() {
+    test::ImportsDouble imports;
+    imports.device = QStringLiteral("Citizen GSX-130,CIT24US,LPT1:");
+    Services services;
+    services.imports = &imports;
+    test::MainWindowFixture fixture(services);
+    fixture.ConnectCommands();
+    fixture.form->Elements().mnuConfig.trigger();
+    QCOMPARE(imports.dialogs.size(), 1);
+    QCOMPARE(imports.dialogs.at(0).window, fixture.form.data());
+    QCOMPARE(imports.freed, QList<int>{40});
+    QVERIFY(!fixture.form->PrinterSetForLabels());
+}
+
+void TestConfigurePrinterMenu::shortcutOpensTheDefaultPrintersDialog() {
+    test::ImportsDouble imports;
+    imports.device = QStringLiteral("NAME,DRV,PORT");
+    Services services;
+    services.imports = &imports;
+    test::MainWindowFixture fixture(services);
+    fixture.ConnectCommands();
+    QTest::keyClick(fixture.form.data(), Qt::Key_F, Qt::ControlModifier);
+    QCOMPARE(imports.loaded, QStringList{QStringLiteral("DRV.drv")});
+    QCOMPARE(imports.dialogs.size(), 1);
+}
+
+void TestConfigurePrinterMenu::withoutImportsNothingHappens() {
+    test::MainWindowFixture fixture;
+    fixture.ConnectCommands();
+    fixture.form->Elements().mnuConfig.trigger();
+    QVERIFY(fixture.form->isVisible());
+}
+
+void TestConfigurePrinterMenu::menuItemWithoutADefaultPrinterSaysSo() {
+    test::ImportsDouble imports;
+    imports.profileError = SystemImports::Error::FileNotFound;
+    test::RecordedMessages messages;
+    Services services;
+    services.imports = &imports;
+    services.messages = &messages;
+    test::MainWindowFixture fixture(services);
+    fixture.ConnectCommands();
+    fixture.form->Elements().mnuConfig.trigger();
+    QVERIFY(imports.dialogs.isEmpty());
+    QCOMPARE(messages.told.size(), 1);
+    QVERIFY(messages.told.at(0).text.contains(QStringLiteral("lpoptions -d NAME")));
+}
+
+void TestConfigurePrinterMenu::exitResetWithAPrintingSystemThatDoesNotAnswerSaysSoAndEnds() {
+    test::ImportsDouble imports;
+    imports.profileError = SystemImports::Error::Timeout;
+    test::RecordedMessages messages;
+    Services services;
+    services.imports = &imports;
+    services.messages = &messages;
+    test::MainWindowFixture fixture(services);
+    fixture.form->SetPrinterSetForLabels();
+    bool ended = false;
+    Exit(*fixture.form, [&ended] { ended = true; });
+    QVERIFY(ended);
+    QCOMPARE(messages.told.size(), 1);
+    QVERIFY(messages.told.at(0).text.contains(QStringLiteral("did not answer")));
+}
+
+QTEST_MAIN(TestConfigurePrinterMenu)
+#include "test_ConfigurePrinterMenu.moc"

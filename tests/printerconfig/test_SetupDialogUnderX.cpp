@@ -1,0 +1,164 @@
+// The printer's set-up dialog on a real X server of its own (Xvfb), opened by Print Label's
+// set-up step as the user meets it: it must leave the red panel with its instructions in view.
+#include <QApplication>
+#include <QDialog>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+
+#include "mainwindow/MainWindow.h"
+#include "platform/Services.h"
+#include "platform/form/FormCanvas.h"
+#include "platform/print/CupsSystemImports.h"
+#include "platform/print/PageSetups.h"
+#include "platform/print/PrinterSetupDialog.h"
+#include "printerconfig/ConfigurePrinter.h"
+#include "printing/Prompts.h"
+#include "support/CupsScheduler.h"
+#include "support/MainWindowFixture.h"
+#include "support/MessagesDouble.h"
+#include "support/TestEnvironment.h"
+
+using namespace tabrino;
+
+namespace {
+
+// The X server: started before the application, so that Qt's xcb platform can open it.
+QProcess* xServer = nullptr;
+QString xError;
+
+bool StartXServer(const QString& screen) {
+    const QString program = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    if (program.isEmpty()) {
+        xError = QStringLiteral("Xvfb is not installed (package xvfb)");
+        return false;
+    }
+    xServer = new QProcess;
+    xServer->start(program,
+                   {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                    QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"), screen});
+    QByteArray out;
+    while (xServer->waitForReadyRead(20000)) {
+        out += xServer->readAllStandardOutput();
+        if (out.contains('\n')) {
+            break;
+        }
+    }
+    bool ok = false;
+    const int display = out.trimmed().toInt(&ok);
+    if (!ok) {
+        xError = QStringLiteral("Xvfb did not start: ") +
+                 QString::fromLocal8Bit(xServer->readAllStandardError());
+        return false;
+    }
+    qputenv("DISPLAY", QStringLiteral(":%1").arg(display).toLatin1());
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    // No desktop bus for this server: Qt's xcb platform would otherwise reach the user's one (and
+    // libdbus keeps buffers of it to the end).
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/tabrino-test-bus");
+    qputenv("QT_ACCESSIBILITY", "0");
+    return true;
+}
+
+void StopXServer() {
+    if (xServer != nullptr) {
+        xServer->terminate();
+        xServer->waitForFinished(3000);
+        delete xServer;
+        xServer = nullptr;
+    }
+}
+
+}  // namespace
+
+class TestSetupDialogUnderX : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void theDialogLeavesTheRedPanelInView();
+
+private:
+    test::CupsScheduler cups_;
+};
+
+void TestSetupDialogUnderX::initTestCase() {
+    if (!xError.isEmpty()) {
+        TABRINO_SKIP_OR_FAIL(xError);
+    }
+    if (!cups_.Start()) {
+        TABRINO_SKIP_OR_FAIL(cups_.Error());
+    }
+}
+
+void TestSetupDialogUnderX::theDialogLeavesTheRedPanelInView() {
+    PageSetups setups;
+    CupsSystemImports imports(setups);
+    test::RecordedMessages messages;
+    Services outside;
+    outside.imports = &imports;
+    outside.messages = &messages;
+    test::MainWindowFixture window(outside);
+    MainWindow& form = *window.form;
+    form.ShowLines(Visibility::Hidden);
+    ShowSetupPrompt(form);
+    auto* canvas = form.findChild<FormCanvas*>();
+    QVERIFY(canvas != nullptr);
+    const QRect panelOnCanvas = form.Elements().messagePanel.PixelRect();
+    const QRect panel(canvas->mapToGlobal(panelOnCanvas.topLeft()), panelOnCanvas.size());
+    const QRect screen = form.screen()->availableGeometry();
+
+    QRect dialogFrame;
+    QRect windowFrame;
+    auto* poll = new QTimer;
+    poll->setInterval(20);
+    QObject::connect(poll, &QTimer::timeout, [&, poll] {
+        auto* dialog = qobject_cast<PrinterSetupDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || !dialog->isVisible()) {
+            return;
+        }
+        poll->stop();
+        poll->deleteLater();
+        QTest::qWait(100);  // the X server has placed it
+        dialogFrame = dialog->frameGeometry();
+        windowFrame = form.frameGeometry();
+        dialog->reject();
+    });
+    poll->start();
+    ConfigurePrinter(&form, outside);
+    HidePrompt(form);
+
+    QVERIFY2(messages.told.isEmpty(), qPrintable(messages.told.value(0).text));
+    QVERIFY(!dialogFrame.isEmpty());
+    const QString where = QStringLiteral("dialog %1,%2 %3x%4; panel %5,%6 %7x%8; screen %9x%10")
+                              .arg(dialogFrame.x())
+                              .arg(dialogFrame.y())
+                              .arg(dialogFrame.width())
+                              .arg(dialogFrame.height())
+                              .arg(panel.x())
+                              .arg(panel.y())
+                              .arg(panel.width())
+                              .arg(panel.height())
+                              .arg(screen.width())
+                              .arg(screen.height());
+    QVERIFY2(!dialogFrame.intersects(panel), qPrintable(where));
+    // With room on the screen beside the window, it does not cover the window at all.
+    QVERIFY2(!dialogFrame.intersects(windowFrame), qPrintable(where));
+    QVERIFY2(screen.contains(dialogFrame), qPrintable(where));
+}
+
+int main(int argc, char** argv) {
+    StartXServer(QStringLiteral("1600x1000x24"));
+    int result = 0;
+    {
+        QApplication app(argc, argv);
+        TestSetupDialogUnderX test;
+        result = QTest::qExec(&test, argc, argv);
+    }
+    StopXServer();
+    return result;
+}
+
+#include "test_SetupDialogUnderX.moc"

@@ -1,0 +1,468 @@
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include "app/MainWindowCommands.h"
+#include "app/WindowSet.h"
+#include "platform/form/FormCanvas.h"
+#include "printing/ExitCommand.h"
+#include "printing/PrintLabel.h"
+#include "support/MainWindowFixture.h"
+#include "support/MessagesDouble.h"
+#include "support/PrintingDoubles.h"
+#include "support/WindowChecks.h"
+
+using namespace tabrino;
+using tabrino::test::AllLinesShown;
+using tabrino::test::Hourglass;
+using namespace tabrino::test;
+
+namespace {
+
+const QString kSetupStart = QStringLiteral("SET UP THE PRINTER AS FOLLOWS:");
+const QString kResetText = QStringLiteral("\r\rRESET THE PRINTER TO THE NORMAL CONFIGURATION");
+
+bool AllLinesHidden(MainWindow& form) {
+    for (int i = 0; i < kLineCount; ++i) {
+        if (form.Line(i).IsVisible()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// What the window shows at a moment, written into the log.
+QString Scene(MainWindow& form) {
+    const DrawnElement& panel = form.Elements().messagePanel;
+    QString scene = QStringLiteral("  panel ");
+    if (!panel.IsVisible()) {
+        scene += QStringLiteral("hidden");
+    } else if (panel.Caption().startsWith(kSetupStart)) {
+        scene += QStringLiteral("set-up");
+    } else if (panel.Caption() == kResetText) {
+        scene += QStringLiteral("reset");
+    } else {
+        scene += QStringLiteral("other");
+    }
+    scene += AllLinesHidden(form)  ? QStringLiteral(", lines hidden")
+             : AllLinesShown(form) ? QStringLiteral(", lines shown")
+                                   : QStringLiteral(", lines mixed");
+    scene += Hourglass(form) ? QStringLiteral(", hourglass") : QStringLiteral(", pointer");
+    scene += form.PrinterSetForLabels() ? QStringLiteral(", set") : QStringLiteral(", not set");
+    return scene;
+}
+
+// A main window with the doubles in place; each double writes the window's scene into the log
+// while it is "open".
+struct PrintFixture {
+    PrintFixture() : imports(log), dialog(log), printers(log), window(Outside()) {
+        imports.whileSetupDialogIsOpen = [this] { log << Scene(form()); };
+        dialog.whileOpen = [this] { log << Scene(form()); };
+    }
+
+    Services Outside() {
+        Services outside;
+        outside.imports = &imports;
+        outside.printDialog = &dialog;
+        outside.printers = &printers;
+        outside.messages = &messages;
+        return outside;
+    }
+    MainWindow& form() { return *window.form; }
+
+    Log log;
+    RecordedMessages messages;
+    ScriptedImports imports;
+    ScriptedPrintDialog dialog;
+    RecordingPrinters printers;
+    MainWindowFixture window;
+};
+
+QStringList LineOperations(const QString& face, float size, bool bold, bool italic, bool underline,
+                           QColor colour, const QString& text) {
+    return {QStringLiteral("face ") + face,
+            QStringLiteral("size ") + QString::number(size),
+            QStringLiteral("bold %1").arg(bold),
+            QStringLiteral("italic %1").arg(italic),
+            QStringLiteral("underline %1").arg(underline),
+            QStringLiteral("colour ") + colour.name(),
+            QStringLiteral("print [") + text + QLatin1Char(']')};
+}
+
+QStringList DefaultLine(const QString& text = QString()) {
+    return LineOperations(QStringLiteral("MS Sans Serif"), 8.25F, false, false, false,
+                          QColor(Qt::black), text);
+}
+
+struct LineState {
+    QString text, face;
+    float size;
+    bool bold, italic, underline;
+    QColor colour;
+    bool operator==(const LineState&) const = default;
+};
+
+std::vector<LineState> Snapshot(MainWindow& form) {
+    std::vector<LineState> lines;
+    for (int i = 0; i < kLineCount; ++i) {
+        const LabelLine& l = form.Line(i);
+        lines.push_back({l.Text(), l.FontName(), l.FontSize(), l.Bold(), l.Italic(), l.Underline(),
+                         l.TextColour()});
+    }
+    return lines;
+}
+
+}  // namespace
+
+class PrintLabelTest : public QObject {
+    Q_OBJECT
+private slots:
+    void walksThroughSetUpDialogAndPrintInOrder() {
+        PrintFixture f;
+        f.form().Line(0).SetText(QStringLiteral("Backup 1"));
+        QCOMPARE(PrintLabel(f.form()), 1);
+        const QStringList expected = {
+            QStringLiteral("setup dialog Labels"),
+            QStringLiteral("  panel set-up, lines hidden, hourglass, not set"),
+            QStringLiteral("find printer"),
+            QStringLiteral("print dialog"),
+            QStringLiteral("  panel hidden, lines hidden, hourglass, set"),
+            QStringLiteral("open job 1"),
+        };
+        QCOMPARE(f.log, expected);
+        QCOMPARE(f.dialog.lastFlags, 1048588);
+        // The dialog shows the printer that was found and the page as it prints.
+        QCOMPARE(f.dialog.lastTarget.queue, QStringLiteral("Labels"));
+        QCOMPARE(f.dialog.lastPage.size(), kLineCount);
+        QCOMPARE(f.dialog.lastPage.at(0).text, QStringLiteral("Backup 1"));
+        QVERIFY(f.messages.told.isEmpty());
+        QVERIFY(f.form().Dialogs().cancelError);
+        QCOMPARE(f.imports.setupDialogs, 1);
+        QCOMPARE(Scene(f.form()), QStringLiteral("  panel hidden, lines shown, pointer, set"));
+    }
+
+    void printsEachLineInItsOwnFontEmptyLinesIncluded() {
+        PrintFixture f;
+        MainWindow& form = f.form();
+        LabelLine& first = form.Line(0);
+        first.SetText(QStringLiteral("Title"));
+        first.SetFontName(QStringLiteral("DejaVu Serif"));
+        first.SetFontSize(12);
+        first.SetBold(true);
+        first.SetTextColour(QColor(0, 0, 128));
+        LabelLine& fourth = form.Line(3);
+        fourth.SetFontSize(18);
+        fourth.SetItalic(true);
+        fourth.SetUnderline(true);
+        form.Line(6).SetText(QStringLiteral("  two blanks first"));
+        QCOMPARE(PrintLabel(form), 1);
+
+        QStringList expected;
+        expected << LineOperations(QStringLiteral("DejaVu Serif"), 12, true, false, false,
+                                   QColor(0, 0, 128), QStringLiteral("Title"));
+        expected << DefaultLine() << DefaultLine();
+        expected << LineOperations(QStringLiteral("MS Sans Serif"), 18, false, true, true,
+                                   QColor(Qt::black), QString());
+        expected << DefaultLine() << DefaultLine()
+                 << DefaultLine(QStringLiteral("  two blanks first")) << DefaultLine();
+        expected << QStringLiteral("end page") << QStringLiteral("end document");
+        QCOMPARE(f.printers.jobs.size(), size_t(1));
+        QCOMPARE(f.printers.jobs[0].operations, expected);
+    }
+
+    void eachCopyIsADocumentOfItsOwnWithOnePage() {
+        PrintFixture f;
+        f.form().Line(7).SetText(QStringLiteral("last line only"));
+        f.dialog.copies = 3;
+        QCOMPARE(PrintLabel(f.form()), 3);
+        QCOMPARE(f.printers.jobs.size(), size_t(3));
+        // One printer found and one rendering for the whole print.
+        QCOMPARE(f.printers.opened, 1);
+        QCOMPARE(f.printers.renders, 1);
+        QCOMPARE(f.printers.jobs[1].title, QStringLiteral("copy 2 of 3"));
+        QVERIFY(f.messages.told.isEmpty());
+        for (const auto& job : f.printers.jobs) {
+            QVERIFY(job.ended);
+            QCOMPARE(job.operations.count(QStringLiteral("end page")), 1);
+            QCOMPARE(job.operations.count(QStringLiteral("end document")), 1);
+            QCOMPARE(job.operations.filter(QStringLiteral("print [")).size(), kLineCount);
+            QCOMPARE(job.operations.last(), QStringLiteral("end document"));
+            QCOMPARE(job.operations.at(job.operations.size() - 3),
+                     QStringLiteral("print [last line only]"));
+        }
+        QVERIFY(f.form().PrinterSetForLabels());
+    }
+
+    void cancelledPrintDialogPrintsNothingAndGivesTheWindowBack() {
+        PrintFixture f;
+        f.form().Line(2).SetText(QStringLiteral("kept"));
+        f.form().Line(2).SetBold(true);
+        const auto before = Snapshot(f.form());
+        f.dialog.confirm = false;
+        QCOMPARE(PrintLabel(f.form()), 0);
+        QVERIFY(f.printers.jobs.empty());
+        QVERIFY(!f.log.contains(QStringLiteral("open job 1")));
+        QCOMPARE(Scene(f.form()), QStringLiteral("  panel hidden, lines shown, pointer, set"));
+        QVERIFY(Snapshot(f.form()) == before);
+        QVERIFY(f.messages.told.isEmpty());  // a cancel is not a fault
+
+        // Exit after that still asks for the printer to be reset.
+        f.log.clear();
+        int ends = 0;
+        Exit(f.form(), [&] {
+            f.log << QStringLiteral("end program");
+            ++ends;
+        });
+        const QStringList expected = {
+            QStringLiteral("setup dialog Labels"),
+            QStringLiteral("  panel reset, lines hidden, pointer, set"),
+            QStringLiteral("end program"),
+        };
+        QCOMPARE(f.log, expected);
+        QCOMPARE(ends, 1);
+        QCOMPARE(f.imports.setupDialogs, 2);
+        // The prompt stays up until the window is gone.
+        QCOMPARE(Scene(f.form()), QStringLiteral("  panel reset, lines hidden, pointer, set"));
+    }
+
+    void nothingPrintableShowsTheNoticeOnly_data() {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addRow("all empty") << QStringList();
+        QTest::addRow("blanks only") << QStringList{QStringLiteral(" "), QStringLiteral("    ")};
+        QTest::addRow("control characters only")
+            << QStringList{QStringLiteral("\t"), QString(QChar(1)) + QChar(31) + QChar(27)};
+        QTest::addRow("blanks and control characters")
+            << QStringList{QStringLiteral(" \t "), QString(), QStringLiteral("\x7")};
+    }
+    void nothingPrintableShowsTheNoticeOnly() {
+        QFETCH(QStringList, lines);
+        PrintFixture f;
+        for (int i = 0; i < lines.size(); ++i) {
+            f.form().Line(i).Field().setText(lines.at(i));
+        }
+        QCOMPARE(PrintLabel(f.form()), 0);
+        QVERIFY(f.form().Elements().emptyLabelNotice.IsVisible());
+        QVERIFY(!f.form().Elements().cmdPrint.isVisible());
+        QCOMPARE(f.window.bell.beeps, 1);
+        QVERIFY(f.log.isEmpty());  // no set-up dialog, no Print dialog, no job
+        QCOMPARE(Scene(f.form()), QStringLiteral("  panel hidden, lines shown, pointer, not set"));
+
+        // From the menu, while the notice is still up: the check runs again, with another beep.
+        QCOMPARE(PrintLabel(f.form()), 0);
+        QCOMPARE(f.window.bell.beeps, 2);
+        QVERIFY(f.log.isEmpty());
+    }
+
+    void anyCharacterAboveTheBlankPrints_data() {
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("text");
+        QTest::addRow("a letter") << 0 << QStringLiteral("a");
+        QTest::addRow("a special character above 127") << 3 << QStringLiteral("\u00e9");
+        QTest::addRow("a symbol from the character map") << 5 << QStringLiteral("  \u2605  ");
+        QTest::addRow("only line 8") << 7 << QStringLiteral("!");
+    }
+    void anyCharacterAboveTheBlankPrints() {
+        QFETCH(int, line);
+        QFETCH(QString, text);
+        PrintFixture f;
+        f.form().Line(line).SetText(text);
+        QCOMPARE(PrintLabel(f.form()), 1);
+        QVERIFY(!f.form().Elements().emptyLabelNotice.IsVisible());
+        QCOMPARE(f.window.bell.beeps, 0);
+        QVERIFY(f.printers.jobs[0].operations.contains(QStringLiteral("print [") + text +
+                                                       QLatin1Char(']')));
+    }
+
+    void runningItTwiceShowsTheSetUpBothTimes() {
+        PrintFixture f;
+        f.form().Line(0).SetText(QStringLiteral("x"));
+        PrintLabel(f.form());
+        PrintLabel(f.form());
+        QCOMPARE(f.imports.setupDialogs, 2);
+        QCOMPARE(f.log.count(QStringLiteral("  panel set-up, lines hidden, hourglass, not set")),
+                 1);
+        QCOMPARE(f.log.count(QStringLiteral("  panel set-up, lines hidden, hourglass, set")), 1);
+        QCOMPARE(f.printers.jobs.size(), size_t(2));
+    }
+
+    void withoutADefaultPrinterThePanelComesAndGoesBeforeThePrintDialog() {
+        PrintFixture f;
+        f.imports.device.clear();
+        f.form().Line(0).SetText(QStringLiteral("x"));
+        QCOMPARE(PrintLabel(f.form()), 1);
+        QCOMPARE(f.imports.setupDialogs, 0);
+        QCOMPARE(f.log.mid(0, 2),
+                 (QStringList{QStringLiteral("find printer"), QStringLiteral("print dialog")}));
+        QVERIFY(f.form().PrinterSetForLabels());
+    }
+
+    void failuresWhilePrintingAreToldWithTheLabelIntact_data() {
+        QTest::addColumn<int>("refuseOpeningJob");
+        QTest::addColumn<int>("failFromOperation");
+        QTest::addColumn<int>("accepted");
+        QTest::addColumn<int>("jobsOpened");
+        // Per job: 8 lines of 7 operations, end page, end document = 58 operations.
+        QTest::addRow("first job cannot begin") << 0 << -1 << 0 << 0;
+        QTest::addRow("second job cannot begin") << 1 << -1 << 1 << 1;
+        QTest::addRow("fails on line 4 of the first copy") << -1 << 3 * 7 + 2 << 0 << 1;
+        QTest::addRow("first copy refused at its end") << -1 << 57 << 0 << 1;
+        QTest::addRow("second copy refused at its end") << -1 << 58 + 57 << 1 << 2;
+        QTest::addRow("third copy fails at its page end") << -1 << 2 * 58 + 56 << 2 << 3;
+    }
+    void failuresWhilePrintingAreToldWithTheLabelIntact() {
+        QFETCH(int, refuseOpeningJob);
+        QFETCH(int, failFromOperation);
+        QFETCH(int, accepted);
+        QFETCH(int, jobsOpened);
+        PrintFixture f;
+        f.dialog.copies = 3;
+        f.printers.refuseOpeningJob = refuseOpeningJob;
+        f.printers.failFromOperation = failFromOperation;
+        for (int i = 0; i < kLineCount; ++i) {
+            f.form().Line(i).SetText(QStringLiteral("line %1").arg(i + 1));
+        }
+        f.form().Line(1).SetUnderline(true);
+        f.form().Line(4).SetFontSize(12);
+        const auto before = Snapshot(f.form());
+
+        QCOMPARE(PrintLabel(f.form()), accepted);
+        QCOMPARE(f.printers.EndedJobs(), accepted);
+        QCOMPARE(static_cast<int>(f.printers.jobs.size()), jobsOpened);
+        // No job is started after the one that failed.
+        QCOMPARE(f.log.filter(QStringLiteral("open job")).size(),
+                 jobsOpened + (refuseOpeningJob >= 0 ? 1 : 0));
+        QCOMPARE(Scene(f.form()), QStringLiteral("  panel hidden, lines shown, pointer, set"));
+        QVERIFY(Snapshot(f.form()) == before);
+        QVERIFY(f.form().isVisible());
+        // One message: how many of the three reached which printer, and why the rest did not.
+        QCOMPARE(f.messages.told.size(), 1);
+        const QString text = f.messages.told.at(0).text;
+        QVERIFY2(text.contains(QStringLiteral("Labels")), qPrintable(text));
+        QVERIFY2(text.contains(f.printers.failure), qPrintable(text));
+        if (accepted > 0) {
+            QVERIFY2(text.contains(QStringLiteral("%1 of the 3").arg(accepted)), qPrintable(text));
+        } else {
+            QVERIFY2(text.contains(QStringLiteral("None of the 3")), qPrintable(text));
+        }
+    }
+
+    void withoutPrintersNothingIsPrinted() {
+        Log log;
+        ScriptedPrintDialog dialog(log);
+        Services outside;
+        outside.printDialog = &dialog;
+        MainWindowFixture window(outside);
+        window.form->Line(0).SetText(QStringLiteral("x"));
+        QCOMPARE(PrintLabel(*window.form), 0);
+        QCOMPARE(dialog.runs, 1);
+        QVERIFY(window.form->PrinterSetForLabels());
+        QVERIFY(AllLinesShown(*window.form));
+    }
+
+    void exitBeforeAnySetUpEndsAtOnce() {
+        PrintFixture f;
+        // Configure Printer alone and an empty label's notice do not count as a set-up.
+        PrintLabel(f.form());
+        int ends = 0;
+        Exit(f.form(), [&] { ++ends; });
+        QCOMPARE(ends, 1);
+        QCOMPARE(f.imports.setupDialogs, 0);
+        QVERIFY(!f.form().Elements().messagePanel.IsVisible());
+        QVERIFY(AllLinesShown(f.form()));
+    }
+
+    void exitAfterASetUpWithoutAPrinterStillEnds() {
+        PrintFixture f;
+        f.form().Line(0).SetText(QStringLiteral("x"));
+        PrintLabel(f.form());
+        f.imports.device.clear();
+        int ends = 0;
+        Exit(f.form(), [&] { ++ends; });
+        QCOMPARE(ends, 1);
+        QCOMPARE(f.imports.setupDialogs, 1);
+        QCOMPARE(f.form().Elements().messagePanel.Caption(), kResetText);
+        QVERIFY(f.form().Elements().messagePanel.IsVisible());
+    }
+
+    void buttonMenuAndShortcutRunPrintLabel() {
+        PrintFixture f;
+        f.window.ConnectCommands();
+        f.form().Line(0).SetText(QStringLiteral("x"));
+        f.dialog.confirm = false;
+        QTest::mouseClick(&f.form().Elements().cmdPrint, Qt::LeftButton);
+        QCOMPARE(f.dialog.runs, 1);
+        f.form().Elements().mnuPrint.trigger();
+        QCOMPARE(f.dialog.runs, 2);
+        QLineEdit& field = f.form().Line(0).Field();
+        field.setFocus(Qt::MouseFocusReason);
+        QTRY_VERIFY(field.hasFocus());
+        QTest::keyClick(&field, Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(f.dialog.runs, 3);
+        QCOMPARE(field.text(), QStringLiteral("x"));
+    }
+
+    void noticeFromTheButtonKeepsTheSelectedLine() {
+        PrintFixture f;
+        f.window.ConnectCommands();
+        MainWindow& form = f.form();
+        form.Line(5).SetFontSize(12);
+        form.Line(5).SetBold(true);
+        QLineEdit& field = form.Line(5).Field();
+        field.setFocus(Qt::MouseFocusReason);
+        QTRY_VERIFY(field.hasFocus());
+        const QString description = form.Elements().fontDescription.Caption();
+        // The click takes the focus to the button, which then gives way to the notice.
+        QTest::mouseClick(&form.Elements().cmdPrint, Qt::LeftButton);
+        QVERIFY(form.Elements().emptyLabelNotice.IsVisible());
+        QCOMPARE(form.CurrentLine(), 5);
+        QTest::mouseClick(&form.Canvas(), Qt::LeftButton, {},
+                          form.Elements().emptyLabelNotice.PixelRect().center());
+        QVERIFY(!form.Elements().emptyLabelNotice.IsVisible());
+        QCOMPARE(form.CurrentLine(), 5);
+        QCOMPARE(form.Elements().fontDescription.Caption(), description);
+    }
+
+    void exitShortcutEndsTheProgramAfterTheResetPrompt() {
+        // The main window as the program's window set opens it, commands connected.
+        Log log;
+        ScriptedImports imports(log);
+        ScriptedPrintDialog dialog(log);
+        RecordingPrinters printers(log);
+        CountingBell bell;
+        Services outside;
+        outside.imports = &imports;
+        outside.printDialog = &dialog;
+        outside.printers = &printers;
+        outside.bell = &bell;
+        WindowSet windows(outside);
+        windows.ShowMainWindow();
+        QPointer<MainWindow> form = windows.Main();
+        QVERIFY(form);
+        imports.whileSetupDialogIsOpen = [&] { log << Scene(*form); };
+        form->Line(0).SetText(QStringLiteral("x"));
+        PrintLabel(*form);
+        QLineEdit& field = form->Line(0).Field();
+        QApplication::setActiveWindow(form);
+        field.setFocus(Qt::MouseFocusReason);
+        QTRY_VERIFY(field.hasFocus());
+        QTest::keyClick(&field, Qt::Key_E, Qt::ControlModifier);
+        QCOMPARE(imports.setupDialogs, 2);
+        QCOMPARE(log.last(), QStringLiteral("  panel reset, lines hidden, pointer, set"));
+        // The program ends: its window closes and goes.
+        QTRY_VERIFY(form.isNull());
+    }
+
+    void closingByTheFrameRunsNoExit() {
+        PrintFixture f;
+        f.window.ConnectCommands();
+        f.form().Line(0).SetText(QStringLiteral("x"));
+        PrintLabel(f.form());
+        f.form().close();
+        QTRY_VERIFY(f.window.form.isNull());
+        QCOMPARE(f.imports.setupDialogs, 1);
+    }
+};
+
+QTEST_MAIN(PrintLabelTest)
+#include "test_PrintLabel.moc"

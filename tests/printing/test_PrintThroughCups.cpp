@@ -1,0 +1,405 @@
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+#include "app/RealServices.h"
+#include "platform/form/FormCanvas.h"
+#include "platform/print/CupsLabelJobs.h"
+#include "platform/print/LabelPrintDialog.h"
+#include "platform/print/PrinterSetupDialog.h"
+#include "printing/ExitCommand.h"
+#include "printing/PrintLabel.h"
+#include "support/CupsScheduler.h"
+#include "support/DialogAnswers.h"
+#include "support/MainWindowFixture.h"
+#include "support/MessagesDouble.h"
+#include "support/TestEnvironment.h"
+#include "support/WindowChecks.h"
+
+using namespace tabrino;
+using tabrino::test::AllLinesShown;
+using tabrino::test::CupsScheduler;
+using tabrino::test::DialogAnswers;
+using tabrino::test::MainWindowFixture;
+
+namespace {
+
+QStringList TextLines(const QString& text) {
+    QStringList lines;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        if (!line.trimmed().isEmpty() && line.trimmed() != QStringLiteral("\f")) {
+            lines << line.trimmed();
+        }
+    }
+    return lines;
+}
+
+// The share of pixels that differ clearly between two pictures of a page, after both are
+// smoothed over 3 by 3 pixels: glyph edges drawn by two rasterisers differ a little, a line out
+// of place differs a lot.
+double PictureDifference(const QImage& a, const QImage& b) {
+    const QImage x = a.convertToFormat(QImage::Format_Grayscale8);
+    const QImage y = b.convertToFormat(QImage::Format_Grayscale8);
+    const auto smoothed = [](const QImage& image, int px, int py) {
+        int sum = 0;
+        int count = 0;
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                const int cx = px + dx;
+                const int cy = py + dy;
+                if (cx >= 0 && cy >= 0 && cx < image.width() && cy < image.height()) {
+                    sum += image.constScanLine(cy)[cx];
+                    ++count;
+                }
+            }
+        }
+        return sum / count;
+    };
+    int differing = 0;
+    for (int py = 0; py < x.height(); ++py) {
+        for (int px = 0; px < x.width(); ++px) {
+            if (qAbs(smoothed(x, px, py) - smoothed(y, px, py)) > 64) {
+                ++differing;
+            }
+        }
+    }
+    return static_cast<double>(differing) / (x.width() * x.height());
+}
+
+// Counts the main window's paints that show the set-up prompt.
+class PanelPaints : public QObject {
+public:
+    explicit PanelPaints(MainWindow& form) : form_(form) { form.Canvas().installEventFilter(this); }
+    int withSetUpPrompt = 0;
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::Paint && form_.Elements().messagePanel.IsVisible() &&
+            form_.Elements().messagePanel.Caption().startsWith(
+                QStringLiteral("SET UP THE PRINTER"))) {
+            ++withSetUpPrompt;
+        }
+        return false;
+    }
+
+private:
+    MainWindow& form_;
+};
+
+}  // namespace
+
+// Print Label from end to end: the program's own services on a private print scheduler, with
+// the set-up dialog and the Print dialog answered by the test.
+class PrintThroughCupsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        if (!cups_.Start()) {
+            TABRINO_SKIP_OR_FAIL(cups_.Error());
+        }
+    }
+
+    void init() {
+        QVERIFY(cups_.ResetDefaultQueue());
+        answers_ = std::make_unique<DialogAnswers>();
+        services_ = std::make_unique<RealServices>();
+        messages_.told.clear();
+        Services outside = services_->Get();
+        outside.messages = &messages_;
+        window_ = std::make_unique<MainWindowFixture>(outside);
+    }
+
+    void cleanup() {
+        answers_.reset();
+        window_.reset();
+        services_.reset();
+    }
+
+    void threeCopiesGiveThreeLabelSizedJobs() {
+        MainWindow& form = *window_->form;
+        form.Line(0).SetText(QStringLiteral("DISK 1"));
+        form.Line(0).SetBold(true);
+        form.Line(0).SetFontSize(12);
+        form.Line(2).SetText(QStringLiteral("Backup"));
+        form.Line(7).SetText(QStringLiteral("Last"));
+        const qsizetype before = cups_.JobFiles().size();
+        answers_->SetUpForLabels();
+        answers_->AnswerPrintDialog(3, true);
+        QCOMPARE(PrintLabel(form), 3);
+        QVERIFY(cups_.WaitForJobs(static_cast<int>(before) + 3));
+        const QStringList jobs = cups_.JobFiles().mid(before);
+        QCOMPARE(jobs.size(), 3);
+        for (const QString& job : jobs) {
+            const auto info = cups_.PdfInfo(job);
+            QCOMPARE(info.value(QStringLiteral("Pages")), QStringLiteral("1"));
+            QVERIFY2(
+                info.value(QStringLiteral("Page size")).startsWith(QStringLiteral("216 x 216")),
+                qPrintable(info.value(QStringLiteral("Page size"))));
+            QCOMPARE(TextLines(cups_.PdfToText(job)),
+                     (QStringList{QStringLiteral("DISK 1"), QStringLiteral("Backup"),
+                                  QStringLiteral("Last")}));
+            const QString fonts = cups_.PdfFonts(job);
+            QVERIFY2(fonts.contains(QStringLiteral("-Bold")), qPrintable(fonts));
+        }
+        // Each job titled, with the set-up's paper asked for.
+        const auto known = cups_.Jobs();
+        QVERIFY(known.size() >= 3);
+        for (int copy = 1; copy <= 3; ++copy) {
+            const auto& job = known.at(known.size() - 3 + copy - 1);
+            QCOMPARE(job.value(QStringLiteral("job-name")),
+                     QStringLiteral("Tabrino label, copy %1 of 3").arg(copy));
+            QCOMPARE(job.value(QStringLiteral("media")), QStringLiteral("Custom.216x216"));
+        }
+        QVERIFY(messages_.told.isEmpty());
+        QVERIFY(form.PrinterSetForLabels());
+        QVERIFY(AllLinesShown(form));
+    }
+
+    void cancelledPrintDialogThenExitOpensTheSetUpOnceMore() {
+        MainWindow& form = *window_->form;
+        form.Line(0).SetText(QStringLiteral("cancelled"));
+        const QStringList before = cups_.JobFiles();
+        int setups = 0;
+        answers_->WhenOpen<PrinterSetupDialog>([&](PrinterSetupDialog& dialog) {
+            ++setups;
+            DialogAnswers::AnswerForLabels(dialog);
+        });
+        answers_->AnswerPrintDialog(1, false);
+        QCOMPARE(PrintLabel(form), 0);
+        QCOMPARE(setups, 1);
+        QVERIFY(form.PrinterSetForLabels());
+        QVERIFY(AllLinesShown(form));
+
+        QString panel;
+        answers_->WhenOpen<PrinterSetupDialog>([&](PrinterSetupDialog& dialog) {
+            ++setups;
+            panel = form.Elements().messagePanel.IsVisible()
+                        ? form.Elements().messagePanel.Caption()
+                        : QString();
+            dialog.reject();
+        });
+        int ends = 0;
+        Exit(form, [&] { ++ends; });
+        QCOMPARE(setups, 2);
+        QCOMPARE(ends, 1);
+        QCOMPARE(panel, QStringLiteral("\r\rRESET THE PRINTER TO THE NORMAL CONFIGURATION"));
+        QCOMPARE(cups_.JobFiles(), before);
+    }
+
+    void aQueueDeletedAfterTheSetUpLeavesTheLabelIntact() {
+        MainWindow& form = *window_->form;
+        form.Line(1).SetText(QStringLiteral("kept"));
+        form.Line(1).SetItalic(true);
+        answers_->SetUpForLabels();
+        answers_->AnswerPrintDialog(2, true,
+                                    [this] { QVERIFY(cups_.DeleteQueue(CupsScheduler::Queue())); });
+        QCOMPARE(PrintLabel(form), 0);
+        QCOMPARE(messages_.told.size(), 1);
+        QVERIFY2(messages_.told.at(0).text.contains(QStringLiteral("None of the 2 copies reached "
+                                                                   "the printer TabrinoLabels")),
+                 qPrintable(messages_.told.at(0).text));
+        QCOMPARE(form.Line(1).Text(), QStringLiteral("kept"));
+        QVERIFY(form.Line(1).Italic());
+        QVERIFY(AllLinesShown(form));
+        QVERIFY(!form.Elements().messagePanel.IsVisible());
+        QVERIFY(form.isVisible());
+    }
+
+    void aQueueRefusingJobsReportsNothingPrinted() {
+        MainWindow& form = *window_->form;
+        form.Line(0).SetText(QStringLiteral("refused"));
+        QVERIFY(!cups_.RunTool(QStringLiteral("cupsreject"), {CupsScheduler::Queue()}).isNull());
+        answers_->SetUpForLabels();
+        answers_->AnswerPrintDialog(2, true);
+        QCOMPARE(PrintLabel(form), 0);
+        // The scheduler's own words for the refusal.
+        QCOMPARE(messages_.told.size(), 1);
+        QVERIFY2(messages_.told.at(0).text.contains(QStringLiteral("not accepting jobs")),
+                 qPrintable(messages_.told.at(0).text));
+        QCOMPARE(form.Line(0).Text(), QStringLiteral("refused"));
+        QVERIFY(AllLinesShown(form));
+    }
+
+    void aStoppedSchedulerLeavesTheLabelIntact() {
+        MainWindow& form = *window_->form;
+        form.Line(3).SetText(QStringLiteral("kept"));
+        answers_->SetUpForLabels();
+        answers_->AnswerPrintDialog(1, true, [this] { QVERIFY(cups_.Stop()); });
+        QCOMPARE(PrintLabel(form), 0);
+        QCOMPARE(messages_.told.size(), 1);
+        QVERIFY2(messages_.told.at(0).text.contains(QStringLiteral("did not answer")),
+                 qPrintable(messages_.told.at(0).text));
+        QCOMPARE(form.Line(3).Text(), QStringLiteral("kept"));
+        QVERIFY(AllLinesShown(form));
+        QVERIFY(form.isVisible());
+        QVERIFY(cups_.Restart());
+    }
+
+    // A document that cannot be sent whole is not a printed copy, and its job is cancelled
+    // rather than finished with what got through.
+    void aFailedWriteIsNotCounted() {
+        int writes = 0;
+        CupsLabelPrinter failing(*services_->Get().pageSetups,
+                                 [&writes](http_t* http, const char* data, std::size_t size) {
+                                     // The second copy's first piece fails.
+                                     return ++writes != 2 && WriteToScheduler(http, data, size);
+                                 });
+        Services outside = services_->Get();
+        outside.printers = &failing;
+        outside.messages = &messages_;
+        MainWindowFixture window(outside);
+        MainWindow& form = *window.form;
+        form.Line(0).SetText(QStringLiteral("half sent"));
+        const qsizetype before = cups_.JobFiles().size();
+        const qsizetype known = cups_.Jobs().size();
+        answers_->SetUpForLabels();
+        answers_->AnswerPrintDialog(3, true);
+        QCOMPARE(PrintLabel(form), 1);
+        QVERIFY(cups_.WaitForJobs(static_cast<int>(before) + 1));
+        QCOMPARE(cups_.JobFiles().size(), before + 1);
+        const auto jobs = cups_.Jobs().mid(known);
+        QCOMPARE(jobs.size(), 2);  // the third copy was never started
+        QCOMPARE(jobs.at(0).value(QStringLiteral("job-state")), QStringLiteral("completed"));
+        QCOMPARE(jobs.at(1).value(QStringLiteral("job-state")), QStringLiteral("canceled"));
+        QCOMPARE(messages_.told.size(), 1);
+        QVERIFY2(messages_.told.at(0).text.contains(QStringLiteral("Only 1 of the 3 copies")),
+                 qPrintable(messages_.told.at(0).text));
+        QVERIFY2(messages_.told.at(0).text.contains(QStringLiteral("could not be sent")),
+                 qPrintable(messages_.told.at(0).text));
+    }
+
+    // Cancel in the set-up dialog prints on the paper that dialog showed: the printer's own
+    // default (US Letter on the sample driver), never a default of the locale.
+    void aCancelledSetUpPrintsOnThePrintersOwnPaper() {
+        MainWindow& form = *window_->form;
+        form.Line(0).SetText(QStringLiteral("default paper"));
+        const qsizetype before = cups_.JobFiles().size();
+        QString shown;
+        answers_->WhenOpen<PrinterSetupDialog>([&shown](PrinterSetupDialog& dialog) {
+            shown = DialogAnswers::Find<QComboBox>(dialog, "paperSize")->currentText();
+            dialog.reject();
+        });
+        QString paper;
+        answers_->AnswerPrintDialog(1, true, [&paper] {
+            paper = QApplication::activeModalWidget()
+                        ->findChild<QLabel*>(QStringLiteral("paperSize"))
+                        ->text();
+        });
+        QCOMPARE(PrintLabel(form), 1);
+        QCOMPARE(paper, shown);
+        QVERIFY(cups_.WaitForJobs(static_cast<int>(before) + 1));
+        QVERIFY2(
+            cups_.PdfInfo(cups_.JobFiles().constLast())
+                .value(QStringLiteral("Page size"))
+                .startsWith(QStringLiteral("612 x 792")),
+            qPrintable(
+                cups_.PdfInfo(cups_.JobFiles().constLast()).value(QStringLiteral("Page size"))));
+    }
+
+    // The picture in the Print dialog and the job's page, both rasterised at the dialog's
+    // resolution, are the same page.
+    void thePreviewIsTheJobsPage() {
+        MainWindow& form = *window_->form;
+        form.Line(0).SetText(QStringLiteral("PREVIEW 1"));
+        form.Line(0).SetFontSize(18);
+        form.Line(0).SetBold(true);
+        form.Line(3).SetText(QStringLiteral("fourth line, serif"));
+        form.Line(3).SetFontName(QStringLiteral("DejaVu Serif"));
+        form.Line(3).SetFontSize(12);
+        form.Line(6).SetText(QStringLiteral("seventh, italic and underlined"));
+        form.Line(6).SetItalic(true);
+        form.Line(6).SetUnderline(true);
+        const qsizetype before = cups_.JobFiles().size();
+        QImage preview;
+        int dpi = 0;
+        answers_->SetUpForLabels();
+        answers_->AnswerPrintDialog(1, true, [&] {
+            auto* dialog = qobject_cast<LabelPrintDialog*>(QApplication::activeModalWidget());
+            preview = dialog->Preview();
+            dpi = dialog->PreviewDpi();
+        });
+        QCOMPARE(PrintLabel(form), 1);
+        QVERIFY(cups_.WaitForJobs(static_cast<int>(before) + 1));
+        QVERIFY(dpi > 0);
+        QTemporaryDir dir;
+        const QString prefix = dir.filePath(QStringLiteral("page"));
+        QVERIFY(!cups_
+                     .RunTool(QStringLiteral("pdftoppm"),
+                              {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
+                               QStringLiteral("-singlefile"), cups_.JobFiles().constLast(), prefix})
+                     .isNull());
+        const QImage page(prefix + QStringLiteral(".png"));
+        QCOMPARE(page.size(), preview.size());
+        const double difference = PictureDifference(preview, page);
+        QVERIFY2(difference < 0.01, qPrintable(QString::number(difference)));
+        // The measure sees a page laid out differently: the same lines a line lower.
+        QImage lower(preview.size(), QImage::Format_RGB32);
+        lower.fill(Qt::white);
+        QPainter(&lower).drawImage(0, dpi / 6, preview);
+        QVERIFY(PictureDifference(lower, page) > 0.02);
+    }
+
+    // Without a default printer the set-up prompt still shows, painted, before the Print
+    // dialog, which then says how to set a printer up and cannot print.
+    void withoutADefaultPrinterTheDialogSaysHowToSetOneUp() {
+        MainWindow& form = *window_->form;
+        form.Line(0).SetText(QStringLiteral("nowhere"));
+        QVERIFY(cups_.DeleteQueue(CupsScheduler::Queue()));
+        PanelPaints paints(form);
+        QString says;
+        bool printEnabled = true;
+        answers_->WhenOpen<LabelPrintDialog>([&](LabelPrintDialog& dialog) {
+            says = dialog.findChild<QLabel*>(QStringLiteral("noPrinter"))->text();
+            printEnabled = dialog.findChild<QPushButton*>(QStringLiteral("print"))->isEnabled();
+            QTest::keyClick(&dialog, Qt::Key_Return);  // nothing to print on
+            if (dialog.isVisible()) {
+                QTest::keyClick(&dialog, Qt::Key_Escape);
+            }
+        });
+        QCOMPARE(PrintLabel(form), 0);
+        QVERIFY2(says.contains(QStringLiteral("lpoptions -d NAME")), qPrintable(says));
+        QVERIFY(!printEnabled);
+        QVERIFY(paints.withSetUpPrompt > 0);
+        QVERIFY(messages_.told.isEmpty());
+        QVERIFY(AllLinesShown(form));
+    }
+
+    // Where the printer is, as the dialog shows it, holds no user name or password.
+    void thePrintersPlaceIsShownWithoutItsPassword() {
+        QVERIFY(cups_.AddQueue(QStringLiteral("Secret"),
+                               QStringLiteral("ipp://joe:s3cret@127.0.0.1:9/printers/x")));
+        QVERIFY(cups_.SetDefault(QStringLiteral("Secret")));
+        MainWindow& form = *window_->form;
+        form.Line(0).SetText(QStringLiteral("x"));
+        QString place;
+        answers_->SetUpForLabels();
+        answers_->AnswerPrintDialog(1, false, [&place] {
+            place = QApplication::activeModalWidget()
+                        ->findChild<QLabel*>(QStringLiteral("printerLocation"))
+                        ->text();
+        });
+        QCOMPARE(PrintLabel(form), 0);
+        QCOMPARE(place, QStringLiteral("ipp://127.0.0.1:9/printers/x"));
+        QVERIFY(cups_.DeleteQueue(QStringLiteral("Secret")));
+    }
+
+private:
+    CupsScheduler cups_;
+    tabrino::test::RecordedMessages messages_;
+    std::unique_ptr<RealServices> services_;
+    std::unique_ptr<MainWindowFixture> window_;
+    std::unique_ptr<DialogAnswers> answers_;
+};
+
+QTEST_MAIN(PrintThroughCupsTest)
+#include "test_PrintThroughCups.moc"
