@@ -13,8 +13,9 @@ inline constexpr int kPrintLabelDialogFlags =
 static_assert(kPrintLabelDialogFlags == 1048588);
 
 // True when some line holds a character above the blank (code 32), characters above 127
-// included. Control characters (below 32, which a line only gets by pasting) print nothing
-// visible, so a label holding nothing else counts as empty.
+// included. Control characters (below 32) print nothing visible, so a label holding nothing else
+// counts as empty; no route the user has into a line lets one in (pasted ones become blanks),
+// but a line's text can still be set to anything by code.
 bool HoldsPrintableText(MainWindow& form);
 
 // The Print Label command: the emptiness check, the set-up prompt with the printer's set-up
