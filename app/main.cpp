@@ -10,7 +10,7 @@
 
 namespace {
 
-// The texts of this file, under one translation context.
+// The texts of this file under one context, through a tr() that lupdate can find.
 struct Tr {
     Q_DECLARE_TR_FUNCTIONS(CommandLine)
 };

@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kBlank = 32;
 
-// The texts of this file, under one translation context.
+// The texts of this file under one context, through a tr() that lupdate can find.
 struct Tr {
     Q_DECLARE_TR_FUNCTIONS(PrintLabel)
 };

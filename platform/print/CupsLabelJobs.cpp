@@ -15,7 +15,7 @@ constexpr qsizetype kPieceBytes = 16384;
 constexpr int kPortraitRequested = 3;
 constexpr int kLandscapeRequested = 4;
 
-// The texts of this file, under one translation context.
+// The texts of this file under one context, through a tr() that lupdate can find.
 struct Tr {
     Q_DECLARE_TR_FUNCTIONS(LabelJobs)
 };

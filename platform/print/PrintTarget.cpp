@@ -9,7 +9,7 @@ namespace tabrino {
 
 namespace {
 
-// The texts of this file, under one translation context.
+// The texts of this file under one context, through a tr() that lupdate can find.
 struct Tr {
     Q_DECLARE_TR_FUNCTIONS(PrintTarget)
 };
