@@ -10,12 +10,13 @@
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CommandLine", text);
-}
+// The texts of this file under one context, through a tr() that lupdate can find.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
 
 void DescribeProgram(QCommandLineParser& parser) {
-    parser.setApplicationDescription(Tr("Prints labels for 3 1/2 inch diskettes."));
+    parser.setApplicationDescription(Tr::tr("Prints labels for 3 1/2 inch diskettes."));
     // "-platform" and the other options Qt reads for itself are words, not letters to combine.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addHelpOption();
@@ -88,8 +89,8 @@ int main(int argc, char* argv[]) {
     }
     if (!DisplayReachable(argc, argv)) {
         std::fprintf(stderr, "tabrino: %s\n",
-                     qPrintable(Tr("no display could be opened; set DISPLAY or WAYLAND_DISPLAY "
-                                   "to the desktop to show the windows on")));
+                     qPrintable(Tr::tr("no display could be opened; set DISPLAY or WAYLAND_DISPLAY "
+                                       "to the desktop to show the windows on")));
         return 1;
     }
     QApplication application(argc, argv);

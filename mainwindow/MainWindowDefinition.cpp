@@ -137,7 +137,8 @@ FormDef Build() {
                  .height = 4335,
                  .visible = false,
                  .picture = ":/artwork/empty-label-notice.svg",
-                 .pictureText = "There Ain't Nothin' To Print\nClick Here To Continue..."});
+                 .pictureText = QT_TRANSLATE_NOOP(
+                     "Window", "There Ain't Nothin' To Print\nClick Here To Continue...")});
     const int numberTops[kLineCount] = {1275, 1635, 1995, 2355, 2715, 3075, 3435, 3795};
     for (int i = 0; i < kLineCount; ++i) {
         e.push_back(NumberLabel(i, i == 0 ? 3675 : 3660, numberTops[i]));

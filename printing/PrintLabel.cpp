@@ -16,9 +16,10 @@ namespace {
 
 constexpr int kBlank = 32;
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("PrintLabel", text);
-}
+// The texts of this file under one context, through a tr() that lupdate can find.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(PrintLabel)
+};
 
 bool IsPrintable(const QString& text) {
     for (const QChar c : text) {
@@ -97,15 +98,17 @@ void ReportShortfall(MainWindow& form, const PrintTarget& target, int printed, i
     if (messages == nullptr) {
         return;
     }
-    const QString printer = target.queue.isEmpty() ? Tr("(none)") : target.queue;
+    const QString printer = target.queue.isEmpty() ? Tr::tr("(none)") : target.queue;
     QString text;
     if (printed == 0) {
-        text = copies == 1
-                   ? Tr("The label did not reach the printer %1.").arg(printer)
-                   : Tr("None of the %1 copies reached the printer %2.").arg(copies).arg(printer);
+        text =
+            copies == 1
+                ? Tr::tr("The label did not reach the printer %1.").arg(printer)
+                : Tr::tr("None of the %1 copies reached the printer %2.").arg(copies).arg(printer);
     } else {
-        text = Tr("Only %1 of the %2 copies reached the printer %3; the others were not "
-                  "printed.")
+        text = Tr::tr(
+                   "Only %1 of the %2 copies reached the printer %3; the others were not "
+                   "printed.")
                    .arg(printed)
                    .arg(copies)
                    .arg(printer);
@@ -113,7 +116,7 @@ void ReportShortfall(MainWindow& form, const PrintTarget& target, int printed, i
     if (!why.isEmpty()) {
         text += QStringLiteral("\n\n") + why;
     }
-    messages->Tell(&form, Tr("Print Label"), text);
+    messages->Tell(&form, Tr::tr("Print Label"), text);
 }
 
 void EndPrintLabel(MainWindow& form) {
@@ -160,7 +163,7 @@ int PrintLabel(MainWindow& form) {
         }
         if (printed < copies) {
             ReportShortfall(form, target, printed, copies,
-                            jobs != nullptr ? jobs->Failure() : Tr("No printer is set up."));
+                            jobs != nullptr ? jobs->Failure() : Tr::tr("No printer is set up."));
         }
     }
     EndPrintLabel(form);

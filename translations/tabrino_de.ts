@@ -2,6 +2,85 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Prints labels for 3 1/2 inch diskettes.</source>
+        <translation>Druckt Etiketten für 3 1/2-Zoll-Disketten.</translation>
+    </message>
+    <message>
+        <source>no display could be opened; set DISPLAY or WAYLAND_DISPLAY to the desktop to show the windows on</source>
+        <translation>es ließ sich keine Anzeige öffnen; setzen Sie DISPLAY oder WAYLAND_DISPLAY auf die Arbeitsumgebung, auf der die Fenster erscheinen sollen</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigurePrinter</name>
+    <message>
+        <source>Printer Setup</source>
+        <translation>Drucker einrichten</translation>
+    </message>
+    <message>
+        <source>The printing system did not answer within a few seconds, so the printer cannot be set up now. Check that CUPS is running, then try again.</source>
+        <translation>Das Drucksystem hat nicht innerhalb weniger Sekunden geantwortet, daher lässt sich der Drucker jetzt nicht einrichten. Prüfen Sie, ob CUPS läuft, und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>There is no default printer to set up. Choose one with the command lpoptions -d NAME or in the desktop&apos;s printer settings, then try again.</source>
+        <translation>Es gibt keinen Standarddrucker, der eingerichtet werden könnte. Wählen Sie einen mit dem Befehl lpoptions -d NAME oder in den Druckereinstellungen der Arbeitsumgebung aus und versuchen Sie es dann erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>LabelJobs</name>
+    <message>
+        <source>The label could not be made ready for printing.</source>
+        <translation>Das Etikett konnte nicht zum Drucken vorbereitet werden.</translation>
+    </message>
+    <message>
+        <source>No printer is set up.</source>
+        <translation>Es ist kein Drucker eingerichtet.</translation>
+    </message>
+    <message>
+        <source>The printing system (CUPS) did not answer in time.</source>
+        <translation>Das Drucksystem (CUPS) hat nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message>
+        <source>The label could not be sent to the printer whole: %1.</source>
+        <translation>Das Etikett konnte nicht vollständig an den Drucker gesendet werden: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintLabel</name>
+    <message>
+        <source>(none)</source>
+        <translation>(keiner)</translation>
+    </message>
+    <message>
+        <source>The label did not reach the printer %1.</source>
+        <translation>Das Etikett hat den Drucker %1 nicht erreicht.</translation>
+    </message>
+    <message>
+        <source>None of the %1 copies reached the printer %2.</source>
+        <translation>Keines der %1 Exemplare hat den Drucker %2 erreicht.</translation>
+    </message>
+    <message>
+        <source>Only %1 of the %2 copies reached the printer %3; the others were not printed.</source>
+        <translation>Nur %1 der %2 Exemplare haben den Drucker %3 erreicht; die übrigen wurden nicht gedruckt.</translation>
+    </message>
+    <message>
+        <source>Print Label</source>
+        <translation>Etikett drucken</translation>
+    </message>
+    <message>
+        <source>No printer is set up.</source>
+        <translation>Es ist kein Drucker eingerichtet.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintTarget</name>
+    <message>
+        <source>User Defined Size, %1 x %2 in (%3 x %4 mm)</source>
+        <translation>Benutzerdefinierte Größe, %1 x %2 Zoll (%3 x %4 mm)</translation>
+    </message>
+</context>
+<context>
     <name>Window</name>
     <message>
         <source>&amp;Set Fonts</source>
@@ -66,6 +145,12 @@
     <message>
         <source>About Tabrino</source>
         <translation>Info über Tabrino</translation>
+    </message>
+    <message>
+        <source>There Ain&apos;t Nothin&apos; To Print
+Click Here To Continue...</source>
+        <translation>Hier gibt&apos;s nix zu drucken
+Zum Weitermachen hier klicken...</translation>
     </message>
 </context>
 <context>
@@ -273,6 +358,115 @@
     <message>
         <source>Follow the on screen instructions!</source>
         <translation>Folgen Sie den Anweisungen auf dem Bildschirm!</translation>
+    </message>
+</context>
+<context>
+    <name>tabrino::LabelPrintDialog</name>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Drucker</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Where:</source>
+        <translation>Standort:</translation>
+    </message>
+    <message>
+        <source>The printing system (CUPS) did not answer, so no printer can be named. Make sure it is running, then print again.</source>
+        <translation>Das Drucksystem (CUPS) hat nicht geantwortet, daher lässt sich kein Drucker nennen. Stellen Sie sicher, dass es läuft, und drucken Sie dann erneut.</translation>
+    </message>
+    <message>
+        <source>No printer is set up. To set a default printer, run
+    lpoptions -d NAME
+with the name of a printer (lpstat -p lists them), or choose one in the desktop&apos;s printer settings.</source>
+        <translation>Es ist kein Drucker eingerichtet. Um einen Standarddrucker festzulegen, führen Sie
+    lpoptions -d NAME
+mit dem Namen eines Druckers aus (lpstat -p listet sie auf) oder wählen Sie einen in den Druckereinstellungen der Arbeitsumgebung.</translation>
+    </message>
+    <message>
+        <source>The printer names no paper size, so the label cannot be laid out.</source>
+        <translation>Der Drucker nennt keine Papiergröße, daher lässt sich das Etikett nicht anordnen.</translation>
+    </message>
+    <message>
+        <source>Print range</source>
+        <translation>Druckbereich</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Auswahl</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Seiten</translation>
+    </message>
+    <message>
+        <source>&amp;Copies:</source>
+        <translation>&amp;Exemplare:</translation>
+    </message>
+    <message>
+        <source>Paper size:</source>
+        <translation>Papiergröße:</translation>
+    </message>
+    <message>
+        <source>Orientation:</source>
+        <translation>Ausrichtung:</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Querformat</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Hochformat</translation>
+    </message>
+    <message>
+        <source>Preview of the page</source>
+        <translation>Vorschau der Seite</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+</context>
+<context>
+    <name>tabrino::LineClipboard</name>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>E&amp;infügen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Alles aus&amp;wählen</translation>
+    </message>
+</context>
+<context>
+    <name>tabrino::MainWindow</name>
+    <message>
+        <source>Line %1</source>
+        <translation>Zeile %1</translation>
     </message>
 </context>
 <context>

@@ -55,7 +55,7 @@ public:
         }
         const ElementDef& def = element_->Definition();
         if (def.kind == ElementKind::Picture) {
-            return QString::fromUtf8(def.pictureText);
+            return TranslatedCaption(def.pictureText);
         }
         // Leading breaks only place a caption lower on its label; they are not words.
         return NormaliseLineBreaks(element_->Caption()).trimmed();

@@ -15,9 +15,10 @@ constexpr qsizetype kPieceBytes = 16384;
 constexpr int kPortraitRequested = 3;
 constexpr int kLandscapeRequested = 4;
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("LabelJobs", text);
-}
+// The texts of this file under one context, through a tr() that lupdate can find.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(LabelJobs)
+};
 
 struct DestInfoFreer {
     void operator()(cups_dinfo_t* info) const { cupsFreeDestInfo(info); }
@@ -52,16 +53,16 @@ public:
 
     bool Render(const LabelPage& page) override {
         pdf_ = RenderLabelPdf(found_.target, page);
-        return !pdf_.isEmpty() || Fail(Tr("The label could not be made ready for printing."));
+        return !pdf_.isEmpty() || Fail(Tr::tr("The label could not be made ready for printing."));
     }
 
     bool SendCopy(int copy, int copies) override {
         failure_.clear();
         if (!found_.target.HasPrinter() || !found_.dest) {
-            return Fail(Tr("No printer is set up."));
+            return Fail(Tr::tr("No printer is set up."));
         }
         if (pdf_.isEmpty()) {
-            return Fail(Tr("The label could not be made ready for printing."));
+            return Fail(Tr::tr("The label could not be made ready for printing."));
         }
         const QString title = LabelJobTitle(copy, copies);
         // A busy scheduler now and then drops the connection, or garbles its answer, before it
@@ -104,7 +105,7 @@ private:
         connectionBroke_ = !deadline.Passed() && httpGetStatus(http_.get()) == HTTP_STATUS_ERROR;
         if (deadline.Passed() || httpGetStatus(http_.get()) == HTTP_STATUS_ERROR ||
             cupsLastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE) {
-            return Fail(Tr("The printing system (CUPS) did not answer in time."));
+            return Fail(Tr::tr("The printing system (CUPS) did not answer in time."));
         }
         return Fail(QString::fromUtf8(cupsLastErrorString()));
     }
@@ -159,9 +160,9 @@ private:
             const qsizetype size = std::min(kPieceBytes, pdf_.size() - at);
             if (!writer_(http_.get(), pdf_.constData() + at, static_cast<std::size_t>(size))) {
                 if (deadline.Passed()) {
-                    Fail(Tr("The printing system (CUPS) did not answer in time."));
+                    Fail(Tr::tr("The printing system (CUPS) did not answer in time."));
                 } else {
-                    Fail(Tr("The label could not be sent to the printer whole: %1.")
+                    Fail(Tr::tr("The label could not be sent to the printer whole: %1.")
                              .arg(QString::fromLocal8Bit(std::strerror(httpError(http_.get())))));
                 }
                 CancelJob(job);
@@ -179,7 +180,8 @@ private:
     bool Reconnect() {
         http_ = ConnectToScheduler();
         info_.reset();
-        return http_ != nullptr || Fail(Tr("The printing system (CUPS) did not answer in time."));
+        return http_ != nullptr ||
+               Fail(Tr::tr("The printing system (CUPS) did not answer in time."));
     }
 
     // A job whose document did not go whole must not print what did. The request it was sent

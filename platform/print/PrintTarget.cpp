@@ -9,9 +9,10 @@ namespace tabrino {
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("PrintTarget", text);
-}
+// The texts of this file under one context, through a tr() that lupdate can find.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(PrintTarget)
+};
 
 // Margins of a portrait sheet as the page sees them once the content is turned a quarter turn
 // anticlockwise on it, as a printer lays out a landscape page.
@@ -37,7 +38,7 @@ const PaperChoice* ListedPaper(const PrinterPapers& papers, const QPageSize& siz
 QString UserDefinedName(const QPageSize& size) {
     const QSizeF inches = size.size(QPageSize::Inch);
     const QSizeF millimetres = size.size(QPageSize::Millimeter);
-    return Tr("User Defined Size, %1 x %2 in (%3 x %4 mm)")
+    return Tr::tr("User Defined Size, %1 x %2 in (%3 x %4 mm)")
         .arg(inches.width(), 0, 'f', 2)
         .arg(inches.height(), 0, 'f', 2)
         .arg(millimetres.width(), 0, 'f', 1)
