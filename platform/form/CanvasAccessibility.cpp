@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
@@ -102,15 +103,22 @@ public:
         for (const DrawnElement* element : order) {
             if (CarriesWords(*element)) {
                 auto* child = new DrawnElementAccessible(canvas, *element);
-                QAccessible::registerAccessibleInterface(child);
+                ids_.push_back(QAccessible::registerAccessibleInterface(child));
                 elements_.push_back(child);
             }
         }
     }
 
     ~CanvasAccessible() override {
-        for (DrawnElementAccessible* child : elements_) {
-            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(child));
+        // At the application's end Qt's accessibility cache deletes every interface it holds, in
+        // no particular order, so the children may be gone already: they are the cache's then.
+        if (QCoreApplication::closingDown()) {
+            return;
+        }
+        for (const QAccessible::Id id : ids_) {
+            if (QAccessible::accessibleInterface(id) != nullptr) {
+                QAccessible::deleteAccessibleInterface(id);
+            }
         }
     }
 
@@ -159,6 +167,7 @@ public:
 
 private:
     std::vector<DrawnElementAccessible*> elements_;  // owned by Qt's interface cache
+    std::vector<QAccessible::Id> ids_;               // theirs in that cache
 };
 
 QAccessibleInterface* Factory(const QString& /*className*/, QObject* object) {
