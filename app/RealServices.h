@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QStringList>
 #include <memory>
 
+#include "platform/PrintModule.h"
 #include "platform/Services.h"
 
 namespace tabrino {
@@ -9,14 +11,25 @@ namespace tabrino {
 // The real desktop services of a running program, owned for its whole run.
 class RealServices {
 public:
-    RealServices();
+    // `printModulePlaces`: the folders the print module is looked for in, in order.
+    explicit RealServices(QStringList printModulePlaces = InstalledPrintModulePlaces());
+    // With the print services of `linkedPrintModule`, a factory linked into the caller, in place
+    // of the loaded module.
+    explicit RealServices(PrintModuleFactory linkedPrintModule);
     ~RealServices();
     RealServices(const RealServices&) = delete;
     RealServices& operator=(const RealServices&) = delete;
 
     const Services& Get() const { return services_; }
+    // Whether printing has been asked for and its module loaded.
+    bool PrintModuleLoaded() const;
+
+    // Beside the executable, then where the package installs the print module.
+    static QStringList InstalledPrintModulePlaces();
 
 private:
+    void Wire();
+
     struct Owned;
     std::unique_ptr<Owned> owned_;
     Services services_;

@@ -19,6 +19,8 @@
 #include "platform/CommonDialogs.h"
 #include "platform/Messages.h"
 #include "platform/SystemImports.h"
+#include "platform/print/CupsLabelJobs.h"
+#include "platform/print/CupsSystemImports.h"
 #include "platform/print/LabelRenderer.h"
 #include "platform/print/PageSetups.h"
 #include "printing/PrintLabel.h"
@@ -174,9 +176,14 @@ int main(int argc, char* argv[]) {
     cups.RunTool(QStringLiteral("cupsdisable"), {test::CupsScheduler::Queue()});
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
 
+    // The CUPS services themselves, sharing the page set-ups the set-up step keeps.
     RealServices real;
     Services services = real.Get();
-    LabelSetUp setUp(*services.imports, *services.pageSetups);
+    PageSetups pageSetups;
+    CupsSystemImports imports(pageSetups);
+    CupsLabelPrinter printers(pageSetups);
+    services.printers = &printers;
+    LabelSetUp setUp(imports, pageSetups);
     Copies copies;
     ToStandardError messages;
     services.messages = &messages;

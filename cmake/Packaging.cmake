@@ -51,15 +51,21 @@ add_custom_target(tabrino_desktop_data ALL
 target_link_options(tabrino PRIVATE LINKER:-z,relro LINKER:-z,now)
 
 install(TARGETS tabrino RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The print module is the program's own, not a library for others: it goes in a folder of the
+# program's name, where the program looks for it (TABRINO_PRINT_MODULE_INSTALL_DIR).
+install(TARGETS tabrino-print LIBRARY DESTINATION ${TABRINO_PRINT_MODULE_INSTALL_DIR})
 # A stripped install (cpack, cmake --install --strip) also drops the compiler's notes that Debian
 # does not ship (.comment, .note), as dh_strip would.
 find_program(TABRINO_OBJCOPY NAMES objcopy ${CMAKE_OBJCOPY} REQUIRED)
 install(CODE "
     if(CMAKE_INSTALL_DO_STRIP)
-        execute_process(
-            COMMAND \"${TABRINO_OBJCOPY}\" --remove-section=.comment --remove-section=.note
-                    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/tabrino\"
-            COMMAND_ERROR_IS_FATAL ANY)
+        foreach(installed ${CMAKE_INSTALL_BINDIR}/tabrino
+                          ${TABRINO_PRINT_MODULE_INSTALL_DIR}/$<TARGET_FILE_NAME:tabrino-print>)
+            execute_process(
+                COMMAND \"${TABRINO_OBJCOPY}\" --remove-section=.comment --remove-section=.note
+                        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${installed}\"
+                COMMAND_ERROR_IS_FATAL ANY)
+        endforeach()
     endif()")
 install(FILES ${TABRINO_DATA_DIR}/tabrino.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

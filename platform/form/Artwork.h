@@ -6,10 +6,11 @@
 
 namespace tabrino {
 
-// A picture from the program's artwork (SVG) at its natural size, sharp on the current screen.
+// A picture from the program's artwork (SVG) at its natural size, sharp on the current screen:
+// the picture the build rendered from it; a null pixmap for one the build did not render.
 QPixmap RenderArtwork(const QString& resource);
 // A window icon from an artwork resource: the pictures the build rendered from it at each icon
-// size, or the SVG drawn at a few sizes where there are none.
+// size; a null icon where there are none.
 QIcon ArtworkIcon(const QString& resource);
 
 }  // namespace tabrino

@@ -16,6 +16,7 @@
 #include "platform/form/FormCanvas.h"
 #include "platform/print/CupsLabelJobs.h"
 #include "platform/print/LabelPrintDialog.h"
+#include "platform/print/PrintModuleFactory.h"
 #include "platform/print/PrinterSetupDialog.h"
 #include "printerconfig/ConfigurePrinter.h"
 #include "printing/PrintLabel.h"
@@ -244,7 +245,7 @@ private slots:
     void init() {
         QVERIFY(cups_.ResetDefaultQueue());
         answers_ = std::make_unique<DialogAnswers>();
-        services_ = std::make_unique<RealServices>();
+        services_ = std::make_unique<RealServices>(&tabrino_create_print_module);
     }
 
     void cleanup() {

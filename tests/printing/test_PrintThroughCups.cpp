@@ -16,6 +16,7 @@
 #include "platform/form/FormCanvas.h"
 #include "platform/print/CupsLabelJobs.h"
 #include "platform/print/LabelPrintDialog.h"
+#include "platform/print/PrintModuleFactory.h"
 #include "platform/print/PrinterSetupDialog.h"
 #include "printing/ExitCommand.h"
 #include "printing/PrintLabel.h"
@@ -112,7 +113,7 @@ private slots:
     void init() {
         QVERIFY(cups_.ResetDefaultQueue());
         answers_ = std::make_unique<DialogAnswers>();
-        services_ = std::make_unique<RealServices>();
+        services_ = std::make_unique<RealServices>(&tabrino_create_print_module);
         messages_.told.clear();
         Services outside = services_->Get();
         outside.messages = &messages_;

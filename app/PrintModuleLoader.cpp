@@ -1,0 +1,154 @@
+#include "app/PrintModuleLoader.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+#include "platform/Messages.h"
+
+namespace tabrino {
+
+PrintModuleLoader::PrintModuleLoader(Messages& messages, QStringList places)
+    : messages_(messages), places_(std::move(places)) {}
+
+PrintModuleLoader::PrintModuleLoader(Messages& messages, PrintModuleFactory linked)
+    : messages_(messages), linked_(linked) {}
+
+// The module object is deleted while its code is still mapped; the library itself stays loaded
+// to the end of the run, since Qt may still hold the metaobjects of its dialogs.
+PrintModuleLoader::~PrintModuleLoader() = default;
+
+QStringList PrintModuleLoader::InstalledPlaces() {
+    const QString programDir = QCoreApplication::applicationDirPath();
+    return {programDir,
+            QDir::cleanPath(QDir(programDir).filePath(QStringLiteral(TABRINO_PRINT_MODULE_DIR)))};
+}
+
+QString PrintModuleLoader::FileName() {
+    return QStringLiteral(TABRINO_PRINT_MODULE_FILE);
+}
+
+PrintModule* PrintModuleLoader::Get(QWidget* owner) {
+    if (!tried_) {
+        tried_ = true;
+        const QString reason = Load();
+        if (module_ == nullptr) {
+            messages_.Tell(owner, QStringLiteral("Tabrino"),
+                           QCoreApplication::translate(
+                               "PrintModuleLoader",
+                               "Printing is not available: the print module could not be "
+                               "loaded (%1).")
+                               .arg(reason));
+        }
+    }
+    return module_.get();
+}
+
+// Loads the module from the first place that holds it; gives why it could not, or "".
+QString PrintModuleLoader::Load() {
+    if (linked_ != nullptr) {
+        module_.reset(linked_());
+        return {};
+    }
+    QString path;
+    for (const QString& place : std::as_const(places_)) {
+        const QString candidate = QDir(place).filePath(FileName());
+        if (QFileInfo::exists(candidate)) {
+            path = candidate;
+            break;
+        }
+    }
+    if (path.isEmpty()) {
+        return QCoreApplication::translate("PrintModuleLoader", "%1 was not found in %2")
+            .arg(FileName(), places_.join(QStringLiteral(", ")));
+    }
+    // Binding every symbol at once makes a module that does not fit the program fail here,
+    // with the loader's reason, rather than at some later call.
+    library_.setFileName(path);
+    library_.setLoadHints(QLibrary::ResolveAllSymbolsHint);
+    if (!library_.load()) {
+        return library_.errorString();
+    }
+    const auto factory =
+        reinterpret_cast<PrintModuleFactory>(library_.resolve(kPrintModuleFactory));
+    if (factory == nullptr) {
+        return library_.errorString();
+    }
+    module_.reset(factory());
+    if (module_ == nullptr) {
+        return QCoreApplication::translate("PrintModuleLoader", "%1 gave no print services")
+            .arg(path);
+    }
+    return {};
+}
+
+int LoadingSystemImports::GetProfileString(const QString& section, const QString& key,
+                                           const QString& defaultValue, QByteArray& returnBuffer,
+                                           int size) {
+    if (PrintModule* module = loader_.Get(nullptr)) {
+        return module->Imports().GetProfileString(section, key, defaultValue, returnBuffer, size);
+    }
+    // Without the module the profile holds no entries: the default is what is read.
+    if (size <= 0) {
+        return 0;
+    }
+    const QByteArray text = defaultValue.toUtf8().left(size - 1);
+    returnBuffer.resize(std::max<qsizetype>(returnBuffer.size(), text.size() + 1));
+    std::memcpy(returnBuffer.data(), text.constData(), static_cast<size_t>(text.size()));
+    returnBuffer[text.size()] = '\0';
+    return static_cast<int>(text.size());
+}
+
+int LoadingSystemImports::LoadLibrary(const QString& fileName) {
+    if (PrintModule* module = loader_.Get(nullptr)) {
+        return module->Imports().LoadLibrary(fileName);
+    }
+    return static_cast<int>(Error::FileNotFound);
+}
+
+void LoadingSystemImports::FreeLibrary(int module) {
+    if (PrintModule* loaded = loader_.Loaded()) {
+        loaded->Imports().FreeLibrary(module);
+    }
+}
+
+int LoadingSystemImports::agDeviceMode(QWidget* window, int module, const QString& deviceName,
+                                       const QString& port) {
+    if (PrintModule* loaded = loader_.Get(window)) {
+        return loaded->Imports().agDeviceMode(window, module, deviceName, port);
+    }
+    return -1;
+}
+
+QString LoadingSystemImports::agGetStringFromLPSTR(const QByteArray& buffer) {
+    if (PrintModule* module = loader_.Loaded()) {
+        return module->Imports().agGetStringFromLPSTR(buffer);
+    }
+    return QString::fromUtf8(buffer.constData(), qstrnlen(buffer.constData(), buffer.size()));
+}
+
+SystemImports::Error LoadingSystemImports::LastError() const {
+    // Only a call that tried to load the module can have failed.
+    PrintModule* module = loader_.Loaded();
+    return module != nullptr ? module->Imports().LastError() : Error::FileNotFound;
+}
+
+bool LoadingPrintDialog::Run(QWidget* owner, int flags, const PrintTarget& target,
+                             const LabelPage& page, int& copies) {
+    if (PrintModule* module = loader_.Get(owner)) {
+        return module->Dialog().Run(owner, flags, target, page, copies);
+    }
+    return false;
+}
+
+std::unique_ptr<LabelJobs> LoadingLabelPrinter::Open() {
+    if (PrintModule* module = loader_.Get(nullptr)) {
+        return module->Printers().Open();
+    }
+    return nullptr;
+}
+
+}  // namespace tabrino
