@@ -74,6 +74,21 @@
     </message>
 </context>
 <context>
+    <name>PrintModuleLoader</name>
+    <message>
+        <source>Printing is not available: the print module could not be loaded (%1).</source>
+        <translation>Drucken ist nicht möglich: Das Druckmodul konnte nicht geladen werden (%1).</translation>
+    </message>
+    <message>
+        <source>%1 was not found in %2</source>
+        <translation>%1 wurde in %2 nicht gefunden</translation>
+    </message>
+    <message>
+        <source>%1 gave no print services</source>
+        <translation>%1 bietet keine Druckdienste an</translation>
+    </message>
+</context>
+<context>
     <name>PrintTarget</name>
     <message>
         <source>User Defined Size, %1 x %2 in (%3 x %4 mm)</source>
