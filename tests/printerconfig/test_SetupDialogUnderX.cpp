@@ -4,7 +4,6 @@
 #include <QDialog>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 #include <memory>
 #include <optional>
@@ -20,6 +19,7 @@
 #include "support/CupsScheduler.h"
 #include "support/MainWindowFixture.h"
 #include "support/MessagesDouble.h"
+#include "support/ModalDialog.h"
 #include "support/PrivateDisplay.h"
 #include "support/TestEnvironment.h"
 
@@ -90,21 +90,13 @@ void TestSetupDialogUnderX::theDialogLeavesTheRedPanelInView() {
 
     QRect dialogFrame;
     QRect windowFrame;
-    auto* poll = new QTimer;
-    poll->setInterval(20);
-    QObject::connect(poll, &QTimer::timeout, [&, poll] {
-        auto* dialog = qobject_cast<PrinterSetupDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr || !dialog->isVisible()) {
-            return;
-        }
-        poll->stop();
-        poll->deleteLater();
+    test::WhenModalOpens<PrinterSetupDialog>({}, [&](PrinterSetupDialog& up) {
+        auto* dialog = &up;
         QTest::qWait(100);  // the X server has placed it
         dialogFrame = dialog->frameGeometry();
         windowFrame = form.frameGeometry();
         dialog->reject();
     });
-    poll->start();
     ConfigurePrinter(&form, outside);
     HidePrompt(form);
 
