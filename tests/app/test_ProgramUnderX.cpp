@@ -1,10 +1,7 @@
 // The built program on a real X server of its own (Xvfb): it starts with the About window alone,
 // and Enter brings up the main window without the program ending in between.
-#include <QDir>
-#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -22,16 +19,15 @@ private slots:
 };
 
 void ProgramUnderXTest::startsWithTheAboutWindowAndEnterBringsUpTheMainWindow() {
-    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-    const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
-    if (xvfb.isEmpty() || xdotool.isEmpty()) {
+    const QString xvfb = tabrino::test::XvfbWithXdotool();
+    if (xvfb.isEmpty()) {
         TABRINO_SKIP_OR_FAIL(
             QStringLiteral("needs Xvfb and xdotool (scripts/debian-packages.txt)"));
     }
-    const QString binaryDir = qEnvironmentVariable("TABRINO_BINARY_DIR");
-    const QString program = QDir(binaryDir).filePath(QStringLiteral("tabrino"));
-    if (binaryDir.isEmpty() || !QFileInfo(program).isExecutable()) {
-        TABRINO_SKIP_OR_FAIL(QStringLiteral("the built program is not at ") + program);
+    QString why;
+    const QString program = tabrino::test::BuiltProgram(why);
+    if (program.isEmpty()) {
+        TABRINO_SKIP_OR_FAIL(why);
     }
     PrivateDisplay server;
     if (!server.Start(xvfb)) {
@@ -67,16 +63,15 @@ void ProgramUnderXTest::startsWithTheAboutWindowAndEnterBringsUpTheMainWindow() 
 }
 
 void ProgramUnderXTest::withADisplayVersionStillOnlyPrintsTheVersion() {
-    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-    const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
-    if (xvfb.isEmpty() || xdotool.isEmpty()) {
+    const QString xvfb = tabrino::test::XvfbWithXdotool();
+    if (xvfb.isEmpty()) {
         TABRINO_SKIP_OR_FAIL(
             QStringLiteral("needs Xvfb and xdotool (scripts/debian-packages.txt)"));
     }
-    const QString program =
-        QDir(qEnvironmentVariable("TABRINO_BINARY_DIR")).filePath(QStringLiteral("tabrino"));
-    if (!QFileInfo(program).isExecutable()) {
-        TABRINO_SKIP_OR_FAIL(QStringLiteral("the built program is not at ") + program);
+    QString why;
+    const QString program = tabrino::test::BuiltProgram(why);
+    if (program.isEmpty()) {
+        TABRINO_SKIP_OR_FAIL(why);
     }
     PrivateDisplay server;
     if (!server.Start(xvfb)) {

@@ -4,11 +4,18 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
 
 namespace tabrino::test {
+
+// Where Xvfb is, when both it and xdotool are installed; empty otherwise.
+inline QString XvfbWithXdotool() {
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    return QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty() ? QString() : xvfb;
+}
 
 // Asks `process` to end, and ends it if it does not within a few seconds.
 inline void StopProcess(QProcess& process) {
