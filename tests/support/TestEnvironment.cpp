@@ -17,7 +17,7 @@ void IsolateFromMachinePrinters(const QString& home) {
 
 QString BuiltProgram(QString& why) {
     const QString binaryDir = qEnvironmentVariable("TABRINO_BINARY_DIR");
-    const QString program = QDir(binaryDir).filePath(QStringLiteral("tabrino"));
+    QString program = QDir(binaryDir).filePath(QStringLiteral("tabrino"));
     if (binaryDir.isEmpty() || !QFileInfo(program).isExecutable()) {
         why = QStringLiteral("the built program is not at ") + program;
         return {};
