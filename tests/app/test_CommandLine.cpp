@@ -2,7 +2,6 @@
 // that it has none to open.
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QtTest>
@@ -55,9 +54,10 @@ private:
 };
 
 void CommandLineTest::initTestCase() {
-    program_ = QDir(qEnvironmentVariable("TABRINO_BINARY_DIR")).filePath(QStringLiteral("tabrino"));
-    if (qEnvironmentVariableIsEmpty("TABRINO_BINARY_DIR") || !QFileInfo(program_).isExecutable()) {
-        TABRINO_SKIP_OR_FAIL(QStringLiteral("the built program is not at ") + program_);
+    QString why;
+    program_ = tabrino::test::BuiltProgram(why);
+    if (program_.isEmpty()) {
+        TABRINO_SKIP_OR_FAIL(why);
     }
 }
 

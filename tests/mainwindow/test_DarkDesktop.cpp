@@ -5,30 +5,17 @@
 #include <QtTest>
 
 #include "platform/form/FormCanvas.h"
+#include "support/DarkPalette.h"
 #include "support/MainWindowFixture.h"
 
 using namespace tabrino;
+using tabrino::test::DarkPalette;
+using tabrino::test::kDarkBase;
+using tabrino::test::kDarkWindow;
+using tabrino::test::kLightText;
 using tabrino::test::MainWindowFixture;
 
 namespace {
-
-const QColor kDarkWindow(45, 45, 45);
-const QColor kDarkBase(30, 30, 30);
-const QColor kLightText(235, 235, 235);
-
-QPalette DarkPalette() {
-    QPalette dark(kDarkWindow);
-    dark.setColor(QPalette::Window, kDarkWindow);
-    dark.setColor(QPalette::WindowText, kLightText);
-    dark.setColor(QPalette::Base, kDarkBase);
-    dark.setColor(QPalette::AlternateBase, kDarkWindow);
-    dark.setColor(QPalette::Text, kLightText);
-    dark.setColor(QPalette::Button, kDarkWindow);
-    dark.setColor(QPalette::ButtonText, kLightText);
-    dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
-    dark.setColor(QPalette::HighlightedText, Qt::black);
-    return dark;
-}
 
 int Lightness(QColor colour) {
     return qGray(colour.rgb());

@@ -1,22 +1,17 @@
 // The main window's lines on a real X server of the test's own (Xvfb), with keys and clicks
 // typed through the server as the desktop delivers them: the Edit menu from the keyboard, the
 // desktop's own cut keys and the middle button's paste of the selection.
-#include <poll.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QtTest>
-#include <csignal>
 #include <optional>
-#include <string>
 
 #include "platform/desktop/Clipboard.h"
 #include "platform/form/FormCanvas.h"
 #include "support/MainWindowFixture.h"
+#include "support/PrivateDisplay.h"
 #include "support/TestEnvironment.h"
 #include "support/TestServices.h"
 
@@ -26,55 +21,12 @@ using tabrino::test::MemoryClipboard;
 
 namespace {
 
-// Xvfb on a display number it picks itself, started before the application object exists so
-// that the application connects to it. Empty display: it could not be started.
-class XServerProcess {
-public:
-    XServerProcess() {
-        int fds[2];
-        if (pipe(fds) != 0) {
-            return;
-        }
-        pid_ = fork();
-        if (pid_ == 0) {
-            close(fds[0]);
-            const std::string fd = std::to_string(fds[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0",
-                   "1024x768x24", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(fds[1]);
-        std::string number;
-        pollfd wait{fds[0], POLLIN, 0};
-        char c = 0;
-        while (pid_ > 0 && poll(&wait, 1, 20000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n') {
-            number += c;
-        }
-        close(fds[0]);
-        if (!number.empty()) {
-            display_ = ":" + number;
-        }
-    }
-    ~XServerProcess() {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-    const std::string& Display() const { return display_; }
-
-private:
-    pid_t pid_ = -1;
-    std::string display_;
-};
-
-std::optional<XServerProcess> server;
+// Xvfb, started before the application object exists so that the application connects to it.
+std::optional<test::PrivateDisplay> server;
 
 // Keys and clicks through the X server, to whichever window has the input focus.
 void Xdotool(const QStringList& arguments) {
-    QProcess tool;
-    tool.start(QStringLiteral("xdotool"), arguments);
-    tool.waitForFinished(10000);
+    server->Xdotool(arguments);
     QTest::qWait(60);  // the events come back through the server
 }
 
@@ -232,9 +184,9 @@ void LinesUnderXTest::theMiddleButtonPastesTheSelectionAsOneLine() {
 
 int main(int argc, char* argv[]) {
     server.emplace();
-    if (!server->Display().empty()) {
-        setenv("DISPLAY", server->Display().c_str(), 1);
-        setenv("QT_QPA_PLATFORM", "xcb", 1);
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    if (!xvfb.isEmpty() && server->Start(xvfb)) {
+        server->UseForThisProcess();
     }
     int result = 0;
     {

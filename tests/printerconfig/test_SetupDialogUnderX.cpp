@@ -2,12 +2,11 @@
 // set-up step as the user meets it: it must leave the red panel with its instructions in view.
 #include <QApplication>
 #include <QDialog>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 #include <memory>
+#include <optional>
 
 #include "mainwindow/MainWindow.h"
 #include "platform/Services.h"
@@ -20,6 +19,8 @@
 #include "support/CupsScheduler.h"
 #include "support/MainWindowFixture.h"
 #include "support/MessagesDouble.h"
+#include "support/ModalDialog.h"
+#include "support/PrivateDisplay.h"
 #include "support/TestEnvironment.h"
 
 using namespace tabrino;
@@ -27,7 +28,7 @@ using namespace tabrino;
 namespace {
 
 // The X server: started before the application, so that Qt's xcb platform can open it.
-QProcess* xServer = nullptr;
+std::optional<test::PrivateDisplay> xServer;
 QString xError;
 
 bool StartXServer(const QString& screen) {
@@ -36,40 +37,17 @@ bool StartXServer(const QString& screen) {
         xError = QStringLiteral("Xvfb is not installed (package xvfb)");
         return false;
     }
-    xServer = new QProcess;
-    xServer->start(program,
-                   {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-                    QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"), screen});
-    QByteArray out;
-    while (xServer->waitForReadyRead(20000)) {
-        out += xServer->readAllStandardOutput();
-        if (out.contains('\n')) {
-            break;
-        }
-    }
-    bool ok = false;
-    const int display = out.trimmed().toInt(&ok);
-    if (!ok) {
-        xError = QStringLiteral("Xvfb did not start: ") +
-                 QString::fromLocal8Bit(xServer->readAllStandardError());
+    xServer.emplace();
+    if (!xServer->Start(program, screen)) {
+        xError = QStringLiteral("Xvfb did not start: ") + xServer->Errors();
         return false;
     }
-    qputenv("DISPLAY", QStringLiteral(":%1").arg(display).toLatin1());
-    qputenv("QT_QPA_PLATFORM", "xcb");
+    xServer->UseForThisProcess();
     // No desktop bus for this server: Qt's xcb platform would otherwise reach the user's one (and
     // libdbus keeps buffers of it to the end).
     qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/tabrino-test-bus");
     qputenv("QT_ACCESSIBILITY", "0");
     return true;
-}
-
-void StopXServer() {
-    if (xServer != nullptr) {
-        xServer->terminate();
-        xServer->waitForFinished(3000);
-        delete xServer;
-        xServer = nullptr;
-    }
 }
 
 }  // namespace
@@ -112,21 +90,13 @@ void TestSetupDialogUnderX::theDialogLeavesTheRedPanelInView() {
 
     QRect dialogFrame;
     QRect windowFrame;
-    auto* poll = new QTimer;
-    poll->setInterval(20);
-    QObject::connect(poll, &QTimer::timeout, [&, poll] {
-        auto* dialog = qobject_cast<PrinterSetupDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr || !dialog->isVisible()) {
-            return;
-        }
-        poll->stop();
-        poll->deleteLater();
+    test::WhenModalOpens<PrinterSetupDialog>({}, [&](PrinterSetupDialog& up) {
+        auto* dialog = &up;
         QTest::qWait(100);  // the X server has placed it
         dialogFrame = dialog->frameGeometry();
         windowFrame = form.frameGeometry();
         dialog->reject();
     });
-    poll->start();
     ConfigurePrinter(&form, outside);
     HidePrompt(form);
 
@@ -157,7 +127,7 @@ int main(int argc, char** argv) {
         TestSetupDialogUnderX test;
         result = QTest::qExec(&test, argc, argv);
     }
-    StopXServer();
+    xServer.reset();
     return result;
 }
 

@@ -600,7 +600,7 @@ private slots:
         QFETCH(QString, device);
         QFETCH(int, setupDialogs);
         Log log;
-        ScriptedImports imports(log);
+        ImportsDouble imports(log, kLabelPrinterDevice);
         imports.device = device;
         ScriptedPrintDialog dialog(log);
         RecordingPrinters printers(log);
@@ -614,9 +614,9 @@ private slots:
         const QList<LineLook> before = LookOf(form);
 
         ConfigurePrinter(&form, outside);
-        QCOMPARE(imports.setupDialogs, setupDialogs);
+        QCOMPARE(imports.SetupDialogs(), setupDialogs);
         QCOMPARE(PrintLabel(form), 1);
-        QCOMPARE(imports.setupDialogs, 2 * setupDialogs);
+        QCOMPARE(imports.SetupDialogs(), 2 * setupDialogs);
         QCOMPARE(dialog.runs, 1);
         QCOMPARE(printers.EndedJobs(), 1);
         for (const QString& entry : log.filter(QStringLiteral("setup dialog "))) {

@@ -56,7 +56,8 @@ QString Scene(MainWindow& form) {
 // A main window with the doubles in place; each double writes the window's scene into the log
 // while it is "open".
 struct PrintFixture {
-    PrintFixture() : imports(log), dialog(log), printers(log), window(Outside()) {
+    PrintFixture()
+        : imports(log, kLabelPrinterDevice), dialog(log), printers(log), window(Outside()) {
         imports.whileSetupDialogIsOpen = [this] { log << Scene(form()); };
         dialog.whileOpen = [this] { log << Scene(form()); };
     }
@@ -73,7 +74,7 @@ struct PrintFixture {
 
     Log log;
     RecordedMessages messages;
-    ScriptedImports imports;
+    ImportsDouble imports;
     ScriptedPrintDialog dialog;
     RecordingPrinters printers;
     MainWindowFixture window;
@@ -138,7 +139,7 @@ private slots:
         QCOMPARE(f.dialog.lastPage.at(0).text, QStringLiteral("Backup 1"));
         QVERIFY(f.messages.told.isEmpty());
         QVERIFY(f.form().Dialogs().cancelError);
-        QCOMPARE(f.imports.setupDialogs, 1);
+        QCOMPARE(f.imports.SetupDialogs(), 1);
         QCOMPARE(Scene(f.form()), QStringLiteral("  panel hidden, lines shown, pointer, set"));
     }
 
@@ -221,7 +222,7 @@ private slots:
         };
         QCOMPARE(f.log, expected);
         QCOMPARE(ends, 1);
-        QCOMPARE(f.imports.setupDialogs, 2);
+        QCOMPARE(f.imports.SetupDialogs(), 2);
         // The prompt stays up until the window is gone.
         QCOMPARE(Scene(f.form()), QStringLiteral("  panel reset, lines hidden, pointer, set"));
     }
@@ -279,7 +280,7 @@ private slots:
         f.form().Line(0).SetText(QStringLiteral("x"));
         PrintLabel(f.form());
         PrintLabel(f.form());
-        QCOMPARE(f.imports.setupDialogs, 2);
+        QCOMPARE(f.imports.SetupDialogs(), 2);
         QCOMPARE(f.log.count(QStringLiteral("  panel set-up, lines hidden, hourglass, not set")),
                  1);
         QCOMPARE(f.log.count(QStringLiteral("  panel set-up, lines hidden, hourglass, set")), 1);
@@ -291,7 +292,7 @@ private slots:
         f.imports.device.clear();
         f.form().Line(0).SetText(QStringLiteral("x"));
         QCOMPARE(PrintLabel(f.form()), 1);
-        QCOMPARE(f.imports.setupDialogs, 0);
+        QCOMPARE(f.imports.SetupDialogs(), 0);
         QCOMPARE(f.log.mid(0, 2),
                  (QStringList{QStringLiteral("find printer"), QStringLiteral("print dialog")}));
         QVERIFY(f.form().PrinterSetForLabels());
@@ -367,7 +368,7 @@ private slots:
         int ends = 0;
         Exit(f.form(), [&] { ++ends; });
         QCOMPARE(ends, 1);
-        QCOMPARE(f.imports.setupDialogs, 0);
+        QCOMPARE(f.imports.SetupDialogs(), 0);
         QVERIFY(!f.form().Elements().messagePanel.IsVisible());
         QVERIFY(AllLinesShown(f.form()));
     }
@@ -380,7 +381,7 @@ private slots:
         int ends = 0;
         Exit(f.form(), [&] { ++ends; });
         QCOMPARE(ends, 1);
-        QCOMPARE(f.imports.setupDialogs, 1);
+        QCOMPARE(f.imports.SetupDialogs(), 1);
         QCOMPARE(f.form().Elements().messagePanel.Caption(), kResetText);
         QVERIFY(f.form().Elements().messagePanel.IsVisible());
     }
@@ -426,7 +427,7 @@ private slots:
     void exitShortcutEndsTheProgramAfterTheResetPrompt() {
         // The main window as the program's window set opens it, commands connected.
         Log log;
-        ScriptedImports imports(log);
+        ImportsDouble imports(log, kLabelPrinterDevice);
         ScriptedPrintDialog dialog(log);
         RecordingPrinters printers(log);
         CountingBell bell;
@@ -447,7 +448,7 @@ private slots:
         field.setFocus(Qt::MouseFocusReason);
         QTRY_VERIFY(field.hasFocus());
         QTest::keyClick(&field, Qt::Key_E, Qt::ControlModifier);
-        QCOMPARE(imports.setupDialogs, 2);
+        QCOMPARE(imports.SetupDialogs(), 2);
         QCOMPARE(log.last(), QStringLiteral("  panel reset, lines hidden, pointer, set"));
         // The program ends: its window closes and goes.
         QTRY_VERIFY(form.isNull());
@@ -460,7 +461,7 @@ private slots:
         PrintLabel(f.form());
         f.form().close();
         QTRY_VERIFY(f.window.form.isNull());
-        QCOMPARE(f.imports.setupDialogs, 1);
+        QCOMPARE(f.imports.SetupDialogs(), 1);
     }
 };
 

@@ -1,11 +1,8 @@
 // Print Label in the built program on an X server of its own (Xvfb), against a private print
 // scheduler, driven from the keyboard as a user would: Ctrl+P, Enter in the set-up dialog, then
 // 3 and Enter in the Print dialog.
-#include <QDir>
-#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -26,15 +23,15 @@ private:
 };
 
 void PrintUnderXTest::threeCopiesFromTheKeyboardAreThreeTitledJobs() {
-    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-    if (xvfb.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) {
+    const QString xvfb = tabrino::test::XvfbWithXdotool();
+    if (xvfb.isEmpty()) {
         TABRINO_SKIP_OR_FAIL(
             QStringLiteral("needs Xvfb and xdotool (scripts/debian-packages.txt)"));
     }
-    const QString program =
-        QDir(qEnvironmentVariable("TABRINO_BINARY_DIR")).filePath(QStringLiteral("tabrino"));
-    if (!QFileInfo(program).isExecutable()) {
-        TABRINO_SKIP_OR_FAIL(QStringLiteral("the built program is not at ") + program);
+    QString why;
+    const QString program = tabrino::test::BuiltProgram(why);
+    if (program.isEmpty()) {
+        TABRINO_SKIP_OR_FAIL(why);
     }
     if (!cups_.Start()) {
         TABRINO_SKIP_OR_FAIL(cups_.Error());

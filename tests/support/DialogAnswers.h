@@ -7,12 +7,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QTimer>
 #include <QtTest>
 #include <functional>
 
 #include "platform/print/LabelPrintDialog.h"
 #include "platform/print/PrinterSetupDialog.h"
+#include "support/ModalDialog.h"
 
 namespace tabrino::test {
 
@@ -20,32 +20,28 @@ namespace tabrino::test {
 // dialog never came goes with this object, so make one per test.
 class DialogAnswers {
 public:
-    // Waits for a modal dialog of type D to come up, then lets `answer` work on it.
+    // Lets `answer` work on the next modal dialog of type D once it is up. A dialog that does not
+    // come fails the test, unless `ifItNeverOpens` says it may rightly stay away; a wait that is
+    // still open when this object goes fails nobody.
     template <class D>
-    void WhenOpen(std::function<void(D&)> answer) {
-        auto* poll = new QTimer(&watchers_);
-        poll->setInterval(10);
-        QObject::connect(poll, &QTimer::timeout, [poll, answer] {
-            auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget());
-            if (dialog == nullptr || !dialog->isVisible()) {
-                return;
-            }
-            poll->stop();
-            poll->deleteLater();
-            answer(*dialog);
-        });
-        poll->start();
+    void WhenOpen(std::function<void(D&)> answer,
+                  IfItNeverOpens ifItNeverOpens = IfItNeverOpens::Fail) {
+        WhenModalOpens<D>(QString(), std::move(answer),
+                          ModalWait{.owner = &watchers_, .ifItNeverOpens = ifItNeverOpens});
     }
 
     // The set-up prompt's instructions, done in the printer's set-up dialog as it words them.
     // `after` runs once the dialog has been told OK.
-    void SetUpForLabels(const std::function<void()>& after = {}) {
-        WhenOpen<PrinterSetupDialog>([after](PrinterSetupDialog& dialog) {
-            AnswerForLabels(dialog);
-            if (after) {
-                after();
-            }
-        });
+    void SetUpForLabels(const std::function<void()>& after = {},
+                        IfItNeverOpens ifItNeverOpens = IfItNeverOpens::Fail) {
+        WhenOpen<PrinterSetupDialog>(
+            [after](PrinterSetupDialog& dialog) {
+                AnswerForLabels(dialog);
+                if (after) {
+                    after();
+                }
+            },
+            ifItNeverOpens);
     }
 
     static void AnswerForLabels(PrinterSetupDialog& dialog) {
@@ -62,19 +58,22 @@ public:
     // The Print dialog: the number of copies, then Print; or Cancel. `first` runs before the
     // answer, while the dialog is up. A dialog whose Print is disabled (no printer) is
     // cancelled.
-    void AnswerPrintDialog(int copies, bool confirm, const std::function<void()>& first = {}) {
-        WhenOpen<LabelPrintDialog>([=](LabelPrintDialog& dialog) {
-            if (first) {
-                first();
-            }
-            Find<QSpinBox>(dialog, "copies")->setValue(copies);
-            QPushButton* print = Find<QPushButton>(dialog, "print");
-            if (confirm && print->isEnabled()) {
-                QTest::mouseClick(print, Qt::LeftButton);
-            } else {
-                dialog.reject();
-            }
-        });
+    void AnswerPrintDialog(int copies, bool confirm, const std::function<void()>& first = {},
+                           IfItNeverOpens ifItNeverOpens = IfItNeverOpens::Fail) {
+        WhenOpen<LabelPrintDialog>(
+            [=](LabelPrintDialog& dialog) {
+                if (first) {
+                    first();
+                }
+                Find<QSpinBox>(dialog, "copies")->setValue(copies);
+                QPushButton* print = Find<QPushButton>(dialog, "print");
+                if (confirm && print->isEnabled()) {
+                    QTest::mouseClick(print, Qt::LeftButton);
+                } else {
+                    dialog.reject();
+                }
+            },
+            ifItNeverOpens);
     }
 
     template <class T>

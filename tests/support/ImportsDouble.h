@@ -1,21 +1,33 @@
 #pragma once
 
+#include <QList>
 #include <QStringList>
 #include <cstring>
+#include <functional>
 
 #include "platform/SystemImports.h"
 
 namespace tabrino::test {
 
-// Answers the profile read with a set device string and the driver load with a set handle,
-// and records every call in order.
+// One event log shared by the doubles, so a test can read the order of the steps.
+using Log = QStringList;
+
+// The system profile and the printer driver: answers the profile read with a set device string
+// and the driver load with a set handle, records every call in order, and has the driver's
+// set-up dialog only written down (and, if the test wants, looked around in) before it "closes".
 class ImportsDouble : public SystemImports {
 public:
+    ImportsDouble() = default;
+    // Also writes each set-up dialog into `log`, beside the other doubles' steps.
+    ImportsDouble(Log& log, QString device) : device(std::move(device)), log_(&log) {}
+
     QString device;       // the profile's "DEVICE" entry
     int nextModule = 40;  // what LoadLibrary returns
     // What LastError gives after a profile read and after a load.
     Error profileError = Error::None;
     Error loadError = Error::None;
+    // Runs while the driver's set-up dialog is "open".
+    std::function<void()> whileSetupDialogIsOpen;
 
     QStringList calls;
     QStringList loaded;
@@ -34,6 +46,9 @@ public:
     };
     QList<ProfileCall> profileReads;
     Error lastError = Error::None;
+
+    // How many times the driver's set-up dialog was shown.
+    int SetupDialogs() const { return static_cast<int>(dialogs.size()); }
 
     int GetProfileString(const QString& section, const QString& key, const QString& defaultValue,
                          QByteArray& returnBuffer, int size) override {
@@ -59,6 +74,12 @@ public:
                      const QString& port) override {
         calls << QStringLiteral("agDeviceMode");
         dialogs.append({window, module, deviceName, port});
+        if (log_ != nullptr) {
+            *log_ << QStringLiteral("setup dialog ") + deviceName;
+        }
+        if (whileSetupDialogIsOpen) {
+            whileSetupDialogIsOpen();
+        }
         return 1;
     }
     Error LastError() const override { return lastError; }
@@ -66,6 +87,9 @@ public:
         calls << QStringLiteral("agGetStringFromLPSTR");
         return QString::fromUtf8(buffer.constData(), qstrnlen(buffer.constData(), buffer.size()));
     }
+
+private:
+    Log* log_ = nullptr;
 };
 
 }  // namespace tabrino::test

@@ -8,8 +8,10 @@
 namespace tabrino::test {
 
 void WhenModalOpens(const QString& what, std::function<QWidget*(QWidget& modal)> find,
-                    std::function<void(QWidget& dialog)> act, int timeoutMs) {
-    auto* poll = new QTimer(qApp);
+                    std::function<void(QWidget& dialog)> act, ModalWait wait) {
+    const int timeoutMs = wait.timeoutMs;
+    const IfItNeverOpens ifItNeverOpens = wait.ifItNeverOpens;
+    auto* poll = new QTimer(wait.owner != nullptr ? wait.owner : qApp);
     poll->setInterval(10);
     QElapsedTimer waited;
     waited.start();
@@ -25,6 +27,9 @@ void WhenModalOpens(const QString& what, std::function<QWidget*(QWidget& modal)>
             poll->deleteLater();
             if (dialog != nullptr) {
                 act(*dialog);
+                return;
+            }
+            if (ifItNeverOpens == IfItNeverOpens::Ignore) {
                 return;
             }
             const QByteArray message = "no modal " + what.toUtf8() + " came up within " +

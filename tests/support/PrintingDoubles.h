@@ -10,49 +10,13 @@
 
 #include "platform/CommonDialogs.h"
 #include "platform/LabelPrinting.h"
-#include "platform/SystemImports.h"
+#include "support/ImportsDouble.h"
 
 namespace tabrino::test {
 
-// One event log shared by the doubles, so a test can read the order of the steps.
-using Log = QStringList;
-
-// The system profile and the printer driver: a default printer whose set-up dialog is only
-// written down (and, if the test wants, looked around in) before it "closes".
-class ScriptedImports : public SystemImports {
-public:
-    explicit ScriptedImports(Log& log) : log_(log) {}
-
-    QString device = QStringLiteral("Labels,EPSON9,file:///dev/null");
-    int setupDialogs = 0;
-    std::function<void()> whileSetupDialogIsOpen;
-
-    int GetProfileString(const QString& /*section*/, const QString& /*key*/,
-                         const QString& defaultValue, QByteArray& returnBuffer, int size) override {
-        const QByteArray text = (device.isEmpty() ? defaultValue : device).toUtf8().left(size - 1);
-        returnBuffer = text;
-        returnBuffer.append('\0');
-        return static_cast<int>(text.size());
-    }
-    int LoadLibrary(const QString& /*fileName*/) override { return 100; }
-    void FreeLibrary(int /*module*/) override {}
-    int agDeviceMode(QWidget* /*window*/, int /*module*/, const QString& deviceName,
-                     const QString& /*port*/) override {
-        ++setupDialogs;
-        log_ << QStringLiteral("setup dialog ") + deviceName;
-        if (whileSetupDialogIsOpen) {
-            whileSetupDialogIsOpen();
-        }
-        return 1;
-    }
-    QString agGetStringFromLPSTR(const QByteArray& buffer) override {
-        const int nul = static_cast<int>(buffer.indexOf('\0'));
-        return QString::fromUtf8(nul < 0 ? buffer : buffer.left(nul));
-    }
-
-private:
-    Log& log_;
-};
+// The printer the set-up prompt's tests find in the profile: a label printer on a port that
+// takes anything.
+inline const QString kLabelPrinterDevice = QStringLiteral("Labels,EPSON9,file:///dev/null");
 
 // A Print dialog that answers as told in advance.
 class ScriptedPrintDialog : public PrintDialog {

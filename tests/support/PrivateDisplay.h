@@ -1,32 +1,46 @@
 #pragma once
 
+#include <QByteArray>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 
 namespace tabrino::test {
+
+// Where Xvfb is, when both it and xdotool are installed; empty otherwise.
+inline QString XvfbWithXdotool() {
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    return QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty() ? QString() : xvfb;
+}
+
+// Asks `process` to end, and ends it if it does not within a few seconds.
+inline void StopProcess(QProcess& process) {
+    if (process.state() == QProcess::NotRunning) {
+        return;
+    }
+    process.terminate();
+    if (!process.waitForFinished(3000)) {
+        process.kill();
+        process.waitForFinished(3000);
+    }
+}
 
 // An X server (Xvfb) on a display number it picks itself (-displayfd), for one test alone;
 // it ends with this object.
 class PrivateDisplay {
 public:
-    ~PrivateDisplay() {
-        if (server_.state() != QProcess::NotRunning) {
-            server_.terminate();
-            if (!server_.waitForFinished(3000)) {
-                server_.kill();
-                server_.waitForFinished(3000);
-            }
-        }
-    }
+    ~PrivateDisplay() { StopProcess(server_); }
 
-    bool Start(const QString& program) {
-        server_.start(
-            program, {QStringLiteral("-displayfd"), QStringLiteral("1"),
-                      QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-screen"),
-                      QStringLiteral("0"), QStringLiteral("1024x768x24")});
+    // Starts `program` (Xvfb) with one screen of `screen` (width x height x depth) and waits for
+    // it to say its display number; false when it does not.
+    bool Start(const QString& program, const QString& screen = QStringLiteral("1024x768x24")) {
+        server_.start(program, {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                                QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                                QStringLiteral("-screen"), QStringLiteral("0"), screen});
         if (!server_.waitForStarted(10000)) {
             return false;
         }
@@ -42,6 +56,12 @@ public:
         return ok;
     }
     QString Display() const { return display_; }
+    // Points this process's windows at the display; call it before the application object
+    // exists, so that Qt's xcb platform opens this server.
+    void UseForThisProcess() const {
+        qputenv("DISPLAY", display_.toLatin1());
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    }
     QString Errors() { return QString::fromLocal8Bit(server_.readAllStandardError()); }
 
     // xdotool on this display; its output, trimmed.
@@ -61,6 +81,19 @@ public:
                         QStringLiteral("--name"),
                         QStringLiteral("^%1$").arg(QRegularExpression::escape(name))})
             .section(QLatin1Char('\n'), 0, 0);
+    }
+
+    // The names of the mapped windows that have a name, sorted.
+    QStringList VisibleWindowNames() const {
+        QStringList names;
+        const QStringList ids = Xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                         QStringLiteral("--name"), QStringLiteral(".")})
+                                    .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        for (const QString& id : ids) {
+            names << Xdotool({QStringLiteral("getwindowname"), id});
+        }
+        names.sort();
+        return names;
     }
 
     // Focuses `window`, then sends it the keys (xdotool key names).

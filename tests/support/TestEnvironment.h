@@ -12,6 +12,10 @@ bool UnderCi();
 // before the first CUPS call.
 void IsolateFromMachinePrinters(const QString& home);
 
+// The program in the build tree (TABRINO_BINARY_DIR), or empty with `why` telling where it
+// was looked for when it is not there.
+QString BuiltProgram(QString& why);
+
 // Skips the current Qt test loudly with `reason`, or fails it under CI.
 #define TABRINO_SKIP_OR_FAIL(reason)                                           \
     do {                                                                       \

@@ -9,7 +9,6 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <climits>
 
 #include "platform/Services.h"
@@ -19,6 +18,7 @@
 #include "printerconfig/ConfigurePrinter.h"
 #include "support/FakeIppServer.h"
 #include "support/MessagesDouble.h"
+#include "support/ModalDialog.h"
 #include "support/TestEnvironment.h"
 
 using namespace tabrino;
@@ -39,31 +39,26 @@ struct Seen {
 // When the dialog opens: notes what it shows, then sets 300 x 300 hundredths of an inch and
 // presses OK, as the set-up prompt asks. The watch ends with `owner` if no dialog comes.
 void WhenTheDialogOpens(Seen& seen, QObject& owner) {
-    auto* poll = new QTimer(&owner);
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, [poll, &seen] {
-        auto* dialog = qobject_cast<PrinterSetupDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr || !dialog->isVisible()) {
-            return;
-        }
-        poll->deleteLater();
-        poll->stop();
-        auto* paper = dialog->findChild<QComboBox*>(QStringLiteral("paperSize"));
-        auto* width = dialog->findChild<QSpinBox*>(QStringLiteral("width"));
-        auto* length = dialog->findChild<QSpinBox*>(QStringLiteral("length"));
-        seen = {true, paper->count() - 1, width->minimum(), width->maximum()};
-        paper->setCurrentIndex(paper->count() - 1);
-        dialog->findChild<QRadioButton*>(QStringLiteral("unitInch"))->setChecked(true);
-        for (QSpinBox* box : {width, length}) {
-            box->setFocus();
-            box->selectAll();
-            QTest::keyClicks(box, QStringLiteral("300"));
-        }
-        QTest::mouseClick(dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttons"))
-                              ->button(QDialogButtonBox::Ok),
-                          Qt::LeftButton);
-    });
-    poll->start();
+    test::WhenModalOpens<PrinterSetupDialog>(
+        {},
+        [&seen](PrinterSetupDialog& up) {
+            auto* dialog = &up;
+            auto* paper = dialog->findChild<QComboBox*>(QStringLiteral("paperSize"));
+            auto* width = dialog->findChild<QSpinBox*>(QStringLiteral("width"));
+            auto* length = dialog->findChild<QSpinBox*>(QStringLiteral("length"));
+            seen = {true, paper->count() - 1, width->minimum(), width->maximum()};
+            paper->setCurrentIndex(paper->count() - 1);
+            dialog->findChild<QRadioButton*>(QStringLiteral("unitInch"))->setChecked(true);
+            for (QSpinBox* box : {width, length}) {
+                box->setFocus();
+                box->selectAll();
+                QTest::keyClicks(box, QStringLiteral("300"));
+            }
+            QTest::mouseClick(dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttons"))
+                                  ->button(QDialogButtonBox::Ok),
+                              Qt::LeftButton);
+        },
+        test::ModalWait{.owner = &owner, .ifItNeverOpens = test::IfItNeverOpens::Ignore});
 }
 
 }  // namespace

@@ -141,7 +141,7 @@ std::unique_ptr<LabelJobs> PdfFilePrinter::Open() {
 // A main window printing into PDF files in a temporary folder.
 struct PdfFixture {
     explicit PdfFixture(PrintTarget target = LabelTarget())
-        : imports(log),
+        : imports(log, kLabelPrinterDevice),
           dialog(log),
           printers([this](int job) { return FileOf(job); }, std::move(target)),
           window(Outside()) {}
@@ -158,7 +158,7 @@ struct PdfFixture {
 
     QTemporaryDir dir;
     Log log;
-    ScriptedImports imports;
+    ImportsDouble imports;
     ScriptedPrintDialog dialog;
     PdfFilePrinter printers;
     MainWindowFixture window;

@@ -6,7 +6,6 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 #include <limits>
 
@@ -17,6 +16,7 @@
 #include "platform/print/PrinterSetupDialog.h"
 #include "printerconfig/ConfigurePrinter.h"
 #include "support/CupsScheduler.h"
+#include "support/ModalDialog.h"
 #include "support/TestEnvironment.h"
 
 using namespace tabrino;
@@ -25,18 +25,10 @@ namespace {
 
 // Waits for the set-up dialog to come up modally, then lets `fill` work on it, as a user would.
 void WhenTheDialogOpens(const std::function<void(PrinterSetupDialog&)>& fill) {
-    auto* poll = new QTimer;
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, [poll, fill] {
-        auto* dialog = qobject_cast<PrinterSetupDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr || !dialog->isVisible()) {
-            return;
-        }
-        poll->stop();
-        poll->deleteLater();
+    test::WhenModalOpens<PrinterSetupDialog>({}, [fill](PrinterSetupDialog& up) {
+        auto* dialog = &up;
         fill(*dialog);
     });
-    poll->start();
 }
 
 template <typename T>

@@ -4,13 +4,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QTimer>
 #include <QtTest>
 #include <functional>
 
 #include "platform/CommonDialogs.h"
 #include "platform/print/LabelPrintDialog.h"
 #include "platform/print/LabelRenderer.h"
+#include "support/ModalDialog.h"
 
 using namespace tabrino;
 
@@ -63,15 +63,8 @@ QString TextOf(QDialog& dialog, const char* name) {
 // Once the Print dialog is up: looks at it, then types `keys` into whatever has the focus and
 // presses `finish` there, as a user at the keyboard would.
 void WhenPrintDialogIsUp(Seen& seen, const QString& keys, Qt::Key finish) {
-    auto* poll = new QTimer;
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, [poll, &seen, keys, finish] {
-        auto* dialog = qobject_cast<LabelPrintDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr || !dialog->isVisible()) {
-            return;
-        }
-        poll->stop();
-        poll->deleteLater();
+    test::WhenModalOpens<LabelPrintDialog>({}, [&seen, keys, finish](LabelPrintDialog& up) {
+        auto* dialog = &up;
         // The deferred focus step of the opening runs first.
         QCoreApplication::processEvents();
         seen.found = true;
@@ -104,7 +97,6 @@ void WhenPrintDialogIsUp(Seen& seen, const QString& keys, Qt::Key finish) {
             dialog->reject();
         }
     });
-    poll->start();
 }
 
 }  // namespace

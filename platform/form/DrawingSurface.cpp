@@ -1,0 +1,42 @@
+// The persistent drawing surface of a window's canvas: what is drawn stays in an image of the
+// client area's size, painted under the drawn elements.
+#include <QPainter>
+
+#include "platform/form/FormCanvas.h"
+#include "platform/form/Twips.h"
+
+namespace tabrino {
+
+QPainter* FormCanvas::BeginSurface(QPainter& painter) {
+    painter.begin(&surface_);
+    painter.setPen(Qt::NoPen);
+    return &painter;
+}
+
+void FormCanvas::Line(int x1, int y1, int x2, int y2, QColor colour) {
+    QPainter painter;
+    BeginSurface(painter)->setPen(QPen(colour, drawWidth_, Qt::SolidLine, Qt::SquareCap));
+    painter.drawLine(TwipsToPixels(QPoint(x1, y1)), TwipsToPixels(QPoint(x2, y2)));
+    update();
+}
+
+void FormCanvas::Box(int x1, int y1, int x2, int y2, QColor colour) {
+    QPainter painter;
+    BeginSurface(painter)->setPen(
+        QPen(colour, drawWidth_, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    const QPoint a = TwipsToPixels(QPoint(x1, y1));
+    const QPoint b = TwipsToPixels(QPoint(x2, y2));
+    painter.drawRect(QRect(a, b).normalized().adjusted(0, 0, -1, -1));
+    update();
+}
+
+void FormCanvas::FilledBox(int x1, int y1, int x2, int y2, QColor colour) {
+    QPainter painter;
+    BeginSurface(painter);
+    const QPoint a = TwipsToPixels(QPoint(x1, y1));
+    const QPoint b = TwipsToPixels(QPoint(x2, y2));
+    painter.fillRect(QRect(a, b).normalized(), colour);
+    update();
+}
+
+}  // namespace tabrino
