@@ -8,6 +8,7 @@
 
 #include "app/RealServices.h"
 #include "platform/form/FormCanvas.h"
+#include "platform/print/PrintModuleFactory.h"
 #include "printing/PrintLabel.h"
 #include "support/CupsScheduler.h"
 #include "support/DarkPalette.h"
@@ -61,7 +62,7 @@ private slots:
     void aLineInItsDefaultColourPrintsBlack() {
         QVERIFY(cups_.ResetDefaultQueue());
         DialogAnswers answers;
-        RealServices services;
+        RealServices services(&tabrino_create_print_module);
         test::RecordedMessages messages;
         Services outside = services.Get();
         outside.messages = &messages;
