@@ -19,16 +19,7 @@ private slots:
 };
 
 void ProgramUnderXTest::startsWithTheAboutWindowAndEnterBringsUpTheMainWindow() {
-    const QString xvfb = tabrino::test::XvfbWithXdotool();
-    if (xvfb.isEmpty()) {
-        TABRINO_SKIP_OR_FAIL(
-            QStringLiteral("needs Xvfb and xdotool (scripts/debian-packages.txt)"));
-    }
-    QString why;
-    const QString program = tabrino::test::BuiltProgram(why);
-    if (program.isEmpty()) {
-        TABRINO_SKIP_OR_FAIL(why);
-    }
+    TABRINO_REQUIRE_PROGRAM_AND_XVFB(program, xvfb);
     PrivateDisplay server;
     if (!server.Start(xvfb)) {
         TABRINO_SKIP_OR_FAIL(QStringLiteral("Xvfb did not start: ") + server.Errors());
@@ -63,16 +54,7 @@ void ProgramUnderXTest::startsWithTheAboutWindowAndEnterBringsUpTheMainWindow() 
 }
 
 void ProgramUnderXTest::withADisplayVersionStillOnlyPrintsTheVersion() {
-    const QString xvfb = tabrino::test::XvfbWithXdotool();
-    if (xvfb.isEmpty()) {
-        TABRINO_SKIP_OR_FAIL(
-            QStringLiteral("needs Xvfb and xdotool (scripts/debian-packages.txt)"));
-    }
-    QString why;
-    const QString program = tabrino::test::BuiltProgram(why);
-    if (program.isEmpty()) {
-        TABRINO_SKIP_OR_FAIL(why);
-    }
+    TABRINO_REQUIRE_PROGRAM_AND_XVFB(program, xvfb);
     PrivateDisplay server;
     if (!server.Start(xvfb)) {
         TABRINO_SKIP_OR_FAIL(QStringLiteral("Xvfb did not start: ") + server.Errors());

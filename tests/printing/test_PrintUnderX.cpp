@@ -23,16 +23,7 @@ private:
 };
 
 void PrintUnderXTest::threeCopiesFromTheKeyboardAreThreeTitledJobs() {
-    const QString xvfb = tabrino::test::XvfbWithXdotool();
-    if (xvfb.isEmpty()) {
-        TABRINO_SKIP_OR_FAIL(
-            QStringLiteral("needs Xvfb and xdotool (scripts/debian-packages.txt)"));
-    }
-    QString why;
-    const QString program = tabrino::test::BuiltProgram(why);
-    if (program.isEmpty()) {
-        TABRINO_SKIP_OR_FAIL(why);
-    }
+    TABRINO_REQUIRE_PROGRAM_AND_XVFB(program, xvfb);
     if (!cups_.Start()) {
         TABRINO_SKIP_OR_FAIL(cups_.Error());
     }

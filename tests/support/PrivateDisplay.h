@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include "support/TestEnvironment.h"
+
 namespace tabrino::test {
 
 // Where Xvfb is, when both it and xdotool are installed; empty otherwise.
@@ -16,6 +18,20 @@ inline QString XvfbWithXdotool() {
     const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
     return QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty() ? QString() : xvfb;
 }
+
+// In a test function: declares `program`, the built program, and `xvfb`, an Xvfb that comes
+// with xdotool; without either the test skips (under CI it fails), saying which is missing.
+#define TABRINO_REQUIRE_PROGRAM_AND_XVFB(program, xvfb)                              \
+    const QString xvfb = ::tabrino::test::XvfbWithXdotool();                         \
+    if (xvfb.isEmpty()) {                                                            \
+        TABRINO_SKIP_OR_FAIL(                                                        \
+            QStringLiteral("needs Xvfb and xdotool (scripts/debian-packages.txt)")); \
+    }                                                                                \
+    QString program##Missing;                                                        \
+    const QString program = ::tabrino::test::BuiltProgram(program##Missing);         \
+    if (program.isEmpty()) {                                                         \
+        TABRINO_SKIP_OR_FAIL(program##Missing);                                      \
+    }
 
 // Asks `process` to end, and ends it if it does not within a few seconds.
 inline void StopProcess(QProcess& process) {
