@@ -49,17 +49,17 @@ measure_in_turns() {
 startup_rows() {
     local platform=$1
     measure_in_turns
-    local about_ms about_kb main_ms main_kb floor_ms floor_kb
-    about_ms=$(field about_ms <"$work/tabrino" | median)
-    about_kb=$(field about_rss_kb <"$work/tabrino" | median)
-    main_ms=$(field main_ms <"$work/tabrino" | median)
-    main_kb=$(field main_rss_kb <"$work/tabrino" | median)
-    floor_ms=$(field window_ms <"$work/floor" | median)
-    floor_kb=$(field window_rss_kb <"$work/floor" | median)
-    echo "| start-up to About window, $platform | $about_ms ms | $floor_ms ms | $(ratio "$about_ms" "$floor_ms") |"
-    echo "| start-up to main window after OK, $platform | $main_ms ms | $floor_ms ms | $(ratio "$main_ms" "$floor_ms") |"
-    echo "| peak RSS at About window, $platform | $about_kb kB | $floor_kb kB | $(ratio "$about_kb" "$floor_kb") |"
-    echo "| peak RSS at main window, $platform | $main_kb kB | $floor_kb kB | $(ratio "$main_kb" "$floor_kb") |"
+    local point label ms kb floor_ms floor_kb
+    for point in about main; do
+        label="About window"
+        [ "$point" = main ] && label="main window after OK"
+        ms=$(field "${point}_ms" <"$work/tabrino" | median)
+        kb=$(field "${point}_rss_kb" <"$work/tabrino" | median)
+        floor_ms=$(field "${point}_ms" <"$work/floor" | median)
+        floor_kb=$(field "${point}_rss_kb" <"$work/floor" | median)
+        echo "| start-up to $label, $platform | $ms ms | $floor_ms ms | $(ratio "$ms" "$floor_ms") |"
+        echo "| peak RSS at $label, $platform | $kb kB | $floor_kb kB | $(ratio "$kb" "$floor_kb") |"
+    done
 }
 
 echo "| measure ($runs runs, median) | Tabrino | floor | ratio |"
