@@ -127,7 +127,7 @@ QString LoadingSystemImports::agGetStringFromLPSTR(const QByteArray& buffer) {
     if (PrintModule* module = loader_.Loaded()) {
         return module->Imports().agGetStringFromLPSTR(buffer);
     }
-    return QString::fromUtf8(buffer.constData(), qstrnlen(buffer.constData(), buffer.size()));
+    return TextUpToNul(buffer);
 }
 
 SystemImports::Error LoadingSystemImports::LastError() const {

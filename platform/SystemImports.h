@@ -7,6 +7,11 @@ class QWidget;
 
 namespace tabrino {
 
+// A buffer's text up to its first NUL (all of it when it holds none), as UTF-8.
+inline QString TextUpToNul(const QByteArray& buffer) {
+    return QString::fromUtf8(buffer.constData(), qstrnlen(buffer.constData(), buffer.size()));
+}
+
 // The functions the program takes from outside its own code, by the names it binds them with:
 // the profile read and the module loader of the system, the printer driver's set-up dialog and
 // the cut of a character buffer at its first NUL. Texts in buffers are UTF-8.

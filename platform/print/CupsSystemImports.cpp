@@ -171,7 +171,7 @@ int CupsSystemImports::agDeviceMode(QWidget* window, int module, const QString& 
 }
 
 QString CupsSystemImports::agGetStringFromLPSTR(const QByteArray& buffer) {
-    return QString::fromUtf8(buffer.constData(), qstrnlen(buffer.constData(), buffer.size()));
+    return TextUpToNul(buffer);
 }
 
 QString DeviceLocation(const cups_dest_t& dest) {
