@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QScopeGuard>
+#include <QThread>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "platform/CommonDialogs.h"
 #include "platform/Messages.h"
 #include "platform/SystemImports.h"
+#include "platform/print/CupsDriverDescription.h"
 #include "platform/print/CupsLabelJobs.h"
 #include "platform/print/CupsSystemImports.h"
 #include "platform/print/LabelRenderer.h"
@@ -128,6 +130,7 @@ struct Floor {
         target.found = PrintTarget::Found::Printer;
         target.pageSize = LabelPaper().pageSize;
         pdf = RenderLabelPdf(target, page);
+        std::fprintf(stderr, "pdf %lld\n", (long long)pdf.size());
         return info != nullptr && !pdf.isEmpty();
     }
 
@@ -174,14 +177,19 @@ int main(int argc, char* argv[]) {
     }
     // Jobs are taken and held, not filtered, so the scheduler's filters take no time meanwhile.
     cups.RunTool(QStringLiteral("cupsdisable"), {test::CupsScheduler::Queue()});
+    // A printer is set up well before anyone prints on it. Within the second of its last
+    // change, the scheduler's change time cannot tell a later change from that one, so the
+    // printer's description would be read afresh each time.
+    QThread::msleep(1100);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
 
     // The CUPS services themselves, sharing the page set-ups the set-up step keeps.
     RealServices real;
     Services services = real.Get();
     PageSetups pageSetups;
-    CupsSystemImports imports(pageSetups);
-    CupsLabelPrinter printers(pageSetups);
+    PrinterDescriptions descriptions;
+    CupsSystemImports imports(pageSetups, descriptions);
+    CupsLabelPrinter printers(pageSetups, descriptions);
     services.printers = &printers;
     LabelSetUp setUp(imports, pageSetups);
     Copies copies;

@@ -19,6 +19,8 @@ struct PrintedLine {
     bool italic = false;
     bool underline = false;
     QColor colour = Qt::black;
+
+    bool operator==(const PrintedLine&) const = default;
 };
 
 // The lines of a label, top to bottom.

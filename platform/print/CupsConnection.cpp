@@ -1,5 +1,7 @@
 #include "platform/print/CupsConnection.h"
 
+#include <QFile>
+#include <QList>
 #include <iterator>
 #include <utility>
 
@@ -33,6 +35,109 @@ const char* NoPassword(const char* /*prompt*/, http_t* /*http*/, const char* /*m
 
 int Milliseconds(std::chrono::milliseconds duration) {
     return static_cast<int>(duration.count());
+}
+
+// What a look-up asks of a queue: little, since the full description comes from libcups.
+const char* const kQueueAttributes[] = {"printer-name", "media-default", "device-uri",
+                                        "printer-config-change-time", "printer-up-time"};
+
+// The queue's URI on the scheduler at the other end of `http`, by that connection's host and
+// port, so that libcups takes what it is told about the queue as the scheduler's and asks for
+// more on it. Empty when no URI can be made of the name.
+QByteArray QueueUri(http_t* http, const QByteArray& queue) {
+    char host[256] = "";
+    httpGetHostname(http, host, sizeof host);
+    char uri[HTTP_MAX_URI] = "";
+    if (httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, host,
+                         httpAddrPort(httpGetAddress(http)), "/printers/%s",
+                         queue.constData()) != HTTP_URI_STATUS_OK) {
+        return {};
+    }
+    return uri;
+}
+
+void AddOptionFrom(ipp_t* answer, const char* attribute, const char* option, cups_dest_t& dest) {
+    ipp_attribute_t* found = ippFindAttribute(answer, attribute, IPP_TAG_ZERO);
+    if (found != nullptr && ippGetString(found, 0, nullptr) != nullptr) {
+        dest.num_options =
+            cupsAddOption(option, ippGetString(found, 0, nullptr), dest.num_options, &dest.options);
+    }
+}
+
+// The queue `request` asks about (a Get-Printer-Attributes or a CUPS-Get-Default), as the
+// scheduler's answer describes it.
+QueueLookup AskAboutQueue(http_t* http, ipp_t* request) {
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+                 cupsUser());
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
+                  static_cast<int>(std::size(kQueueAttributes)), nullptr, kQueueAttributes);
+    const Ipp answer(cupsDoRequest(http, request, "/"));
+    const ipp_status_t status = cupsLastError();
+    if (!answer || status > IPP_STATUS_OK_EVENTS_COMPLETE) {
+        const bool notFound = answer != nullptr && status == IPP_STATUS_ERROR_NOT_FOUND;
+        return {notFound ? SchedulerAnswer::NotFound : SchedulerAnswer::NoAnswer, nullptr};
+    }
+    ipp_attribute_t* name = ippFindAttribute(answer.get(), "printer-name", IPP_TAG_NAME);
+    const QByteArray queue = name != nullptr ? ippGetString(name, 0, nullptr) : nullptr;
+    const QByteArray uri = queue.isEmpty() ? QByteArray() : QueueUri(http, queue);
+    if (uri.isEmpty()) {
+        return {SchedulerAnswer::NotFound, nullptr};
+    }
+    cups_dest_t* dests = nullptr;
+    cupsAddDest(queue.constData(), nullptr, 0, &dests);
+    Destination dest(dests);
+    if (!dest) {
+        return {};
+    }
+    dest->num_options =
+        cupsAddOption("printer-uri-supported", uri.constData(), dest->num_options, &dest->options);
+    AddOptionFrom(answer.get(), "media-default", "media", *dest);
+    AddOptionFrom(answer.get(), "device-uri", "device-uri", *dest);
+    QueueLookup found{SchedulerAnswer::Found, std::move(dest)};
+    ipp_attribute_t* changed =
+        ippFindAttribute(answer.get(), "printer-config-change-time", IPP_TAG_INTEGER);
+    // The printer's clock, in the units of the change time (seconds, as CUPS counts them).
+    ipp_attribute_t* now = ippFindAttribute(answer.get(), "printer-up-time", IPP_TAG_INTEGER);
+    if (changed != nullptr && now != nullptr) {
+        found.configChanged = ippGetInteger(changed, 0);
+        found.changedBeforeAnswer = ippGetInteger(now, 0) > found.configChanged;
+    }
+    return found;
+}
+
+// The "Default" line of an lpoptions file: the queue (and instance) it names, or empty.
+QByteArray DefaultInOptionsFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    while (!file.atEnd()) {
+        const QList<QByteArray> words = file.readLine().simplified().split(' ');
+        if (words.size() >= 2 && words.at(0).compare("Default", Qt::CaseInsensitive) == 0) {
+            return words.at(1);
+        }
+    }
+    return {};
+}
+
+// The default the user chose for themselves, as lp reads it: LPDEST, else PRINTER (but not
+// "lp", which some login scripts set), else the Default of the user's lpoptions, else that of
+// the system's. Empty when the scheduler's own default is the one.
+QByteArray UsersOwnDefault() {
+    if (QByteArray name = qgetenv("LPDEST"); !name.isEmpty()) {
+        return name;
+    }
+    if (QByteArray name = qgetenv("PRINTER"); !name.isEmpty() && name != "lp") {
+        return name;
+    }
+    if (const QString home = qEnvironmentVariable("HOME"); !home.isEmpty()) {
+        if (QByteArray name = DefaultInOptionsFile(home + QStringLiteral("/.cups/lpoptions"));
+            !name.isEmpty()) {
+            return name;
+        }
+    }
+    const QString root = qEnvironmentVariable("CUPS_SERVERROOT", QStringLiteral("/etc/cups"));
+    return DefaultInOptionsFile(root + QStringLiteral("/lpoptions"));
 }
 
 }  // namespace
@@ -73,43 +178,28 @@ QueueLookup LookUpQueue(http_t* http, const QByteArray& queue) {
     if (http == nullptr || queue.isEmpty()) {
         return {};
     }
-    // The URI names the scheduler by the host and port of this connection, so that libcups
-    // takes what it is told about the queue as the scheduler's and asks for more on it.
-    char host[256] = "";
-    httpGetHostname(http, host, sizeof host);
-    char uri[HTTP_MAX_URI] = "";
-    if (httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, host,
-                         httpAddrPort(httpGetAddress(http)), "/printers/%s",
-                         queue.constData()) != HTTP_URI_STATUS_OK) {
+    const QByteArray uri = QueueUri(http, queue);
+    if (uri.isEmpty()) {
         return {SchedulerAnswer::NotFound, nullptr};
     }
     ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
-                 cupsUser());
-    static const char* const kWanted[] = {"printer-name", "media-default"};
-    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
-                  static_cast<int>(std::size(kWanted)), nullptr, kWanted);
-    const Ipp response(cupsDoRequest(http, request, "/"));
-    const ipp_status_t status = cupsLastError();
-    if (!response || status > IPP_STATUS_OK_EVENTS_COMPLETE) {
-        const bool notFound = response != nullptr && status == IPP_STATUS_ERROR_NOT_FOUND;
-        return {notFound ? SchedulerAnswer::NotFound : SchedulerAnswer::NoAnswer, nullptr};
-    }
-    cups_dest_t* dests = nullptr;
-    cupsAddDest(queue.constData(), nullptr, 0, &dests);
-    Destination dest(dests);
-    if (!dest) {
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.constData());
+    return AskAboutQueue(http, request);
+}
+
+QueueLookup LookUpDefaultQueue(http_t* http) {
+    if (http == nullptr) {
         return {};
     }
-    dest->num_options =
-        cupsAddOption("printer-uri-supported", uri, dest->num_options, &dest->options);
-    if (ipp_attribute_t* media = ippFindAttribute(response.get(), "media-default", IPP_TAG_ZERO);
-        media != nullptr && ippGetString(media, 0, nullptr) != nullptr) {
-        dest->num_options = cupsAddOption("media", ippGetString(media, 0, nullptr),
-                                          dest->num_options, &dest->options);
+    QByteArray queue = UsersOwnDefault();
+    if (queue.isEmpty()) {
+        return AskAboutQueue(http, ippNewRequest(IPP_OP_CUPS_GET_DEFAULT));
     }
-    return {SchedulerAnswer::Found, std::move(dest)};
+    // An instance of a queue ("queue/instance") prints on the queue.
+    if (const qsizetype slash = queue.indexOf('/'); slash >= 0) {
+        queue.truncate(slash);
+    }
+    return LookUpQueue(http, queue);
 }
 
 SchedulerAnswer AskForQueue(const QByteArray& queue) {

@@ -50,6 +50,13 @@ struct DestFreer {
 };
 using Destination = std::unique_ptr<cups_dest_t, DestFreer>;
 
+struct DestInfoFreer {
+    void operator()(cups_dinfo_t* info) const { cupsFreeDestInfo(info); }
+};
+// libcups's full description of a destination. It points into the destination it was made
+// from, which must outlive it.
+using DestInfo = std::unique_ptr<cups_dinfo_t, DestInfoFreer>;
+
 // What asking the scheduler about a queue found.
 enum class SchedulerAnswer {
     Found,
@@ -59,13 +66,25 @@ enum class SchedulerAnswer {
 
 struct QueueLookup {
     SchedulerAnswer answer = SchedulerAnswer::NoAnswer;
-    Destination dest;  // with Found: the queue, its printer URI and default medium
+    Destination dest;  // with Found: the queue, its printer URI, device URI and default medium
+    // With Found: when the queue's configuration last changed, and whether the printer's clock
+    // had moved on from then when it answered (another change in that same second would leave
+    // the time as it is). 0 and false when the scheduler does not say.
+    long configChanged = 0;
+    bool changedBeforeAnswer = false;
 };
 
 // The named queue as the scheduler on `http` describes it, asked with one request under the
 // deadline the caller has set. (cupsGetNamedDest is not used for a named queue: when its
 // request fails it asks again on libcups's own default connection, which waits without end.)
 QueueLookup LookUpQueue(http_t* http, const QByteArray& queue);
+
+// The user's default destination as lp finds it (LPDEST or PRINTER, then the user's lpoptions,
+// then the scheduler's own default), looked up as LookUpQueue does it, under the caller's
+// deadline. NotFound: there is no default, or it names a queue the scheduler does not have.
+// (cupsGetNamedDest would ask for each size the printer knows, and on a failure again on
+// libcups's own default connection, which waits without end.)
+QueueLookup LookUpDefaultQueue(http_t* http);
 
 // The scheduler's answer, within the bound, to whether it has the named queue.
 SchedulerAnswer AskForQueue(const QByteArray& queue);

@@ -13,11 +13,6 @@ namespace {
 
 constexpr double kPointsPerHundredthMillimetre = 72.0 / 2540.0;
 
-struct DestInfoFreer {
-    void operator()(cups_dinfo_t* info) const { cupsFreeDestInfo(info); }
-};
-using DestinationInfo = std::unique_ptr<cups_dinfo_t, DestInfoFreer>;
-
 double Points(int hundredthsOfMillimetre) {
     return hundredthsOfMillimetre * kPointsPerHundredthMillimetre;
 }
@@ -153,35 +148,67 @@ PrinterPapers ReadPapers(http_t* http, cups_dest_t* dest, cups_dinfo_t* info) {
 
 }  // namespace
 
-DriverReading AskForDriverPapers(const QString& queue) {
+DriverReading PrinterDescriptions::Describe(http_t* http, const QByteArray& queue) {
+    if (queue.isEmpty()) {
+        return {DriverAnswer::NoSuchQueue, nullptr};
+    }
+    const QueueLookup lookup = LookUpQueue(http, queue);
+    if (lookup.answer != SchedulerAnswer::Found) {
+        return {lookup.answer == SchedulerAnswer::NotFound ? DriverAnswer::NoSuchQueue
+                                                           : DriverAnswer::NoAnswer,
+                nullptr};
+    }
+    return Describe(http, lookup);
+}
+
+DriverReading PrinterDescriptions::Describe(http_t* http, const QueueLookup& lookup) {
+    if (lookup.answer != SchedulerAnswer::Found || !lookup.dest) {
+        return {};
+    }
+    const QString name = QString::fromUtf8(lookup.dest->name);
+    if (last_ && last_->queue == name && lookup.changedBeforeAnswer &&
+        lookup.configChanged == lastChange_) {
+        return {DriverAnswer::Papers, last_};
+    }
+    auto description = std::make_shared<PrinterDescription>();
+    description->queue = name;
+    cups_dest_t* copy = nullptr;
+    cupsCopyDest(lookup.dest.get(), 0, &copy);
+    description->dest.reset(copy);
+    if (!description->dest) {
+        return {};
+    }
+    description->info.reset(cupsCopyDestInfo(http, description->dest.get()));
+    if (!description->info) {
+        return {};
+    }
+    description->papers = ReadPapers(http, description->dest.get(), description->info.get());
+    // Kept only when a later change is sure to show in the change time.
+    if (lookup.changedBeforeAnswer) {
+        last_ = description;
+        lastChange_ = lookup.configChanged;
+    } else {
+        last_.reset();
+    }
+    return {DriverAnswer::Papers, std::move(description)};
+}
+
+DriverReading PrinterDescriptions::Ask(const QString& queue) {
     const QByteArray name = queue.toUtf8();
     if (name.isEmpty()) {
-        return {DriverAnswer::NoSuchQueue, {}};
+        return {DriverAnswer::NoSuchQueue, nullptr};
     }
     const CupsConnection http = ConnectToScheduler();
     if (!http) {
         return {};
     }
     const RequestDeadline deadline(http.get());
-    const QueueLookup lookup = LookUpQueue(http.get(), name);
-    if (lookup.answer != SchedulerAnswer::Found) {
-        const bool answered = lookup.answer == SchedulerAnswer::NotFound && !deadline.Passed();
-        return {answered ? DriverAnswer::NoSuchQueue : DriverAnswer::NoAnswer, {}};
+    DriverReading reading = Describe(http.get(), name);
+    // A "no such queue" that came as the deadline passed may be the deadline's doing.
+    if (reading.answer == DriverAnswer::NoSuchQueue && deadline.Passed()) {
+        reading.answer = DriverAnswer::NoAnswer;
     }
-    cups_dest_t* dest = lookup.dest.get();
-    const DestinationInfo info(cupsCopyDestInfo(http.get(), dest));
-    if (!info) {
-        return {};
-    }
-    return {DriverAnswer::Papers, ReadPapers(http.get(), dest, info.get())};
-}
-
-std::optional<PrinterPapers> ReadDriverPapers(const QString& queue) {
-    DriverReading reading = AskForDriverPapers(queue);
-    if (reading.answer != DriverAnswer::Papers) {
-        return std::nullopt;
-    }
-    return std::move(reading.papers);
+    return reading;
 }
 
 }  // namespace tabrino

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <cups/cups.h>
+
 #include <QString>
-#include <optional>
+#include <memory>
+
+#include "platform/print/CupsConnection.h"
 
 #include "platform/print/PrinterPapers.h"
 
@@ -14,19 +18,38 @@ enum class DriverAnswer {
     NoAnswer,     // it could not be reached, or did not answer within the bound
 };
 
-struct DriverReading {
-    DriverAnswer answer = DriverAnswer::NoAnswer;
-    PrinterPapers papers;  // only with DriverAnswer::Papers
+// libcups's full description of one queue, with the papers read from it.
+struct PrinterDescription {
+    QString queue;
+    Destination dest;  // the queue as it was looked up; `info` points into it
+    DestInfo info;
+    PrinterPapers papers;  // made sane (SanePapers)
 };
 
-// The paper a queue offers, from the scheduler's destination information for it (which every
-// queue has, with or without a PPD): its papers with their margins, its default medium, and the
-// range and margins of a user-defined size. Asked on the program's own connection, the whole
-// exchange bounded; what comes back is made sane (SanePapers) before it is returned.
-DriverReading AskForDriverPapers(const QString& queue);
+struct DriverReading {
+    DriverAnswer answer = DriverAnswer::NoAnswer;
+    std::shared_ptr<PrinterDescription> description;  // only with DriverAnswer::Papers
+};
 
-// The same, as the papers alone: nothing when the scheduler does not answer in time or has no
-// such queue.
-std::optional<PrinterPapers> ReadDriverPapers(const QString& queue);
+// The description of the queue described last, kept for the rest of the run. The full
+// description is the longest exchange of a print (a driver's media list runs to hundreds of
+// sizes), and the set-up dialog, the print target and the jobs of each print all need it. The
+// queue itself is still looked up each time; it is described anew when it is another queue,
+// when its configuration has changed since, or when the scheduler does not say when it changed.
+class PrinterDescriptions {
+public:
+    // What the scheduler on `http` says of `queue` (its papers with their margins, its default
+    // medium, the range and margins of a user-defined size: what every queue has, with or
+    // without a PPD), under the deadline the caller has set on `http`.
+    DriverReading Describe(http_t* http, const QByteArray& queue);
+    // The same for a queue just looked up (with SchedulerAnswer::Found) on `http`.
+    DriverReading Describe(http_t* http, const QueueLookup& lookup);
+    // The same on a connection of its own, the whole exchange bounded.
+    DriverReading Ask(const QString& queue);
+
+private:
+    std::shared_ptr<PrinterDescription> last_;
+    long lastChange_ = 0;  // the configuration it describes, as the scheduler dates it
+};
 
 }  // namespace tabrino

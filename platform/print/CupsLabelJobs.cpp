@@ -20,11 +20,6 @@ struct Tr {
     Q_DECLARE_TR_FUNCTIONS(LabelJobs)
 };
 
-struct DestInfoFreer {
-    void operator()(cups_dinfo_t* info) const { cupsFreeDestInfo(info); }
-};
-using DestInfo = std::unique_ptr<cups_dinfo_t, DestInfoFreer>;
-
 struct OptionsFreer {
     int count = 0;
     void operator()(cups_option_t* options) const { cupsFreeOptions(count, options); }
@@ -36,14 +31,15 @@ bool Accepted(ipp_status_t status) {
 
 class CupsLabelJobs : public LabelJobs {
 public:
-    CupsLabelJobs(const PageSetups& setups, DocumentWriter writer)
-        : writer_(std::move(writer)), http_(ConnectToScheduler()) {
+    CupsLabelJobs(const PageSetups& setups, PrinterDescriptions& descriptions,
+                  RenderedLabel& rendered, DocumentWriter writer)
+        : writer_(std::move(writer)), rendered_(rendered), http_(ConnectToScheduler()) {
         if (http_ == nullptr) {
             found_.target.found = PrintTarget::Found::NoAnswer;
             return;
         }
         const RequestDeadline deadline(http_.get());
-        found_ = FindPrintTarget(http_.get(), setups);
+        found_ = FindPrintTarget(http_.get(), setups, descriptions);
         if (deadline.Passed() && found_.target.found == PrintTarget::Found::NoDefault) {
             found_.target.found = PrintTarget::Found::NoAnswer;
         }
@@ -52,7 +48,7 @@ public:
     const PrintTarget& Target() const override { return found_.target; }
 
     bool Render(const LabelPage& page) override {
-        pdf_ = RenderLabelPdf(found_.target, page);
+        pdf_ = rendered_.Pdf(found_.target, page);
         return !pdf_.isEmpty() || Fail(Tr::tr("The label could not be made ready for printing."));
     }
 
@@ -73,14 +69,24 @@ public:
                 return false;
             }
             connectionBroke_ = false;
-            if (!info_ && !ReadDestInfo()) {
+            if (Info() == nullptr && !ReadDestInfo()) {
                 continue;
             }
-            const int job = CreateJob(title);
-            if (job <= 0) {
-                continue;
+            int job = 0;
+            Sent sent = Sent::FailedBeforeItsEnd;
+            {
+                // The job and its document go as one exchange, bounded as a whole. The
+                // deadline ends before any cancel, which opens a new connection.
+                const RequestDeadline deadline(http_.get());
+                job = CreateJob(title, deadline);
+                if (job <= 0) {
+                    continue;
+                }
+                sent = SendDocument(job, deadline);
             }
-            const Sent sent = SendDocument(job);
+            if (sent == Sent::FailedBeforeItsEnd) {
+                CancelJob(job);
+            }
             if (sent == Sent::Accepted) {
                 failure_.clear();
                 return true;
@@ -110,6 +116,15 @@ private:
         return Fail(QString::fromUtf8(cupsLastErrorString()));
     }
 
+    // The destination and description the jobs go by: the printer's description as it was
+    // found, or else one read for these jobs alone.
+    cups_dest_t* Dest() const {
+        return found_.description ? found_.description->dest.get() : found_.dest.get();
+    }
+    cups_dinfo_t* Info() const {
+        return found_.description ? found_.description->info.get() : info_.get();
+    }
+
     bool ReadDestInfo() {
         const RequestDeadline deadline(http_.get());
         info_.reset(cupsCopyDestInfo(http_.get(), found_.dest.get()));
@@ -117,7 +132,7 @@ private:
     }
 
     // The job's number, or 0 when the scheduler did not take the job.
-    int CreateJob(const QString& title) {
+    int CreateJob(const QString& title, const RequestDeadline& deadline) {
         const PrintTarget& target = found_.target;
         cups_option_t* options = nullptr;
         int count = 0;
@@ -130,11 +145,9 @@ private:
                               count, &options);
         count = cupsAddOption("copies", "1", count, &options);
         const std::unique_ptr<cups_option_t, OptionsFreer> kept(options, OptionsFreer{count});
-        const RequestDeadline deadline(http_.get());
         int job = 0;
-        const ipp_status_t status =
-            cupsCreateDestJob(http_.get(), found_.dest.get(), info_.get(), &job,
-                              title.toUtf8().constData(), count, options);
+        const ipp_status_t status = cupsCreateDestJob(http_.get(), Dest(), Info(), &job,
+                                                      title.toUtf8().constData(), count, options);
         if (!Accepted(status) || job <= 0) {
             FailFromScheduler(deadline);
             return 0;
@@ -144,19 +157,15 @@ private:
 
     enum class Sent { Accepted, FailedBeforeItsEnd, FailedAtItsEnd };
 
-    Sent SendDocument(int job) {
-        {
-            const RequestDeadline deadline(http_.get());
-            if (cupsStartDestDocument(http_.get(), found_.dest.get(), info_.get(), job,
-                                      "Tabrino label", CUPS_FORMAT_PDF, 0, nullptr,
-                                      1) != HTTP_STATUS_CONTINUE) {
-                FailFromScheduler(deadline);
-                CancelJob(job);
-                return Sent::FailedBeforeItsEnd;
-            }
+    // Job `job`'s document, sent whole or not at all: a document that broke off is left for
+    // the caller to cancel.
+    Sent SendDocument(int job, const RequestDeadline& deadline) {
+        if (cupsStartDestDocument(http_.get(), Dest(), Info(), job, "Tabrino label",
+                                  CUPS_FORMAT_PDF, 0, nullptr, 1) != HTTP_STATUS_CONTINUE) {
+            FailFromScheduler(deadline);
+            return Sent::FailedBeforeItsEnd;
         }
         for (qsizetype at = 0; at < pdf_.size(); at += kPieceBytes) {
-            const RequestDeadline deadline(http_.get());
             const qsizetype size = std::min(kPieceBytes, pdf_.size() - at);
             if (!writer_(http_.get(), pdf_.constData() + at, static_cast<std::size_t>(size))) {
                 if (deadline.Passed()) {
@@ -165,12 +174,10 @@ private:
                     Fail(Tr::tr("The label could not be sent to the printer whole: %1.")
                              .arg(QString::fromLocal8Bit(std::strerror(httpError(http_.get())))));
                 }
-                CancelJob(job);
                 return Sent::FailedBeforeItsEnd;
             }
         }
-        const RequestDeadline deadline(http_.get());
-        if (!Accepted(cupsFinishDestDocument(http_.get(), found_.dest.get(), info_.get()))) {
+        if (!Accepted(cupsFinishDestDocument(http_.get(), Dest(), Info()))) {
             FailFromScheduler(deadline);
             return Sent::FailedAtItsEnd;
         }
@@ -191,10 +198,11 @@ private:
             return;
         }
         const RequestDeadline deadline(http_.get());
-        cupsCancelDestJob(http_.get(), found_.dest.get(), job);
+        cupsCancelDestJob(http_.get(), Dest(), job);
     }
 
     DocumentWriter writer_;
+    RenderedLabel& rendered_;
     CupsConnection http_;
     FoundTarget found_;
     DestInfo info_;
@@ -216,11 +224,24 @@ QString LabelJobTitle(int copy, int copies) {
     return QStringLiteral("Tabrino label, copy %1 of %2").arg(copy).arg(copies);
 }
 
-CupsLabelPrinter::CupsLabelPrinter(const PageSetups& setups, DocumentWriter writer)
-    : setups_(setups), writer_(std::move(writer)) {}
+const QByteArray& RenderedLabel::Pdf(const PrintTarget& target, const LabelPage& page) {
+    if (pdf_.isEmpty() || page != page_ || target.pageSize != pageSize_ ||
+        target.orientation != orientation_ || target.margins != margins_) {
+        pdf_ = RenderLabelPdf(target, page);
+        page_ = page;
+        pageSize_ = target.pageSize;
+        orientation_ = target.orientation;
+        margins_ = target.margins;
+    }
+    return pdf_;
+}
+
+CupsLabelPrinter::CupsLabelPrinter(const PageSetups& setups, PrinterDescriptions& descriptions,
+                                   DocumentWriter writer)
+    : setups_(setups), descriptions_(descriptions), writer_(std::move(writer)) {}
 
 std::unique_ptr<LabelJobs> CupsLabelPrinter::Open() {
-    return std::make_unique<CupsLabelJobs>(setups_, writer_);
+    return std::make_unique<CupsLabelJobs>(setups_, descriptions_, rendered_, writer_);
 }
 
 }  // namespace tabrino

@@ -68,23 +68,15 @@ CupsDevice DefaultCupsDevice() {
         return {QString(), SystemImports::Error::Timeout};
     }
     const RequestDeadline deadline(http.get());
-    // A null name: LPDEST, PRINTER, lpoptions' default, then the scheduler's default.
-    const Destination dest(cupsGetNamedDest(http.get(), nullptr, nullptr));
-    if (!dest || dest->name == nullptr || dest->name[0] == '\0') {
-        // libcups says "not found" whatever kept it from the default; asked once more on its own,
-        // the scheduler tells whether it has none (or the user's choice names one it lacks) or
-        // could not answer (busy, failing, too slow).
-        bool answered = false;
-        if (!deadline.Passed()) {
-            const char* named = cupsGetDefault2(http.get());
-            answered = (named != nullptr || cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND) &&
-                       !deadline.Passed();
-        }
+    const QueueLookup lookup = LookUpDefaultQueue(http.get());
+    if (lookup.answer != SchedulerAnswer::Found) {
+        // No default, or one the scheduler lacks, only when the scheduler said so in time.
+        const bool answered = lookup.answer == SchedulerAnswer::NotFound && !deadline.Passed();
         return {QString(),
                 answered ? SystemImports::Error::FileNotFound : SystemImports::Error::Timeout};
     }
-    const QString field = CupsSystemImports::DriverFieldFor(QString::fromUtf8(dest->name));
-    return {field + QLatin1Char(',') + field + QLatin1Char(',') + DeviceLocation(*dest),
+    const QString field = CupsSystemImports::DriverFieldFor(QString::fromUtf8(lookup.dest->name));
+    return {field + QLatin1Char(',') + field + QLatin1Char(',') + DeviceLocation(*lookup.dest),
             SystemImports::Error::None};
 }
 
@@ -135,7 +127,7 @@ int CupsSystemImports::LoadLibrary(const QString& fileName) {
     if (queue.isEmpty()) {
         return kFileNotFound;
     }
-    DriverReading reading = AskForDriverPapers(queue);
+    const DriverReading reading = descriptions_.Ask(queue);
     if (reading.answer != DriverAnswer::Papers) {
         lastError_ =
             reading.answer == DriverAnswer::NoAnswer ? Error::Timeout : Error::FileNotFound;
@@ -143,7 +135,7 @@ int CupsSystemImports::LoadLibrary(const QString& fileName) {
     }
     lastError_ = Error::None;
     const int module = nextModule_++;
-    drivers_.insert(module, Driver{queue, std::move(reading.papers)});
+    drivers_.insert(module, Driver{queue, reading.description->papers});
     return module;
 }
 

@@ -11,6 +11,7 @@
 namespace tabrino {
 
 class PageSetups;
+class PrinterDescriptions;
 
 // The program's outside functions on a CUPS desktop.
 //
@@ -30,10 +31,13 @@ class PageSetups;
 // path from the profile is opened. Handles count up from 32; a failed load (a name without
 // ".drv", an unknown queue) gives 2, the system's "file not found", with Error::FileNotFound, or
 // Error::Timeout when the scheduler did not answer in time. The set-up dialog of a module keeps
-// the user's choice in the PageSetups for its queue, and opens clear of its owner window.
+// the user's choice in the PageSetups for its queue, and opens clear of its owner window. The
+// queue's description comes from, and stays in, `descriptions`, which the print that follows
+// the set-up reads again.
 class CupsSystemImports : public SystemImports {
 public:
-    explicit CupsSystemImports(PageSetups& pageSetups) : pageSetups_(pageSetups) {}
+    CupsSystemImports(PageSetups& pageSetups, PrinterDescriptions& descriptions)
+        : pageSetups_(pageSetups), descriptions_(descriptions) {}
 
     int GetProfileString(const QString& section, const QString& key, const QString& defaultValue,
                          QByteArray& returnBuffer, int size) override;
@@ -58,6 +62,7 @@ private:
     };
 
     PageSetups& pageSetups_;
+    PrinterDescriptions& descriptions_;
     QHash<int, Driver> drivers_;
     int nextModule_ = 32;
     Error lastError_ = Error::None;

@@ -1,6 +1,7 @@
 #include "platform/print/PrintModuleFactory.h"
 
 #include "platform/PrintModule.h"
+#include "platform/print/CupsDriverDescription.h"
 #include "platform/print/CupsLabelJobs.h"
 #include "platform/print/CupsSystemImports.h"
 #include "platform/print/LabelPrintDialog.h"
@@ -9,7 +10,8 @@
 namespace tabrino {
 namespace {
 
-// The CUPS print services, sharing the page set-ups the set-up dialog keeps per queue.
+// The CUPS print services, sharing the page set-ups the set-up dialog keeps per queue and the
+// description of the printer last asked about.
 class CupsPrintModule : public PrintModule {
 public:
     SystemImports& Imports() override { return imports_; }
@@ -19,9 +21,10 @@ public:
 
 private:
     PageSetups pageSetups_;
-    CupsSystemImports imports_{pageSetups_};
+    PrinterDescriptions descriptions_;
+    CupsSystemImports imports_{pageSetups_, descriptions_};
     LabelPrintDialogs dialog_;
-    CupsLabelPrinter printers_{pageSetups_};
+    CupsLabelPrinter printers_{pageSetups_, descriptions_};
 };
 
 }  // namespace

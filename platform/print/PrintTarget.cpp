@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 
-#include "platform/print/CupsDriverDescription.h"
 #include "platform/print/CupsSystemImports.h"
 
 namespace tabrino {
@@ -105,27 +104,31 @@ PrintTarget DescribeTarget(const QString& queue, const QString& location,
     return target;
 }
 
-FoundTarget FindPrintTarget(http_t* http, const PageSetups& setups) {
+FoundTarget FindPrintTarget(http_t* http, const PageSetups& setups,
+                            PrinterDescriptions& descriptions) {
     FoundTarget found;
     if (http == nullptr) {
         found.target.found = PrintTarget::Found::NoAnswer;
         return found;
     }
-    // A null name: LPDEST, PRINTER, lpoptions' default, then the scheduler's default.
-    Destination dest(cupsGetNamedDest(http, nullptr, nullptr));
-    if (!dest || dest->name == nullptr || dest->name[0] == '\0') {
-        // Without any answer the connection has failed; an answer without a printer means
-        // there is no default one.
-        found.target.found = httpGetStatus(http) == HTTP_STATUS_ERROR
-                                 ? PrintTarget::Found::NoAnswer
-                                 : PrintTarget::Found::NoDefault;
+    QueueLookup lookup = LookUpDefaultQueue(http);
+    if (lookup.answer != SchedulerAnswer::Found) {
+        found.target.found = lookup.answer == SchedulerAnswer::NotFound
+                                 ? PrintTarget::Found::NoDefault
+                                 : PrintTarget::Found::NoAnswer;
         return found;
     }
+    const DriverReading reading = descriptions.Describe(http, lookup);
+    Destination dest = std::move(lookup.dest);
     const QString queue = QString::fromUtf8(dest->name);
     const char* medium = cupsGetOption("media", dest->num_options, dest->options);
-    found.target =
-        DescribeTarget(queue, DeviceLocation(*dest), setups.For(queue), ReadDriverPapers(queue),
-                       medium != nullptr ? QString::fromUtf8(medium) : QString());
+    std::optional<PrinterPapers> papers;
+    if (reading.answer == DriverAnswer::Papers) {
+        papers = reading.description->papers;
+        found.description = reading.description;
+    }
+    found.target = DescribeTarget(queue, DeviceLocation(*dest), setups.For(queue), papers,
+                                  medium != nullptr ? QString::fromUtf8(medium) : QString());
     found.dest = std::move(dest);
     return found;
 }

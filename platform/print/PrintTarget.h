@@ -8,6 +8,7 @@
 
 #include "platform/LabelPrinting.h"
 #include "platform/print/CupsConnection.h"
+#include "platform/print/CupsDriverDescription.h"
 #include "platform/print/PageSetups.h"
 #include "platform/print/PrinterPapers.h"
 
@@ -17,14 +18,18 @@ namespace tabrino {
 struct FoundTarget {
     PrintTarget target;
     Destination dest;  // null unless the target has a printer
+    // The printer's full description, which its jobs go by; null when the scheduler did not
+    // give it.
+    std::shared_ptr<PrinterDescription> description;
 };
 
 // The one place that decides what a print goes to. Asks the scheduler on `http` (null: it could
 // not be reached) for the user's default destination, as lp finds it (LPDEST or PRINTER, then
 // the user's lpoptions, then the scheduler's own default), then that printer's paper: what its
 // set-up chose for it in `setups`, or else the printer's own default paper; never a default
-// of this program's or of the locale.
-FoundTarget FindPrintTarget(http_t* http, const PageSetups& setups);
+// of this program's or of the locale. The printer's description comes from `descriptions`.
+FoundTarget FindPrintTarget(http_t* http, const PageSetups& setups,
+                            PrinterDescriptions& descriptions);
 
 // The target of printer `queue` at `location`: the paper and orientation of `setup` when the
 // set-up chose one, with that paper's name and margins from the printer's `papers`; without a

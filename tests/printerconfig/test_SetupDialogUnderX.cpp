@@ -11,6 +11,7 @@
 #include "mainwindow/MainWindow.h"
 #include "platform/Services.h"
 #include "platform/form/FormCanvas.h"
+#include "platform/print/CupsDriverDescription.h"
 #include "platform/print/CupsSystemImports.h"
 #include "platform/print/PageSetups.h"
 #include "platform/print/PrinterSetupDialog.h"
@@ -73,7 +74,8 @@ void TestSetupDialogUnderX::initTestCase() {
 
 void TestSetupDialogUnderX::theDialogLeavesTheRedPanelInView() {
     PageSetups setups;
-    CupsSystemImports imports(setups);
+    PrinterDescriptions descriptions;
+    CupsSystemImports imports(setups, descriptions);
     test::RecordedMessages messages;
     Services outside;
     outside.imports = &imports;

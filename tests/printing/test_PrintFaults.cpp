@@ -14,6 +14,7 @@
 #include "app/RealServices.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/form/FormCanvas.h"
+#include "platform/print/CupsDriverDescription.h"
 #include "platform/print/CupsLabelJobs.h"
 #include "platform/print/LabelPrintDialog.h"
 #include "platform/print/PrintModuleFactory.h"
@@ -672,7 +673,8 @@ private:
     void OpenWindow() {
         Services outside = services_->Get();
         cupsPrinter_ = std::make_unique<CupsLabelPrinter>(
-            *outside.pageSetups, [this](http_t* http, const char* data, std::size_t size) {
+            *outside.pageSetups, descriptions_,
+            [this](http_t* http, const char* data, std::size_t size) {
                 const bool ok = WriteToScheduler(http, data, size);
                 if (afterWrite_) {
                     afterWrite_();
@@ -722,6 +724,7 @@ private:
     CupsScheduler cups_;
     std::unique_ptr<DialogAnswers> answers_;
     std::unique_ptr<RealServices> services_;
+    PrinterDescriptions descriptions_;
     std::unique_ptr<CupsLabelPrinter> cupsPrinter_;
     std::unique_ptr<WatchedPrinter> printers_;
     std::function<void()> afterWrite_;

@@ -14,6 +14,7 @@
 
 #include "app/RealServices.h"
 #include "platform/form/FormCanvas.h"
+#include "platform/print/CupsDriverDescription.h"
 #include "platform/print/CupsLabelJobs.h"
 #include "platform/print/LabelPrintDialog.h"
 #include "platform/print/PrintModuleFactory.h"
@@ -250,7 +251,8 @@ private slots:
     // rather than finished with what got through.
     void aFailedWriteIsNotCounted() {
         int writes = 0;
-        CupsLabelPrinter failing(*services_->Get().pageSetups,
+        PrinterDescriptions descriptions;
+        CupsLabelPrinter failing(*services_->Get().pageSetups, descriptions,
                                  [&writes](http_t* http, const char* data, std::size_t size) {
                                      // The second copy's first piece fails.
                                      return ++writes != 2 && WriteToScheduler(http, data, size);

@@ -1,10 +1,15 @@
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
 
 #include "platform/Services.h"
+#include "platform/print/CupsDriverDescription.h"
 #include "platform/print/CupsSystemImports.h"
 #include "platform/print/PageSetups.h"
 #include "printerconfig/ConfigurePrinter.h"
@@ -24,6 +29,8 @@ private slots:
     void changeOfDefaultIsPickedUpByTheNextRead();
     void noDefaultGivesEmptyString();
     void printerEnvironmentVariableIsHonoured();
+    void theUsersOwnDefaultIsHonoured_data();
+    void theUsersOwnDefaultIsHonoured();
     void queueNameWithCommaKeepsThreeFields_data();
     void queueNameWithCommaKeepsThreeFields();
     void portShowsNoPassword();
@@ -43,7 +50,8 @@ private:
 
     test::CupsScheduler cups_;
     PageSetups setups_;
-    CupsSystemImports imports_{setups_};
+    PrinterDescriptions descriptions_;
+    CupsSystemImports imports_{setups_, descriptions_};
 };
 
 void TestCupsDefaultPrinter::initTestCase() {
@@ -112,6 +120,61 @@ void TestCupsDefaultPrinter::printerEnvironmentVariableIsHonoured() {
     qunsetenv("PRINTER");
     QCOMPARE(GetDeviceName(device), QStringLiteral("Chosen"));
     QVERIFY(cups_.DeleteQueue(QStringLiteral("Chosen")));
+}
+
+void TestCupsDefaultPrinter::theUsersOwnDefaultIsHonoured_data() {
+    QTest::addColumn<QByteArray>("userOptions");    // ~/.cups/lpoptions
+    QTest::addColumn<QByteArray>("systemOptions");  // the system's lpoptions
+    QTest::addColumn<QByteArray>("lpdest");
+    QTest::addColumn<QString>("printer");  // "": no default
+    const QString queue = test::CupsScheduler::Queue();
+    QTest::newRow("the user's lpoptions") << QByteArray("Dest Other x=1\nDefault Chosen\n")
+                                          << QByteArray() << QByteArray() << "Chosen";
+    QTest::newRow("an instance of it") << QByteArray("default Chosen/draft sides=one-sided\n")
+                                       << QByteArray() << QByteArray() << "Chosen";
+    QTest::newRow("the system's lpoptions")
+        << QByteArray() << QByteArray("Default Chosen\n") << QByteArray() << "Chosen";
+    QTest::newRow("the user's over the system's")
+        << QByteArray("Default Chosen\n") << QByteArray("Default Other\n") << QByteArray()
+        << "Chosen";
+    QTest::newRow("LPDEST over lpoptions")
+        << QByteArray("Default Other\n") << QByteArray() << QByteArray("Chosen") << "Chosen";
+    QTest::newRow("lpoptions without a default")
+        << QByteArray("Dest Chosen x=1\n") << QByteArray() << QByteArray() << queue;
+    QTest::newRow("a default the scheduler lacks")
+        << QByteArray("Default Missing\n") << QByteArray() << QByteArray() << "";
+}
+
+void TestCupsDefaultPrinter::theUsersOwnDefaultIsHonoured() {
+    QFETCH(QByteArray, userOptions);
+    QFETCH(QByteArray, systemOptions);
+    QFETCH(QByteArray, lpdest);
+    QFETCH(QString, printer);
+    QVERIFY(cups_.AddQueue(QStringLiteral("Chosen")));
+    QVERIFY(cups_.AddQueue(QStringLiteral("Other")));
+    QTemporaryDir system;
+    const QString userFile = qEnvironmentVariable("HOME") + QStringLiteral("/.cups/lpoptions");
+    QVERIFY(QDir().mkpath(QFileInfo(userFile).path()));
+    const auto write = [](const QString& path, const QByteArray& text) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text) >= 0;
+    };
+    QVERIFY(write(userFile, userOptions));
+    QVERIFY(write(system.filePath(QStringLiteral("lpoptions")), systemOptions));
+    qputenv("CUPS_SERVERROOT", QFile::encodeName(system.path()));
+    if (!lpdest.isEmpty()) {
+        qputenv("LPDEST", lpdest);
+    }
+    const QString device = Device();
+    const SystemImports::Error error = imports_.LastError();
+    qunsetenv("LPDEST");
+    qunsetenv("CUPS_SERVERROOT");
+    QFile::remove(userFile);
+    QVERIFY(cups_.DeleteQueue(QStringLiteral("Chosen")));
+    QVERIFY(cups_.DeleteQueue(QStringLiteral("Other")));
+    QCOMPARE(GetDeviceName(device), printer);
+    QCOMPARE(error,
+             printer.isEmpty() ? SystemImports::Error::FileNotFound : SystemImports::Error::None);
 }
 
 void TestCupsDefaultPrinter::queueNameWithCommaKeepsThreeFields_data() {

@@ -1,6 +1,7 @@
 #include <QFile>
 #include <QTest>
 
+#include "platform/print/CupsDriverDescription.h"
 #include "platform/print/CupsSystemImports.h"
 #include "platform/print/PageSetups.h"
 #include "printerconfig/DeviceString.h"
@@ -31,7 +32,8 @@ void TestCupsDomainSocket::initTestCase() {
 
 void TestCupsDomainSocket::defaultPrinterThroughTheLocalSocket() {
     PageSetups setups;
-    CupsSystemImports imports(setups);
+    PrinterDescriptions descriptions;
+    CupsSystemImports imports(setups, descriptions);
     const QString device = GetPrinterDevice(imports);
     QCOMPARE(GetDeviceName(device), test::CupsScheduler::Queue());
     QCOMPARE(GetDevicePort(device), QStringLiteral("file:///dev/null"));
@@ -43,7 +45,8 @@ void TestCupsDomainSocket::defaultPrinterThroughTheLocalSocket() {
 void TestCupsDomainSocket::missingSocketGivesEmptyString() {
     QVERIFY(cups_.Stop());
     PageSetups setups;
-    CupsSystemImports imports(setups);
+    PrinterDescriptions descriptions;
+    CupsSystemImports imports(setups, descriptions);
     QCOMPARE(GetPrinterDevice(imports), QString());
     QVERIFY(cups_.Restart());
 }

@@ -12,6 +12,7 @@
 #include <climits>
 
 #include "platform/Services.h"
+#include "platform/print/CupsDriverDescription.h"
 #include "platform/print/CupsSystemImports.h"
 #include "platform/print/PageSetups.h"
 #include "platform/print/PrinterSetupDialog.h"
@@ -144,7 +145,8 @@ void TestCupsHostileAnswers::answersWithinTheBoundAndShowsSaneValues() {
     cupsSetServer(server.Address().toUtf8().constData());
 
     PageSetups setups;
-    CupsSystemImports imports(setups);
+    PrinterDescriptions descriptions;
+    CupsSystemImports imports(setups, descriptions);
     test::RecordedMessages messages;
     Services outside;
     outside.imports = &imports;

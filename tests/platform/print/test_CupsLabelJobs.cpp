@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "platform/print/CupsDriverDescription.h"
 #include "platform/print/CupsLabelJobs.h"
 #include "platform/print/LabelRenderer.h"
 #include "platform/print/PageSetups.h"
@@ -350,7 +351,8 @@ private slots:
     void noSchedulerGivesNoPrinterAndNoCopy() {
         // The scheduler named is a socket nothing listens on.
         PageSetups setups;
-        CupsLabelPrinter printer(setups);
+        PrinterDescriptions descriptions;
+        CupsLabelPrinter printer(setups, descriptions);
         const auto jobs = printer.Open();
         QCOMPARE(jobs->Target().found, PrintTarget::Found::NoAnswer);
         QVERIFY(!jobs->Render({Text(QStringLiteral("x"))}));

@@ -10,6 +10,7 @@
 #include <limits>
 
 #include "platform/Services.h"
+#include "platform/print/CupsDriverDescription.h"
 #include "platform/print/CupsLabelJobs.h"
 #include "platform/print/CupsSystemImports.h"
 #include "platform/print/PageSetups.h"
@@ -69,7 +70,8 @@ void SetUpForLabels(PrinterSetupDialog& dialog) {
 // What Print Label does with the default queue and the set-up kept for it: one copy of a
 // one-line label; the target it printed on.
 PrintTarget PrintOneLabel(const PageSetups& setups) {
-    CupsLabelPrinter printer(setups);
+    PrinterDescriptions descriptions;
+    CupsLabelPrinter printer(setups, descriptions);
     const std::unique_ptr<LabelJobs> jobs = printer.Open();
     const LabelPage page{PrintedLine{.text = QStringLiteral("Tabrino label"),
                                      .face = QStringLiteral("DejaVu Sans"),
@@ -116,7 +118,8 @@ private:
 
     test::CupsScheduler cups_;
     PageSetups setups_;
-    CupsSystemImports imports_{setups_};
+    PrinterDescriptions descriptions_;
+    CupsSystemImports imports_{setups_, descriptions_};
     QWidget window_;
 };
 

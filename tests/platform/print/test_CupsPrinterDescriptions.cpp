@@ -1,0 +1,166 @@
+#include <QTest>
+#include <QThread>
+
+#include "platform/print/CupsConnection.h"
+#include "platform/print/CupsDriverDescription.h"
+#include "platform/print/CupsLabelJobs.h"
+#include "platform/print/PageSetups.h"
+#include "platform/print/PrintTarget.h"
+#include "support/CupsScheduler.h"
+#include "support/TestEnvironment.h"
+
+using namespace tabrino;
+
+namespace {
+
+// The printer's own paper when nothing was set up, as a print would find it.
+QString DefaultPaperOfNextPrint(CupsLabelPrinter& printer) {
+    const std::unique_ptr<LabelJobs> jobs = printer.Open();
+    return jobs->Target().HasPrinter() ? jobs->Target().medium : QString();
+}
+
+// The scheduler dates a printer's changes in whole seconds: a second on, a description read
+// now can be told from any change that follows it.
+void LetTheChangeTimeMoveOn() {
+    QThread::msleep(1100);
+}
+
+PrintTarget LabelTarget() {
+    PrintTarget target;
+    target.found = PrintTarget::Found::Printer;
+    target.pageSize = QPageSize(QSizeF(3, 3), QPageSize::Inch, QString(), QPageSize::ExactMatch);
+    return target;
+}
+
+LabelPage TwoLines() {
+    return {PrintedLine{.text = QStringLiteral("Backup"), .face = QStringLiteral("DejaVu Sans")},
+            PrintedLine{.text = QStringLiteral("1 of 2"), .face = QStringLiteral("DejaVu Sans")}};
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(PrintTarget)
+Q_DECLARE_METATYPE(LabelPage)
+
+// What a print keeps of the printer and of the label from one print to the next must never
+// stand in for what has changed since.
+class TestCupsPrinterDescriptions : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        if (!cups_.Start()) {
+            TABRINO_SKIP_OR_FAIL(cups_.Error());
+        }
+    }
+
+    void init() { QVERIFY(cups_.ResetDefaultQueue()); }
+
+    void aChangedPrinterIsDescribedAfresh_data() {
+        QTest::addColumn<bool>("aSecondLater");
+        QTest::newRow("printed at once") << false;
+        QTest::newRow("printed a second later") << true;
+    }
+
+    // The paper the printer offers by default, changed by its administrator between prints.
+    void aChangedPrinterIsDescribedAfresh() {
+        LetTheChangeTimeMoveOn();
+        PageSetups setups;
+        PrinterDescriptions descriptions;
+        CupsLabelPrinter printer(setups, descriptions);
+        const QString before = DefaultPaperOfNextPrint(printer);
+        QCOMPARE(DefaultPaperOfNextPrint(printer), before);
+        const QString queue = test::CupsScheduler::Queue();
+        const QString other = before.contains(QStringLiteral("legal")) ? QStringLiteral("A4")
+                                                                       : QStringLiteral("Legal");
+        QVERIFY(!cups_
+                     .RunTool(QStringLiteral("lpadmin"),
+                              {QStringLiteral("-p"), queue, QStringLiteral("-o"),
+                               QStringLiteral("PageSize=") + other})
+                     .isNull());
+        QFETCH(bool, aSecondLater);
+        if (aSecondLater) {
+            LetTheChangeTimeMoveOn();
+        }
+        const QString after = DefaultPaperOfNextPrint(printer);
+        QVERIFY2(after != before, qPrintable(before + QStringLiteral(" -> ") + after));
+    }
+
+    // Another default printer, and a printer replaced under the same name.
+    void anotherPrinterIsNeverTakenForTheLastOne() {
+        LetTheChangeTimeMoveOn();
+        PageSetups setups;
+        PrinterDescriptions descriptions;
+        CupsLabelPrinter printer(setups, descriptions);
+        QVERIFY(!DefaultPaperOfNextPrint(printer).isEmpty());
+        QVERIFY(cups_.AddRawQueue(QStringLiteral("Plain")));
+        QVERIFY(cups_.SetDefault(QStringLiteral("Plain")));
+        QCOMPARE(printer.Open()->Target().queue, QStringLiteral("Plain"));
+        QVERIFY(cups_.DeleteQueue(QStringLiteral("Plain")));
+        QVERIFY(cups_.SetDefault(test::CupsScheduler::Queue()));
+        LetTheChangeTimeMoveOn();
+        const QByteArray queue = test::CupsScheduler::Queue().toUtf8();
+        const CupsConnection http = ConnectToScheduler();
+        QVERIFY(http != nullptr);
+        const RequestDeadline deadline(http.get(), std::chrono::seconds(10));
+        const DriverReading driver = descriptions.Describe(http.get(), queue);
+        QCOMPARE(driver.answer, DriverAnswer::Papers);
+        QVERIFY(driver.description->papers.sizes.size() > 3);
+        // A raw queue names no paper of its own: it is given the three common ones.
+        QVERIFY(cups_.DeleteQueue(test::CupsScheduler::Queue()));
+        QVERIFY(cups_.AddRawQueue(test::CupsScheduler::Queue()));
+        LetTheChangeTimeMoveOn();
+        const DriverReading reading = descriptions.Describe(http.get(), queue);
+        QCOMPARE(reading.answer, DriverAnswer::Papers);
+        QCOMPARE(reading.description->papers.sizes.size(), 3);
+    }
+
+    void aChangedLabelIsRenderedAgain_data() {
+        QTest::addColumn<PrintTarget>("before");
+        QTest::addColumn<PrintTarget>("target");
+        QTest::addColumn<LabelPage>("page");
+        LabelPage text = TwoLines();
+        text[1].text = QStringLiteral("2 of 2");
+        LabelPage colour = TwoLines();
+        colour[0].colour = Qt::red;
+        LabelPage bold = TwoLines();
+        bold[0].bold = true;
+        LabelPage size = TwoLines();
+        size[1].size = 14;
+        LabelPage fewer = TwoLines();
+        fewer.removeLast();
+        PrintTarget letter = LabelTarget();
+        letter.pageSize = QPageSize(QPageSize::Letter);
+        PrintTarget landscape = letter;
+        landscape.orientation = QPageLayout::Landscape;
+        PrintTarget margins = LabelTarget();
+        margins.margins = QMarginsF(18, 18, 0, 0);
+        QTest::newRow("a line's text") << LabelTarget() << LabelTarget() << text;
+        QTest::newRow("a line's colour") << LabelTarget() << LabelTarget() << colour;
+        QTest::newRow("a line's style") << LabelTarget() << LabelTarget() << bold;
+        QTest::newRow("a line's size") << LabelTarget() << LabelTarget() << size;
+        QTest::newRow("a line fewer") << LabelTarget() << LabelTarget() << fewer;
+        QTest::newRow("the orientation") << letter << landscape << TwoLines();
+        QTest::newRow("the margins") << LabelTarget() << margins << TwoLines();
+        QTest::newRow("the paper") << LabelTarget() << letter << TwoLines();
+    }
+
+    // The document kept from the last print is the same label on the same paper, or none.
+    void aChangedLabelIsRenderedAgain() {
+        QFETCH(PrintTarget, before);
+        QFETCH(PrintTarget, target);
+        QFETCH(LabelPage, page);
+        RenderedLabel rendered;
+        const QByteArray first = rendered.Pdf(before, TwoLines());
+        QVERIFY(!first.isEmpty());
+        QCOMPARE(rendered.Pdf(before, TwoLines()), first);
+        const QByteArray changed = rendered.Pdf(target, page);
+        QVERIFY(!changed.isEmpty());
+        QVERIFY(changed != first);
+    }
+
+private:
+    test::CupsScheduler cups_;
+};
+
+QTEST_MAIN(TestCupsPrinterDescriptions)
+#include "test_CupsPrinterDescriptions.moc"
