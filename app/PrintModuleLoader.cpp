@@ -136,10 +136,10 @@ SystemImports::Error LoadingSystemImports::LastError() const {
     return module != nullptr ? module->Imports().LastError() : Error::FileNotFound;
 }
 
-bool LoadingPrintDialog::Run(QWidget* owner, int flags, const PrintTarget& target,
+bool LoadingPrintDialog::Run(QWidget* owner, PrintDialogOptions options, const PrintTarget& target,
                              const LabelPage& page, int& copies) {
     if (PrintModule* module = loader_.Get(owner)) {
-        return module->Dialog().Run(owner, flags, target, page, copies);
+        return module->Dialog().Run(owner, options, target, page, copies);
     }
     return false;
 }

@@ -25,6 +25,7 @@
 #include "platform/print/PageSetups.h"
 #include "printing/PrintLabel.h"
 #include "support/CupsScheduler.h"
+#include "support/TestServices.h"
 
 namespace {
 
@@ -70,7 +71,8 @@ public:
 
 class Copies : public PrintDialog {
 public:
-    bool Run(QWidget*, int, const PrintTarget&, const LabelPage&, int& copies) override {
+    bool Run(QWidget*, PrintDialogOptions, const PrintTarget&, const LabelPage&,
+             int& copies) override {
         copies = count;
         return true;
     }
@@ -178,18 +180,15 @@ int main(int argc, char* argv[]) {
 
     // The CUPS services themselves, sharing the page set-ups the set-up step keeps.
     RealServices real;
-    Services services = real.Get();
     PageSetups pageSetups;
     CupsSystemImports imports(pageSetups);
     CupsLabelPrinter printers(pageSetups);
-    services.printers = &printers;
     LabelSetUp setUp(imports, pageSetups);
     Copies copies;
     ToStandardError messages;
-    services.messages = &messages;
-    services.imports = &setUp;
-    services.printDialog = &copies;
-    MainWindow form(services);
+    test::TestServices services(real.Get());
+    services.With(printers).With(messages).With(setUp).With(copies);
+    MainWindow form(services.Services());
     form.Open();
     LabelPage page;
     for (int i = 0; i < kLineCount; ++i) {

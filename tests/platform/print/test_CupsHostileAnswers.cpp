@@ -11,7 +11,6 @@
 #include <QTest>
 #include <climits>
 
-#include "platform/Services.h"
 #include "platform/print/CupsSystemImports.h"
 #include "platform/print/PageSetups.h"
 #include "platform/print/PrinterSetupDialog.h"
@@ -20,6 +19,7 @@
 #include "support/MessagesDouble.h"
 #include "support/ModalDialog.h"
 #include "support/TestEnvironment.h"
+#include "support/TestServices.h"
 
 using namespace tabrino;
 using Fake = test::FakeIppServer;
@@ -146,16 +146,15 @@ void TestCupsHostileAnswers::answersWithinTheBoundAndShowsSaneValues() {
     PageSetups setups;
     CupsSystemImports imports(setups);
     test::RecordedMessages messages;
-    Services outside;
-    outside.imports = &imports;
-    outside.messages = &messages;
+    test::TestServices outside;
+    outside.With(imports).With(messages);
     QWidget window;
     window.show();
     Seen seen;
     WhenTheDialogOpens(seen, window);
     QElapsedTimer clock;
     clock.start();
-    ConfigurePrinter(&window, outside);
+    ConfigurePrinter(&window, outside.Services());
     const qint64 took = clock.elapsed();
     server.Stop();
 
