@@ -46,6 +46,11 @@ void PrintModuleLoaderTest::withoutTheModulePrintingActsAsNoPrinterAndSaysWhyOnc
                                       QString(), buffer, 80),
              0);
     QCOMPARE(imports.agGetStringFromLPSTR(buffer), QString());
+    // The default is read whole, past the size given, as the module's own profile reads it.
+    QCOMPARE(imports.GetProfileString(QStringLiteral("WINDOWS"), QStringLiteral("OTHER"),
+                                      QStringLiteral("abcdef"), buffer, 4),
+             6);
+    QCOMPARE(imports.agGetStringFromLPSTR(buffer), QStringLiteral("abcdef"));
     QCOMPARE(imports.LastError(), SystemImports::Error::FileNotFound);
     QVERIFY(imports.LoadLibrary(QStringLiteral("queue,IPP,ipp.drv")) < 32);
     QCOMPARE(imports.LastError(), SystemImports::Error::FileNotFound);
