@@ -25,7 +25,6 @@ using namespace tabrino;
 using tabrino::test::AllLinesShown;
 using tabrino::test::CupsScheduler;
 using tabrino::test::DialogAnswers;
-using tabrino::test::MainWindowFixture;
 using tabrino::test::SchedulerFixture;
 using tabrino::test::TestServices;
 
