@@ -24,18 +24,12 @@ void SetFonts(MainWindow& form) {
 }
 
 void EditMenu(MainWindow& form, int index) {
-    if (form.Outside().clipboard != nullptr) {
-        EditCommand(form, *form.Outside().clipboard, index);
-    }
+    EditCommand(form, form.Outside().clipboard, index);
 }
 
 void CharacterMap(MainWindow& form) {
     const Services& outside = form.Outside();
-    if (outside.processes != nullptr && outside.bell != nullptr && outside.messages != nullptr) {
-        StartCharacterMap(*outside.processes, *outside.bell, *outside.messages, &form);
-    } else if (outside.bell != nullptr) {
-        outside.bell->Beep();
-    }
+    StartCharacterMap(outside.processes, outside.bell, outside.messages, &form);
 }
 
 }  // namespace

@@ -3,8 +3,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <algorithm>
-#include <cstring>
 #include <utility>
 
 #include "platform/Messages.h"
@@ -95,11 +93,7 @@ int LoadingSystemImports::GetProfileString(const QString& section, const QString
     if (size <= 0) {
         return 0;
     }
-    const QByteArray text = defaultValue.toUtf8().left(size - 1);
-    returnBuffer.resize(std::max<qsizetype>(returnBuffer.size(), text.size() + 1));
-    std::memcpy(returnBuffer.data(), text.constData(), static_cast<size_t>(text.size()));
-    returnBuffer[text.size()] = '\0';
-    return static_cast<int>(text.size());
+    return CopyProfileText(defaultValue, returnBuffer);
 }
 
 int LoadingSystemImports::LoadLibrary(const QString& fileName) {
@@ -136,10 +130,10 @@ SystemImports::Error LoadingSystemImports::LastError() const {
     return module != nullptr ? module->Imports().LastError() : Error::FileNotFound;
 }
 
-bool LoadingPrintDialog::Run(QWidget* owner, int flags, const PrintTarget& target,
+bool LoadingPrintDialog::Run(QWidget* owner, PrintDialogOptions options, const PrintTarget& target,
                              const LabelPage& page, int& copies) {
     if (PrintModule* module = loader_.Get(owner)) {
-        return module->Dialog().Run(owner, flags, target, page, copies);
+        return module->Dialog().Run(owner, options, target, page, copies);
     }
     return false;
 }

@@ -71,8 +71,8 @@ private:
 class LoadingPrintDialog : public PrintDialog {
 public:
     explicit LoadingPrintDialog(PrintModuleLoader& loader) : loader_(loader) {}
-    bool Run(QWidget* owner, int flags, const PrintTarget& target, const LabelPage& page,
-             int& copies) override;
+    bool Run(QWidget* owner, PrintDialogOptions options, const PrintTarget& target,
+             const LabelPage& page, int& copies) override;
 
 private:
     PrintModuleLoader& loader_;

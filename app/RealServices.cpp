@@ -10,8 +10,7 @@
 namespace tabrino {
 
 // The print services come from the print module, loaded when the user first prints or sets up
-// the printer; the module keeps what the printer set-up chose, so a program that loads it on
-// first use hands out no page set-ups.
+// the printer; the module keeps what the printer set-up chose.
 struct RealServices::Owned {
     // `source`: the folders to load the print module from, or a factory linked in.
     template <typename Source>
@@ -29,28 +28,25 @@ struct RealServices::Owned {
 };
 
 RealServices::RealServices(QStringList printModulePlaces)
-    : owned_(std::make_unique<Owned>(std::move(printModulePlaces))) {
-    Wire();
-}
+    : RealServices(std::make_unique<Owned>(std::move(printModulePlaces))) {}
 
 RealServices::RealServices(PrintModuleFactory linkedPrintModule)
-    : owned_(std::make_unique<Owned>(linkedPrintModule)) {
-    Wire();
-    // Linked in, the print services cost nothing to make now, and their page set-ups can be
-    // handed out with the rest.
-    services_.pageSetups = &owned_->printModule.Get(nullptr)->Setups();
+    : RealServices(std::make_unique<Owned>(linkedPrintModule)) {
+    // Linked in, the print services cost nothing to make now, and what the printer set-up
+    // chooses can be read from the start.
+    owned_->printModule.Get(nullptr);
 }
 
-void RealServices::Wire() {
-    services_.bell = &owned_->bell;
-    services_.fontDialog = &owned_->fontDialog;
-    services_.clipboard = &owned_->clipboard;
-    services_.messages = &owned_->messages;
-    services_.processes = &owned_->processes;
-    services_.imports = &owned_->imports;
-    services_.printDialog = &owned_->printDialog;
-    services_.printers = &owned_->printers;
-}
+RealServices::RealServices(std::unique_ptr<Owned> owned)
+    : owned_(std::move(owned)),
+      services_{.bell = owned_->bell,
+                .fontDialog = owned_->fontDialog,
+                .printDialog = owned_->printDialog,
+                .clipboard = owned_->clipboard,
+                .processes = owned_->processes,
+                .imports = owned_->imports,
+                .printers = owned_->printers,
+                .messages = owned_->messages} {}
 
 RealServices::~RealServices() = default;
 
@@ -58,8 +54,8 @@ QStringList RealServices::InstalledPrintModulePlaces() {
     return PrintModuleLoader::InstalledPlaces();
 }
 
-bool RealServices::PrintModuleLoaded() const {
-    return owned_->printModule.Loaded() != nullptr;
+PrintModule* RealServices::LoadedPrintModule() const {
+    return owned_->printModule.Loaded();
 }
 
 }  // namespace tabrino

@@ -21,16 +21,17 @@ public:
     RealServices& operator=(const RealServices&) = delete;
 
     const Services& Get() const { return services_; }
-    // Whether printing has been asked for and its module loaded.
-    bool PrintModuleLoaded() const;
+    // The print module once printing has been asked for (at once when it is linked in), or
+    // nullptr; for code that needs what the printer set-up chose.
+    PrintModule* LoadedPrintModule() const;
 
     // Beside the executable, then where the package installs the print module.
     static QStringList InstalledPrintModulePlaces();
 
 private:
-    void Wire();
-
     struct Owned;
+    explicit RealServices(std::unique_ptr<Owned> owned);
+
     std::unique_ptr<Owned> owned_;
     Services services_;
 };

@@ -27,6 +27,7 @@
 #include "platform/print/PageSetups.h"
 #include "printing/PrintLabel.h"
 #include "support/CupsScheduler.h"
+#include "support/TestServices.h"
 
 namespace {
 
@@ -72,7 +73,8 @@ public:
 
 class Copies : public PrintDialog {
 public:
-    bool Run(QWidget*, int, const PrintTarget&, const LabelPage&, int& copies) override {
+    bool Run(QWidget*, PrintDialogOptions, const PrintTarget&, const LabelPage&,
+             int& copies) override {
         copies = count;
         return true;
     }
@@ -185,19 +187,16 @@ int main(int argc, char* argv[]) {
 
     // The CUPS services themselves, sharing the page set-ups the set-up step keeps.
     RealServices real;
-    Services services = real.Get();
     PageSetups pageSetups;
     PrinterDescriptions descriptions;
     CupsSystemImports imports(pageSetups, descriptions);
     CupsLabelPrinter printers(pageSetups, descriptions);
-    services.printers = &printers;
     LabelSetUp setUp(imports, pageSetups);
     Copies copies;
     ToStandardError messages;
-    services.messages = &messages;
-    services.imports = &setUp;
-    services.printDialog = &copies;
-    MainWindow form(services);
+    test::TestServices services(real.Get());
+    services.With(printers).With(messages).With(setUp).With(copies);
+    MainWindow form(services.Services());
     form.Open();
     LabelPage page;
     for (int i = 0; i < kLineCount; ++i) {

@@ -8,6 +8,7 @@
 
 #include "FuzzApplication.h"
 #include "FuzzCheck.h"
+#include "app/RealServices.h"
 #include "mainwindow/EditCommands.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/desktop/Clipboard.h"
@@ -49,9 +50,10 @@ void CheckOneLineText(const QString& input, qsizetype room, bool wholePairs) {
 }
 
 MainWindow& FuzzWindow() {
-    static Services services;
+    // The paste is fed its own clipboard; the window's services are the program's, never asked.
+    static RealServices services;
     static MainWindow* form = [] {
-        auto* f = new MainWindow(services);
+        auto* f = new MainWindow(services.Get());
         f->Open();
         return f;
     }();

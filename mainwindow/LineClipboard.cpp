@@ -65,9 +65,7 @@ LineClipboard::LineClipboard(MainWindow& form) : QObject(&form), form_(form) {
 }
 
 void LineClipboard::Edit(int index) {
-    if (Clipboard* clipboard = form_.Outside().clipboard) {
-        EditCommand(form_, *clipboard, index);
-    }
+    EditCommand(form_, form_.Outside().clipboard, index);
 }
 
 bool LineClipboard::eventFilter(QObject* watched, QEvent* event) {
@@ -86,11 +84,9 @@ bool LineClipboard::eventFilter(QObject* watched, QEvent* event) {
                 // The press has put the caret where the button went down; the desktop's
                 // selection goes in there, as one line. The line's own handling would paste it
                 // as it stands.
-                if (Clipboard* clipboard = form_.Outside().clipboard) {
-                    if (const std::optional<QString> text = clipboard->SelectionText()) {
-                        field->deselect();
-                        InsertAsOneLine(*field, *text);
-                    }
+                if (const std::optional<QString> text = form_.Outside().clipboard.SelectionText()) {
+                    field->deselect();
+                    InsertAsOneLine(*field, *text);
                 }
                 return true;
             }

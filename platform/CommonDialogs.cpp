@@ -3,27 +3,22 @@
 namespace tabrino {
 
 bool CommonDialogs::ShowFont(QWidget* owner, FontDialogOptions options) {
-    if (fontDialog_ == nullptr) {
-        return false;
-    }
     FontChoice choice = font;
-    if (fontDialog_->Run(owner, choice, options.flags)) {
+    if (fontDialog_.Run(owner, choice, options.flags)) {
         font = choice;
         return true;
     }
     return !options.cancelError;
 }
 
-bool CommonDialogs::ShowPrinter(QWidget* owner) {
-    if (printDialog_ == nullptr) {
-        return false;
-    }
+bool CommonDialogs::ShowPrinter(QWidget* owner, PrintDialogOptions options,
+                                const PrintTarget& target, const LabelPage& page) {
     int chosen = 1;
-    if (printDialog_->Run(owner, flags, printTarget, printPage, chosen)) {
+    if (printDialog_.Run(owner, options, target, page, chosen)) {
         copies = chosen;
         return true;
     }
-    return !cancelError;
+    return !options.cancelError;
 }
 
 }  // namespace tabrino

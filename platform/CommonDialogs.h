@@ -41,6 +41,13 @@ inline constexpr int kPrintNoSelection = 4;
 inline constexpr int kPrintNoPageNums = 8;
 inline constexpr int kPrintHidePrintToFile = 1048576;
 
+// One showing of the print dialog: what it offers, by the flags above, and whether a cancel
+// counts as a failure.
+struct PrintDialogOptions {
+    int flags = 0;
+    bool cancelError = false;
+};
+
 // The font dialog: runs modally, starting from `choice`; true and the user's choice in `choice`
 // when confirmed, false when cancelled.
 class FontDialog {
@@ -49,39 +56,36 @@ public:
     virtual bool Run(QWidget* owner, FontChoice& choice, FontDialogFlags flags) = 0;
 };
 
-// The print dialog: runs modally, naming the printer of `target` and showing `page` as it will
-// print; true and the number of copies when confirmed, false when cancelled. It offers no other
-// printer.
+// The print dialog: runs modally with `options`, naming the printer of `target` and showing
+// `page` as it will print; true and the number of copies when confirmed, false when cancelled.
+// It offers no other printer.
 class PrintDialog {
 public:
     virtual ~PrintDialog() = default;
-    virtual bool Run(QWidget* owner, int flags, const PrintTarget& target, const LabelPage& page,
-                     int& copies) = 0;
+    virtual bool Run(QWidget* owner, PrintDialogOptions options, const PrintTarget& target,
+                     const LabelPage& page, int& copies) = 0;
 };
 
-// The main window's invisible common-dialog element: it keeps one font choice between uses, the
-// flags of the next print dialog, the printer and page it shows, the copy count of the last one
-// and whether a cancel in it is reported as a failure. The font dialog takes its options with
-// each showing. The dialogs themselves come in from outside.
+// The main window's invisible common-dialog element: it keeps one font choice between uses and
+// the copy count of the last print dialog. Each dialog takes its options with each showing; the
+// dialogs themselves come in from outside.
 class CommonDialogs {
 public:
-    CommonDialogs(FontDialog* fontDialog, PrintDialog* printDialog)
+    CommonDialogs(FontDialog& fontDialog, PrintDialog& printDialog)
         : fontDialog_(fontDialog), printDialog_(printDialog) {}
 
     FontChoice font;
-    int flags = 0;
-    PrintTarget printTarget;
-    LabelPage printPage;
     int copies = 1;
-    bool cancelError = false;
 
-    // Each returns false only for a failure: a cancel while cancelError is set, or no dialog.
+    // Each returns false only for a failure: a cancel when the options count it as one.
     bool ShowFont(QWidget* owner, FontDialogOptions options);
-    bool ShowPrinter(QWidget* owner);
+    // The print dialog for `target` and `page`.
+    bool ShowPrinter(QWidget* owner, PrintDialogOptions options, const PrintTarget& target,
+                     const LabelPage& page);
 
 private:
-    FontDialog* fontDialog_;
-    PrintDialog* printDialog_;
+    FontDialog& fontDialog_;
+    PrintDialog& printDialog_;
 };
 
 }  // namespace tabrino

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <cstring>
 
 class QWidget;
 
@@ -10,6 +11,19 @@ namespace tabrino {
 // A buffer's text up to its first NUL (all of it when it holds none), as UTF-8.
 inline QString TextUpToNul(const QByteArray& buffer) {
     return QString::fromUtf8(buffer.constData(), qstrnlen(buffer.constData(), buffer.size()));
+}
+
+// Puts `value` into `buffer` as UTF-8 with a NUL after it, growing the buffer when it is too
+// short for both: a profile entry is never cut, since a device string cut short names another
+// printer or none. Returns the count of bytes copied, the NUL left out.
+inline int CopyProfileText(const QString& value, QByteArray& buffer) {
+    const QByteArray text = value.toUtf8();
+    if (buffer.size() <= text.size()) {
+        buffer.resize(text.size() + 1);
+    }
+    std::memcpy(buffer.data(), text.constData(), static_cast<size_t>(text.size()));
+    buffer[text.size()] = '\0';
+    return static_cast<int>(text.size());
 }
 
 // The functions the program takes from outside its own code, by the names it binds them with:
@@ -28,8 +42,9 @@ public:
     virtual ~SystemImports() = default;
 
     // Copies the profile entry `key` of `section`, or `defaultValue` when there is none, into
-    // `returnBuffer` (at most size - 1 bytes, then a NUL, where the profile has that bound; one
-    // without it may grow the buffer to hold the whole entry); returns the count copied.
+    // `returnBuffer` as CopyProfileText does, or at most size - 1 bytes and a NUL where the
+    // profile has that bound; returns the count copied (0 and nothing copied when `size` is not
+    // above 0).
     virtual int GetProfileString(const QString& section, const QString& key,
                                  const QString& defaultValue, QByteArray& returnBuffer,
                                  int size) = 0;

@@ -14,10 +14,8 @@ namespace {
 constexpr int kFirstValidModule = 32;
 
 void Tell(QWidget* mainWindow, const Services& outside, const QString& text) {
-    if (outside.messages != nullptr) {
-        outside.messages->Tell(
-            mainWindow, QCoreApplication::translate("ConfigurePrinter", "Printer Setup"), text);
-    }
+    outside.messages.Tell(mainWindow,
+                          QCoreApplication::translate("ConfigurePrinter", "Printer Setup"), text);
 }
 
 void TellNoAnswer(QWidget* mainWindow, const Services& outside) {
@@ -32,11 +30,8 @@ void TellNoAnswer(QWidget* mainWindow, const Services& outside) {
 
 PrinterSetup ConfigurePrinter(QWidget* mainWindow, const Services& outside,
                               NoPrinterMessage message) {
-    if (outside.imports == nullptr) {
-        return PrinterSetup::NoDialog;
-    }
     const bool tell = message == NoPrinterMessage::Show;
-    SystemImports& imports = *outside.imports;
+    SystemImports& imports = outside.imports;
     const QString device = GetPrinterDevice(imports);
     // An entry without both commas names no driver; it is taken as no entry at all.
     if (device.isEmpty() || !IsCompleteDevice(device)) {

@@ -18,8 +18,7 @@ enum class NoPrinterMessage {
 // entry is incomplete), or the printing system does not answer in time, it tells the user so
 // through `outside.messages` (with how to set a default printer), unless `message` leaves that
 // to the next step, and returns; a driver that
-// cannot be loaded for any other reason returns quietly. Without imports there is no printer
-// set-up at all and nothing happens.
+// cannot be loaded for any other reason returns quietly.
 // Returns what became of the set-up.
 enum class PrinterSetup {
     Done,      // the set-up dialog was shown and closed

@@ -65,11 +65,8 @@ PrinterSetup SetUpPrinterForLabels(MainWindow& form) {
 // failure).
 bool AskForCopies(MainWindow& form, const PrintTarget& target, const LabelPage& page, int& copies) {
     CommonDialogs& dialog = form.Dialogs();
-    dialog.cancelError = true;
-    dialog.flags = kPrintLabelDialogFlags;
-    dialog.printTarget = target;
-    dialog.printPage = page;
-    if (!dialog.ShowPrinter(&form)) {
+    if (!dialog.ShowPrinter(&form, {.flags = kPrintLabelDialogFlags, .cancelError = true}, target,
+                            page)) {
         return false;
     }
     copies = dialog.copies;
@@ -94,10 +91,6 @@ int PrintCopies(LabelJobs& jobs, const LabelPage& page, int copies) {
 // Tells the user how many copies reached which printer, and why the others did not.
 void ReportShortfall(MainWindow& form, const PrintTarget& target, int printed, int copies,
                      const QString& why) {
-    Messages* messages = form.Outside().messages;
-    if (messages == nullptr) {
-        return;
-    }
     const QString printer = target.queue.isEmpty() ? Tr::tr("(none)") : target.queue;
     QString text;
     if (printed == 0) {
@@ -116,7 +109,7 @@ void ReportShortfall(MainWindow& form, const PrintTarget& target, int printed, i
     if (!why.isEmpty()) {
         text += QStringLiteral("\n\n") + why;
     }
-    messages->Tell(&form, Tr::tr("Print Label"), text);
+    form.Outside().messages.Tell(&form, Tr::tr("Print Label"), text);
 }
 
 void EndPrintLabel(MainWindow& form) {
@@ -146,10 +139,8 @@ int PrintLabel(MainWindow& form) {
     const LabelPage page = PageOf(form);
     // The printer is found once, after its set-up, and every later step prints there. A
     // printing system that has just let the set-up step wait out its bound is not asked again.
-    LabelPrinter* printers = form.Outside().printers;
     const bool silent = setup == PrinterSetup::NoAnswer;
-    const std::unique_ptr<LabelJobs> jobs =
-        printers != nullptr && !silent ? printers->Open() : nullptr;
+    const std::unique_ptr<LabelJobs> jobs = silent ? nullptr : form.Outside().printers.Open();
     PrintTarget target = jobs != nullptr ? jobs->Target() : PrintTarget{};
     if (silent) {
         target.found = PrintTarget::Found::NoAnswer;

@@ -92,9 +92,7 @@ void HidePrompt(MainWindow& form) {
 
 void ShowEmptyLabelNotice(MainWindow& form) {
     Notice(form).SetVisible(true);
-    if (Bell* bell = form.Outside().bell) {
-        bell->Beep();
-    }
+    form.Outside().bell.Beep();
     // The picture cannot be drawn over the buttons, so they give way while it is up.
     KeepSelectedLineOnHiding(form);
     ShowButtons(form, false);

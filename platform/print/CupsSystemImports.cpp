@@ -3,7 +3,6 @@
 #include <cups/cups.h>
 
 #include <QUrl>
-#include <cstring>
 
 #include "platform/print/CupsConnection.h"
 #include "platform/print/CupsDriverDescription.h"
@@ -109,13 +108,7 @@ int CupsSystemImports::GetProfileString(const QString& section, const QString& k
     if (value.isEmpty()) {
         value = defaultValue;
     }
-    const QByteArray text = value.toUtf8();
-    if (returnBuffer.size() <= text.size()) {
-        returnBuffer.resize(text.size() + 1);
-    }
-    std::memcpy(returnBuffer.data(), text.constData(), static_cast<size_t>(text.size()));
-    returnBuffer[text.size()] = '\0';
-    return static_cast<int>(text.size());
+    return CopyProfileText(value, returnBuffer);
 }
 
 int CupsSystemImports::LoadLibrary(const QString& fileName) {

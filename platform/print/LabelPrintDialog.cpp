@@ -171,9 +171,9 @@ void LabelPrintDialog::FocusOnCopies() {
     copies_->selectAll();
 }
 
-bool LabelPrintDialogs::Run(QWidget* owner, int flags, const PrintTarget& target,
+bool LabelPrintDialogs::Run(QWidget* owner, PrintDialogOptions options, const PrintTarget& target,
                             const LabelPage& page, int& copies) {
-    LabelPrintDialog dialog(target, page, flags, owner);
+    LabelPrintDialog dialog(target, page, options.flags, owner);
     if (dialog.exec() != QDialog::Accepted) {
         return false;
     }

@@ -51,8 +51,8 @@ private:
 // The Print dialog as the common dialog opens it.
 class LabelPrintDialogs : public PrintDialog {
 public:
-    bool Run(QWidget* owner, int flags, const PrintTarget& target, const LabelPage& page,
-             int& copies) override;
+    bool Run(QWidget* owner, PrintDialogOptions options, const PrintTarget& target,
+             const LabelPage& page, int& copies) override;
 };
 
 }  // namespace tabrino

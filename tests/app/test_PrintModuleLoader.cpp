@@ -46,13 +46,18 @@ void PrintModuleLoaderTest::withoutTheModulePrintingActsAsNoPrinterAndSaysWhyOnc
                                       QString(), buffer, 80),
              0);
     QCOMPARE(imports.agGetStringFromLPSTR(buffer), QString());
+    // The default is read whole, past the size given, as the module's own profile reads it.
+    QCOMPARE(imports.GetProfileString(QStringLiteral("WINDOWS"), QStringLiteral("OTHER"),
+                                      QStringLiteral("abcdef"), buffer, 4),
+             6);
+    QCOMPARE(imports.agGetStringFromLPSTR(buffer), QStringLiteral("abcdef"));
     QCOMPARE(imports.LastError(), SystemImports::Error::FileNotFound);
     QVERIFY(imports.LoadLibrary(QStringLiteral("queue,IPP,ipp.drv")) < 32);
     QCOMPARE(imports.LastError(), SystemImports::Error::FileNotFound);
     QCOMPARE(imports.agDeviceMode(nullptr, 32, QStringLiteral("queue"), QStringLiteral("ipp")), -1);
     imports.FreeLibrary(32);
     int copies = 7;
-    QVERIFY(!dialog.Run(nullptr, 0, PrintTarget{}, LabelPage{}, copies));
+    QVERIFY(!dialog.Run(nullptr, {}, PrintTarget{}, LabelPage{}, copies));
     QCOMPARE(copies, 7);
     QVERIFY(printers.Open() == nullptr);
     QVERIFY(loader.Loaded() == nullptr);

@@ -122,6 +122,9 @@ private slots:
     void frameCloseWithAboutOpenThenOkGivesAFreshMainWindow();
     void ctrlAShowsTheInstructionsThenTheAboutWindow();
     void endProgramClosesEveryWindow();
+
+private:
+    const test::TestServices quiet_;
 };
 
 void WindowSetTest::stateTable_data() {
@@ -208,7 +211,7 @@ void WindowSetTest::stateTable() {
 }
 
 void WindowSetTest::aboutChosenTwiceKeepsOneRunningAnimation() {
-    WindowSet windows({});
+    WindowSet windows(quiet_.Services());
     Reach(windows, QStringLiteral("MA"));
     QPointer<AboutWindow> about = windows.About();
     about->AnimationTimer().stop();
@@ -227,7 +230,7 @@ void WindowSetTest::aboutChosenTwiceKeepsOneRunningAnimation() {
 }
 
 void WindowSetTest::okWithTheMainWindowOpenOpensNoSecondOne() {
-    WindowSet windows({});
+    WindowSet windows(quiet_.Services());
     Reach(windows, QStringLiteral("MA"));
     QPointer<MainWindow> main = windows.Main();
     main->Line(3).SetText(QStringLiteral("kept"));
@@ -239,7 +242,7 @@ void WindowSetTest::okWithTheMainWindowOpenOpensNoSecondOne() {
 }
 
 void WindowSetTest::frameCloseWithAboutOpenThenOkGivesAFreshMainWindow() {
-    WindowSet windows({});
+    WindowSet windows(quiet_.Services());
     Reach(windows, QStringLiteral("MA"));
     QPointer<MainWindow> first = windows.Main();
     for (int i = 0; i < kLineCount; ++i) {
@@ -261,7 +264,7 @@ void WindowSetTest::frameCloseWithAboutOpenThenOkGivesAFreshMainWindow() {
 }
 
 void WindowSetTest::ctrlAShowsTheInstructionsThenTheAboutWindow() {
-    WindowSet windows({});
+    WindowSet windows(quiet_.Services());
     Reach(windows, QStringLiteral("M"));
     MainWindow* main = windows.Main();
     QApplication::setActiveWindow(main);
@@ -282,7 +285,7 @@ void WindowSetTest::ctrlAShowsTheInstructionsThenTheAboutWindow() {
 }
 
 void WindowSetTest::endProgramClosesEveryWindow() {
-    WindowSet windows({});
+    WindowSet windows(quiet_.Services());
     Reach(windows, QStringLiteral("MA"));
     QPointer<MainWindow> main = windows.Main();
     QPointer<AboutWindow> about = windows.About();

@@ -16,32 +16,9 @@
 
 using namespace tabrino;
 using tabrino::test::MainWindowFixture;
+using tabrino::test::ScriptedFontDialog;
 
 namespace {
-
-// A font dialog that answers in advance: each Run takes the next answer, a choice to confirm or
-// nothing for a cancel, and records what it was opened with.
-class ScriptedFontDialog : public FontDialog {
-public:
-    bool Run(QWidget*, FontChoice& choice, FontDialogFlags flags) override {
-        openedWith.push_back(choice);
-        openedFlags.push_back(flags.toInt());
-        if (answers.empty()) {
-            return false;
-        }
-        const std::optional<FontChoice> answer = answers.front();
-        answers.pop_front();
-        if (!answer) {
-            return false;
-        }
-        choice = *answer;
-        return true;
-    }
-
-    std::deque<std::optional<FontChoice>> answers;
-    std::vector<FontChoice> openedWith;
-    std::vector<int> openedFlags;
-};
 
 FontChoice BoldItalicRedSerif() {
     return {.face = QStringLiteral("DejaVu Serif"),
@@ -54,13 +31,9 @@ FontChoice BoldItalicRedSerif() {
 }
 
 struct SetFontsFixture : MainWindowFixture {
-    explicit SetFontsFixture(FontDialog& dialog) : MainWindowFixture(WithDialog(dialog)) {
+    explicit SetFontsFixture(FontDialog& dialog)
+        : MainWindowFixture([&dialog](test::TestServices& with) { with.With(dialog); }) {
         ConnectCommands();
-    }
-    static Services WithDialog(FontDialog& dialog) {
-        Services outside;
-        outside.fontDialog = &dialog;
-        return outside;
     }
     QLineEdit& Field(int line) { return form->Line(line).Field(); }
     void ClickLine(int line) { QTest::mouseClick(&Field(line), Qt::LeftButton); }

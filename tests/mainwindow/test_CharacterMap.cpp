@@ -16,6 +16,7 @@ using namespace tabrino;
 using tabrino::test::CountingBell;
 using tabrino::test::MainWindowFixture;
 using tabrino::test::RecordedMessages;
+using tabrino::test::ScriptedStarter;
 
 namespace {
 
@@ -86,17 +87,6 @@ struct CharmapFixture : MainWindowFixture {
         ConnectCommands();
     }
     QPushButton& CharmapButton() { return form->Elements().cmdCharmap; }
-};
-
-// Starts nothing; answers each name from its table and records what was asked for.
-class ScriptedStarter : public ProcessStarter {
-public:
-    bool StartDetached(const QString& program) override {
-        asked << program;
-        return startable.contains(program);
-    }
-    QStringList startable;
-    QStringList asked;
 };
 
 }  // namespace

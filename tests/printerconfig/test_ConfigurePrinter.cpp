@@ -1,10 +1,10 @@
 #include <QTest>
 #include <QWidget>
 
-#include "platform/Services.h"
 #include "printerconfig/ConfigurePrinter.h"
 #include "support/ImportsDouble.h"
 #include "support/MessagesDouble.h"
+#include "support/TestServices.h"
 
 using namespace tabrino;
 
@@ -13,12 +13,12 @@ using Error = SystemImports::Error;
 namespace {
 
 // ConfigurePrinter on the doubles, as the main window's commands call it.
-void Configure(QWidget& mainWindow, test::ImportsDouble& imports,
-               test::RecordedMessages& messages) {
-    Services outside;
-    outside.imports = &imports;
-    outside.messages = &messages;
-    ConfigurePrinter(&mainWindow, outside);
+PrinterSetup Configure(QWidget& mainWindow, test::ImportsDouble& imports,
+                       test::RecordedMessages& messages,
+                       NoPrinterMessage message = NoPrinterMessage::Show) {
+    test::TestServices outside;
+    outside.With(imports).With(messages);
+    return ConfigurePrinter(&mainWindow, outside.Services(), message);
 }
 
 }  // namespace
@@ -35,7 +35,8 @@ private slots:
     void aPrintingSystemThatDoesNotAnswerIsToldOf_data();
     void aPrintingSystemThatDoesNotAnswerIsToldOf();
     void followsAChangeOfDefaultPrinter();
-    void withoutImportsNothingHappens();
+    void leftToTheNextStepNoPrinterIsNotTold_data();
+    void leftToTheNextStepNoPrinterIsNotTold();
 };
 
 void TestConfigurePrinter::opensTheDriverDialogForTheDefaultPrinter() {
@@ -164,12 +165,25 @@ void TestConfigurePrinter::followsAChangeOfDefaultPrinter() {
     QCOMPARE(imports.dialogs.at(1).port, QStringLiteral("LPT2:"));
 }
 
-void TestConfigurePrinter::withoutImportsNothingHappens() {
+void TestConfigurePrinter::leftToTheNextStepNoPrinterIsNotTold_data() {
+    QTest::addColumn<int>("profileError");
+    QTest::addColumn<int>("result");
+    QTest::newRow("no default printer") << int(Error::FileNotFound) << int(PrinterSetup::NoDialog);
+    QTest::newRow("no answer") << int(Error::Timeout) << int(PrinterSetup::NoAnswer);
+}
+
+// Print Label's own set-up step: whatever stopped the set-up, the Print dialog that follows
+// says it, so nothing is told twice and no driver is loaded.
+void TestConfigurePrinter::leftToTheNextStepNoPrinterIsNotTold() {
+    QFETCH(int, profileError);
+    QFETCH(int, result);
+    test::ImportsDouble imports;
     test::RecordedMessages messages;
-    Services outside;
-    outside.messages = &messages;
+    imports.profileError = static_cast<Error>(profileError);
     QWidget mainWindow;
-    ConfigurePrinter(&mainWindow, outside);
+    QCOMPARE(int(Configure(mainWindow, imports, messages, NoPrinterMessage::LeaveToNextStep)),
+             result);
+    QVERIFY(imports.loaded.isEmpty());
     QVERIFY(messages.told.isEmpty());
 }
 

@@ -15,7 +15,7 @@ class TestConfigurePrinterMenu : public QObject {
 private slots:
     void menuItemOpensTheDefaultPrintersDialog();
     void shortcutOpensTheDefaultPrintersDialog();
-    void withoutImportsNothingHappens();
+    void theQuietProfileOpensNoDialogAndTheWindowGoesOn();
     void menuItemWithoutADefaultPrinterSaysSo();
     void exitResetWithAPrintingSystemThatDoesNotAnswerSaysSoAndEnds();
 };
@@ -23,9 +23,7 @@ private slots:
 void TestConfigurePrinterMenu::menuItemOpensTheDefaultPrintersDialog() {
     test::ImportsDouble imports;
     imports.device = QStringLiteral("Citizen GSX-130,CIT24US,LPT1:");
-    Services services;
-    services.imports = &imports;
-    test::MainWindowFixture fixture(services);
+    test::MainWindowFixture fixture([&imports](test::TestServices& with) { with.With(imports); });
     fixture.ConnectCommands();
     fixture.form->Elements().mnuConfig.trigger();
     QCOMPARE(imports.dialogs.size(), 1);
@@ -37,30 +35,28 @@ void TestConfigurePrinterMenu::menuItemOpensTheDefaultPrintersDialog() {
 void TestConfigurePrinterMenu::shortcutOpensTheDefaultPrintersDialog() {
     test::ImportsDouble imports;
     imports.device = QStringLiteral("NAME,DRV,PORT");
-    Services services;
-    services.imports = &imports;
-    test::MainWindowFixture fixture(services);
+    test::MainWindowFixture fixture([&imports](test::TestServices& with) { with.With(imports); });
     fixture.ConnectCommands();
     QTest::keyClick(fixture.form.data(), Qt::Key_F, Qt::ControlModifier);
     QCOMPARE(imports.loaded, QStringList{QStringLiteral("DRV.drv")});
     QCOMPARE(imports.dialogs.size(), 1);
 }
 
-void TestConfigurePrinterMenu::withoutImportsNothingHappens() {
+void TestConfigurePrinterMenu::theQuietProfileOpensNoDialogAndTheWindowGoesOn() {
     test::MainWindowFixture fixture;
     fixture.ConnectCommands();
     fixture.form->Elements().mnuConfig.trigger();
     QVERIFY(fixture.form->isVisible());
+    QVERIFY(fixture.quiet.imports.dialogs.isEmpty());
+    QVERIFY(fixture.quiet.imports.loaded.isEmpty());
 }
 
 void TestConfigurePrinterMenu::menuItemWithoutADefaultPrinterSaysSo() {
     test::ImportsDouble imports;
     imports.profileError = SystemImports::Error::FileNotFound;
     test::RecordedMessages messages;
-    Services services;
-    services.imports = &imports;
-    services.messages = &messages;
-    test::MainWindowFixture fixture(services);
+    test::MainWindowFixture fixture(
+        [&imports, &messages](test::TestServices& with) { with.With(imports).With(messages); });
     fixture.ConnectCommands();
     fixture.form->Elements().mnuConfig.trigger();
     QVERIFY(imports.dialogs.isEmpty());
@@ -72,10 +68,8 @@ void TestConfigurePrinterMenu::exitResetWithAPrintingSystemThatDoesNotAnswerSays
     test::ImportsDouble imports;
     imports.profileError = SystemImports::Error::Timeout;
     test::RecordedMessages messages;
-    Services services;
-    services.imports = &imports;
-    services.messages = &messages;
-    test::MainWindowFixture fixture(services);
+    test::MainWindowFixture fixture(
+        [&imports, &messages](test::TestServices& with) { with.With(imports).With(messages); });
     fixture.form->SetPrinterSetForLabels();
     bool ended = false;
     Exit(*fixture.form, [&ended] { ended = true; });

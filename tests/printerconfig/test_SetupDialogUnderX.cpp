@@ -9,7 +9,6 @@
 #include <optional>
 
 #include "mainwindow/MainWindow.h"
-#include "platform/Services.h"
 #include "platform/form/FormCanvas.h"
 #include "platform/print/CupsDriverDescription.h"
 #include "platform/print/CupsSystemImports.h"
@@ -77,10 +76,8 @@ void TestSetupDialogUnderX::theDialogLeavesTheRedPanelInView() {
     PrinterDescriptions descriptions;
     CupsSystemImports imports(setups, descriptions);
     test::RecordedMessages messages;
-    Services outside;
-    outside.imports = &imports;
-    outside.messages = &messages;
-    test::MainWindowFixture window(outside);
+    test::MainWindowFixture window(
+        [&imports, &messages](test::TestServices& with) { with.With(imports).With(messages); });
     MainWindow& form = *window.form;
     form.ShowLines(Visibility::Hidden);
     ShowSetupPrompt(form);
@@ -99,7 +96,7 @@ void TestSetupDialogUnderX::theDialogLeavesTheRedPanelInView() {
         windowFrame = form.frameGeometry();
         dialog->reject();
     });
-    ConfigurePrinter(&form, outside);
+    ConfigurePrinter(&form, window.services);
     HidePrompt(form);
 
     QVERIFY2(messages.told.isEmpty(), qPrintable(messages.told.value(0).text));

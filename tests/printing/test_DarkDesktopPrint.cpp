@@ -6,22 +6,14 @@
 #include <QtTest>
 #include <memory>
 
-#include "app/RealServices.h"
 #include "platform/form/FormCanvas.h"
-#include "platform/print/PrintModuleFactory.h"
 #include "printing/PrintLabel.h"
-#include "support/CupsScheduler.h"
 #include "support/DarkPalette.h"
-#include "support/DialogAnswers.h"
-#include "support/MainWindowFixture.h"
-#include "support/MessagesDouble.h"
-#include "support/TestEnvironment.h"
+#include "support/SchedulerFixture.h"
 
 using namespace tabrino;
-using tabrino::test::CupsScheduler;
 using tabrino::test::DarkPalette;
-using tabrino::test::DialogAnswers;
-using tabrino::test::MainWindowFixture;
+using tabrino::test::SchedulerFixture;
 
 namespace {
 
@@ -53,38 +45,33 @@ class DarkDesktopPrintTest : public QObject {
 private slots:
     void initTestCase() {
         QApplication::setPalette(DarkPalette());
-        if (!cups_.Start()) {
-            TABRINO_SKIP_OR_FAIL(cups_.Error());
-        }
+        suite_.Start();
     }
+
+    void init() { suite_.Init(); }
+    void cleanup() { suite_.Cleanup(); }
 
     // Typed into a line whose colour nobody chose, the text prints black on the white page.
     void aLineInItsDefaultColourPrintsBlack() {
-        QVERIFY(cups_.ResetDefaultQueue());
-        DialogAnswers answers;
-        RealServices services(&tabrino_create_print_module);
-        test::RecordedMessages messages;
-        Services outside = services.Get();
-        outside.messages = &messages;
-        MainWindowFixture window(outside);
-        MainWindow& form = *window.form;
+        MainWindow& form = *suite_.OpenWindow().form;
         form.Line(1).Field().setFocus(Qt::TabFocusReason);
         QTest::keyClicks(&form.Line(1).Field(), QStringLiteral("WMWM dark desk"));
         QCOMPARE(form.Line(1).Text(), QStringLiteral("WMWM dark desk"));
 
-        const qsizetype before = cups_.JobFiles().size();
-        answers.SetUpForLabels();
-        answers.AnswerPrintDialog(1, true);
+        const qsizetype before = suite_.cups.JobFiles().size();
+        suite_.answers->SetUpForLabels();
+        suite_.answers->AnswerPrintDialog(1, true);
         QCOMPARE(PrintLabel(form), 1);
-        QVERIFY(cups_.WaitForJobs(static_cast<int>(before) + 1));
-        QVERIFY(messages.told.isEmpty());
+        QVERIFY(suite_.cups.WaitForJobs(static_cast<int>(before) + 1));
+        QVERIFY(suite_.messages.told.isEmpty());
 
         QTemporaryDir dir;
         const QString prefix = dir.filePath(QStringLiteral("page"));
-        QVERIFY(!cups_
+        QVERIFY(!suite_.cups
                      .RunTool(QStringLiteral("pdftoppm"),
                               {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"),
-                               QStringLiteral("-singlefile"), cups_.JobFiles().constLast(), prefix})
+                               QStringLiteral("-singlefile"), suite_.cups.JobFiles().constLast(),
+                               prefix})
                      .isNull());
         const QImage page(prefix + QStringLiteral(".png"));
         QVERIFY(!page.isNull());
@@ -95,7 +82,7 @@ private slots:
     }
 
 private:
-    CupsScheduler cups_;
+    SchedulerFixture suite_;
 };
 
 QTEST_MAIN(DarkDesktopPrintTest)

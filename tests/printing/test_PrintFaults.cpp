@@ -11,22 +11,16 @@
 #include <memory>
 #include <optional>
 
-#include "app/RealServices.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/form/FormCanvas.h"
 #include "platform/print/CupsDriverDescription.h"
 #include "platform/print/CupsLabelJobs.h"
 #include "platform/print/LabelPrintDialog.h"
-#include "platform/print/PrintModuleFactory.h"
 #include "platform/print/PrinterSetupDialog.h"
 #include "printerconfig/ConfigurePrinter.h"
 #include "printing/PrintLabel.h"
-#include "support/CupsScheduler.h"
-#include "support/DialogAnswers.h"
-#include "support/MainWindowFixture.h"
-#include "support/MessagesDouble.h"
 #include "support/PrintingDoubles.h"
-#include "support/TestEnvironment.h"
+#include "support/SchedulerFixture.h"
 #include "support/WindowChecks.h"
 
 using namespace tabrino;
@@ -166,18 +160,6 @@ std::unique_ptr<LabelJobs> WatchedPrinter::Open() {
     return std::make_unique<WatchedJobs>(real_.Open(), *this);
 }
 
-// Messages written down, with a look at the moment each is told.
-class WatchedMessages : public RecordedMessages {
-public:
-    void Tell(QWidget* owner, const QString& title, const QString& text) override {
-        if (onTell) {
-            onTell();
-        }
-        RecordedMessages::Tell(owner, title, text);
-    }
-    std::function<void()> onTell;
-};
-
 // A listener on loopback that takes connections and never answers a byte.
 class SilentListener {
 public:
@@ -237,28 +219,15 @@ Q_DECLARE_METATYPE(Frozen)
 class PrintFaultsTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() {
-        if (!cups_.Start()) {
-            TABRINO_SKIP_OR_FAIL(cups_.Error());
-        }
-    }
+    void initTestCase() { suite_.Start(); }
 
-    void init() {
-        QVERIFY(cups_.ResetDefaultQueue());
-        answers_ = std::make_unique<DialogAnswers>();
-        services_ = std::make_unique<RealServices>(&tabrino_create_print_module);
-    }
+    void init() { suite_.Init(); }
 
     void cleanup() {
-        cups_.Thaw();
-        answers_.reset();
-        window_.reset();
+        suite_.Cleanup();
         printers_.reset();
         cupsPrinter_.reset();
-        services_.reset();
         afterWrite_ = {};
-        messages_.told.clear();
-        messages_.onTell = {};
     }
 
     void aSchedulerFaultCountsOnlyWhatTheSchedulerAccepted_data() {
@@ -283,61 +252,62 @@ private slots:
         QFETCH(int, copies);
         QFETCH(int, printed);
         OpenWindow();
-        MainWindow& form = *window_->form;
+        MainWindow& form = *suite_.window->form;
         DressLabel(form);
         const QList<LineLook> before = LookOf(form);
-        const qsizetype filesBefore = cups_.JobFiles().size();
+        const qsizetype filesBefore = suite_.cups.JobFiles().size();
         const int jobsBefore = KnownJobs();
 
         switch (fault) {
             case Fault::SchedulerStoppedBeforePrintDialog:
-                answers_->SetUpForLabels([this] { QVERIFY(cups_.Stop()); });
+                suite_.answers->SetUpForLabels([this] { QVERIFY(suite_.cups.Stop()); });
                 break;
             case Fault::QueueDisabled:
-                QVERIFY(!cups_.RunTool(QStringLiteral("cupsdisable"), {CupsScheduler::Queue()})
-                             .isNull());
-                answers_->SetUpForLabels();
+                QVERIFY(
+                    !suite_.cups.RunTool(QStringLiteral("cupsdisable"), {CupsScheduler::Queue()})
+                         .isNull());
+                suite_.answers->SetUpForLabels();
                 break;
             case Fault::SchedulerStoppedAfterThirdJob:
-                answers_->SetUpForLabels();
+                suite_.answers->SetUpForLabels();
                 printers_->beforeCopy = [this](int copy) {
                     if (copy == 4) {
-                        cups_.Stop();
+                        suite_.cups.Stop();
                     }
                 };
                 break;
             case Fault::SchedulerFrozenAfterThirdJob:
-                answers_->SetUpForLabels();
+                suite_.answers->SetUpForLabels();
                 printers_->beforeCopy = [this](int copy) {
                     if (copy == 4) {
-                        cups_.Freeze();
+                        suite_.cups.Freeze();
                     }
                 };
                 break;
             case Fault::SchedulerStoppedInFourthJob:
-                answers_->SetUpForLabels();
+                suite_.answers->SetUpForLabels();
                 // Once the first piece of the fourth copy's document has gone.
                 afterWrite_ = [this] {
-                    if (printers_->currentCopy == 4 && cups_.Running()) {
-                        cups_.Stop();
+                    if (printers_->currentCopy == 4 && suite_.cups.Running()) {
+                        suite_.cups.Stop();
                     }
                 };
                 break;
         }
         int printDialogs = 0;
-        answers_->AnswerPrintDialog(copies, true, [&printDialogs] { ++printDialogs; });
+        suite_.answers->AnswerPrintDialog(copies, true, [&printDialogs] { ++printDialogs; });
 
         const int reported = PrintLabel(form);
 
         if (fault == Fault::SchedulerFrozenAfterThirdJob) {
-            cups_.Thaw();
+            suite_.cups.Thaw();
         }
         QCOMPARE(printDialogs, 1);
         CheckWindowGoesOn(form, before);
-        if (!cups_.Running()) {
-            QVERIFY(cups_.Restart());
+        if (!suite_.cups.Running()) {
+            QVERIFY(suite_.cups.Restart());
         }
-        const int files = static_cast<int>(cups_.JobFiles().size() - filesBefore);
+        const int files = static_cast<int>(suite_.cups.JobFiles().size() - filesBefore);
         const int known = KnownJobs() - jobsBefore;
         QVERIFY2(reported <= files && reported <= known,
                  qPrintable(QStringLiteral("reported %1 printed, the scheduler has %2 job files "
@@ -353,13 +323,13 @@ private slots:
         QVERIFY(form.PrinterSetForLabels());
         // A print that fell short says so; one that did not get as far as printing is silent.
         if (fault == Fault::SchedulerStoppedBeforePrintDialog || printed == copies) {
-            QVERIFY(messages_.told.isEmpty());
+            QVERIFY(suite_.messages.told.isEmpty());
         } else {
-            QCOMPARE(messages_.told.size(), 1);
-            QVERIFY2(messages_.told.at(0).text.contains(
+            QCOMPARE(suite_.messages.told.size(), 1);
+            QVERIFY2(suite_.messages.told.at(0).text.contains(
                          QStringLiteral("%1 of the %2 copies").arg(printed).arg(copies)),
-                     qPrintable(messages_.told.at(0).text));
-            QVERIFY(messages_.told.at(0).text.contains(CupsScheduler::Queue()));
+                     qPrintable(suite_.messages.told.at(0).text));
+            QVERIFY(suite_.messages.told.at(0).text.contains(CupsScheduler::Queue()));
         }
     }
 
@@ -390,11 +360,11 @@ private slots:
         QFETCH(QString, copies);
         QFETCH(int, printed);
         OpenWindow();
-        window_->ConnectCommands();
-        MainWindow& form = *window_->form;
+        suite_.window->ConnectCommands();
+        MainWindow& form = *suite_.window->form;
         DressLabel(form);
         const QList<LineLook> before = LookOf(form);
-        const qsizetype filesBefore = cups_.JobFiles().size();
+        const qsizetype filesBefore = suite_.cups.JobFiles().size();
         const int jobsBefore = KnownJobs();
         QLineEdit& line = form.Line(2).Field();
         line.setFocus(Qt::MouseFocusReason);
@@ -411,31 +381,31 @@ private slots:
                 answeredAfter = sinceStep.elapsed();
             }
         };
-        messages_.onTell = answered;
+        suite_.messages.onTell = answered;
         std::optional<SilentListener> silent;
         int setUpDialogs = 0;
         int printDialogs = 0;
         QString printDialogSays;
         const auto answerSetUp = [&] {
-            answers_->WhenOpen<PrinterSetupDialog>([&](PrinterSetupDialog& dialog) {
+            suite_.answers->WhenOpen<PrinterSetupDialog>([&](PrinterSetupDialog& dialog) {
                 answered();
                 ++setUpDialogs;
                 if (frozen == Frozen::WhileSetUpDialogIsOpen) {
-                    cups_.Freeze();
+                    suite_.cups.Freeze();
                     step();
                 }
                 QTest::keyClick(FocusIn(dialog), Qt::Key_Return);
             });
         };
         const auto answerPrint = [&](const QString& keys) {
-            answers_->WhenOpen<LabelPrintDialog>([&, keys](LabelPrintDialog& dialog) {
+            suite_.answers->WhenOpen<LabelPrintDialog>([&, keys](LabelPrintDialog& dialog) {
                 answered();
                 ++printDialogs;
                 if (auto* why = dialog.findChild<QLabel*>(QStringLiteral("noPrinter"))) {
                     printDialogSays = why->text();
                 }
                 if (frozen == Frozen::WhilePrintDialogIsOpen) {
-                    cups_.Freeze();
+                    suite_.cups.Freeze();
                     step();
                 }
                 TypeAndEnter(dialog, keys);
@@ -444,7 +414,7 @@ private slots:
         if (frozen == Frozen::BetweenCopies) {
             printers_->beforeCopy = [&](int copy) {
                 if (copy == 4) {
-                    cups_.Freeze();
+                    suite_.cups.Freeze();
                     step();
                 }
             };
@@ -456,13 +426,13 @@ private slots:
             answerPrint(copies);
             QTest::keyClick(&line, Qt::Key_P, Qt::ControlModifier);
             QCOMPARE(printers_->accepted, 1);
-            QVERIFY(cups_.WaitForJobs(static_cast<int>(filesBefore) + 1));
-            answers_ = std::make_unique<DialogAnswers>();
+            QVERIFY(suite_.cups.WaitForJobs(static_cast<int>(filesBefore) + 1));
+            suite_.answers = std::make_unique<DialogAnswers>();
             answerSetUp();
             QApplication::setActiveWindow(&form);
             line.setFocus(Qt::MouseFocusReason);
             QTRY_VERIFY(line.hasFocus());
-            cups_.Freeze();
+            suite_.cups.Freeze();
             step();
             QTest::keyClick(&line, Qt::Key_E, Qt::ControlModifier);
             answered();
@@ -473,7 +443,7 @@ private slots:
             answerSetUp();
             answerPrint(copies);
             if (frozen == Frozen::BeforeCtrlP) {
-                cups_.Freeze();
+                suite_.cups.Freeze();
                 step();
             } else if (frozen == Frozen::SilentListenerInstead) {
                 silent.emplace();
@@ -484,20 +454,21 @@ private slots:
             QTest::keyClick(&line, Qt::Key_P, Qt::ControlModifier);
             answered();
         }
-        cups_.Thaw();
+        suite_.cups.Thaw();
         if (silent) {
-            cupsSetServer(cups_.ServerAddress().toUtf8().constData());
+            cupsSetServer(suite_.cups.ServerAddress().toUtf8().constData());
         }
 
         QVERIFY2(answeredAfter >= 0 && answeredAfter <= 10000,
                  qPrintable(QStringLiteral("answered %1 ms after the step").arg(answeredAfter)));
         QCOMPARE(printers_->accepted, printed);
-        QTRY_VERIFY_WITH_TIMEOUT(cups_.JobFiles().size() >= filesBefore + printed, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(suite_.cups.JobFiles().size() >= filesBefore + printed, 30000);
         QVERIFY(printed <= KnownJobs() - jobsBefore);
         // A Create-Job given up on may still be taken once the scheduler thaws: a job that never
         // gets a document, which the scheduler drops after a while. It is none of the counted.
-        cups_.RunTool(QStringLiteral("cancel"), {QStringLiteral("-a"), CupsScheduler::Queue()});
-        QVERIFY(printed <= static_cast<int>(cups_.JobFiles().size() - filesBefore));
+        suite_.cups.RunTool(QStringLiteral("cancel"),
+                            {QStringLiteral("-a"), CupsScheduler::Queue()});
+        QVERIFY(printed <= static_cast<int>(suite_.cups.JobFiles().size() - filesBefore));
         if (frozen == Frozen::DuringExitReset) {
             QCOMPARE(setUpDialogs, 1);  // the one of the print; the reset found no printer
             form.ShowLines(Visibility::Shown);
@@ -513,26 +484,26 @@ private slots:
             if (printed < copies.toInt() && frozen != Frozen::BeforeCtrlP &&
                 frozen != Frozen::WhileSetUpDialogIsOpen &&
                 frozen != Frozen::SilentListenerInstead) {
-                QCOMPARE(messages_.told.size(), 1);
+                QCOMPARE(suite_.messages.told.size(), 1);
             }
         }
         QCOMPARE(LookOf(form).constFirst().text, before.constFirst().text);
 
         // Thawed, the next Print Label prints.
-        messages_.told.clear();
-        answers_ = std::make_unique<DialogAnswers>();
-        answers_->SetUpForLabels();
-        answers_->AnswerPrintDialog(1, true);
-        const qsizetype filesNow = cups_.JobFiles().size();
+        suite_.messages.told.clear();
+        suite_.answers = std::make_unique<DialogAnswers>();
+        suite_.answers->SetUpForLabels();
+        suite_.answers->AnswerPrintDialog(1, true);
+        const qsizetype filesNow = suite_.cups.JobFiles().size();
         printers_->beforeCopy = {};
         QCOMPARE(PrintLabel(form), 1);
-        QVERIFY(cups_.WaitForJobs(static_cast<int>(filesNow) + 1));
-        QVERIFY(messages_.told.isEmpty());
+        QVERIFY(suite_.cups.WaitForJobs(static_cast<int>(filesNow) + 1));
+        QVERIFY(suite_.messages.told.isEmpty());
     }
 
     void aTenThousandCharacterLinePrintsOnOnePageUnwrapped() {
         OpenWindow();
-        MainWindow& form = *window_->form;
+        MainWindow& form = *suite_.window->form;
         QString text = QStringLiteral("Start of the long line");
         while (text.size() < 10000) {
             text += QStringLiteral(" word");
@@ -541,16 +512,16 @@ private slots:
         form.Line(0).SetText(text);
         form.Line(1).SetText(QStringLiteral("Second"));
         const QList<LineLook> before = LookOf(form);
-        const qsizetype filesBefore = cups_.JobFiles().size();
-        answers_->SetUpForLabels();
-        answers_->AnswerPrintDialog(1, true);
+        const qsizetype filesBefore = suite_.cups.JobFiles().size();
+        suite_.answers->SetUpForLabels();
+        suite_.answers->AnswerPrintDialog(1, true);
         QCOMPARE(PrintLabel(form), 1);
         CheckWindowGoesOn(form, before);
-        QVERIFY(cups_.WaitForJobs(static_cast<int>(filesBefore) + 1));
-        const QString job = cups_.JobFiles().at(filesBefore);
-        QCOMPARE(cups_.PdfInfo(job).value(QStringLiteral("Pages")), QStringLiteral("1"));
+        QVERIFY(suite_.cups.WaitForJobs(static_cast<int>(filesBefore) + 1));
+        const QString job = suite_.cups.JobFiles().at(filesBefore);
+        QCOMPARE(suite_.cups.PdfInfo(job).value(QStringLiteral("Pages")), QStringLiteral("1"));
         // Only the part on the page is read back, and "Second" stands on the very next line.
-        const QStringList lines = NonEmptyLines(cups_.PdfToText(job));
+        const QStringList lines = NonEmptyLines(suite_.cups.PdfToText(job));
         QCOMPARE(lines.size(), 2);
         QVERIFY2(lines.at(0).startsWith(QStringLiteral("Start of the long line word word")),
                  qPrintable(lines.at(0)));
@@ -559,24 +530,24 @@ private slots:
 
     void everyLineAtSeventyTwoPointsGivesOnePagePerCopy() {
         OpenWindow();
-        MainWindow& form = *window_->form;
+        MainWindow& form = *suite_.window->form;
         for (int i = 0; i < kLineCount; ++i) {
             form.Line(i).SetText(QStringLiteral("Big%1").arg(i + 1));
             form.Line(i).SetFontSize(72);
         }
         const QList<LineLook> before = LookOf(form);
-        const qsizetype filesBefore = cups_.JobFiles().size();
-        answers_->SetUpForLabels();
-        answers_->AnswerPrintDialog(2, true);
+        const qsizetype filesBefore = suite_.cups.JobFiles().size();
+        suite_.answers->SetUpForLabels();
+        suite_.answers->AnswerPrintDialog(2, true);
         QCOMPARE(PrintLabel(form), 2);
         CheckWindowGoesOn(form, before);
-        QVERIFY(cups_.WaitForJobs(static_cast<int>(filesBefore) + 2));
-        const QStringList jobs = cups_.JobFiles().mid(filesBefore);
+        QVERIFY(suite_.cups.WaitForJobs(static_cast<int>(filesBefore) + 2));
+        const QStringList jobs = suite_.cups.JobFiles().mid(filesBefore);
         QCOMPARE(jobs.size(), 2);
         for (const QString& job : jobs) {
-            QCOMPARE(cups_.PdfInfo(job).value(QStringLiteral("Pages")), QStringLiteral("1"));
+            QCOMPARE(suite_.cups.PdfInfo(job).value(QStringLiteral("Pages")), QStringLiteral("1"));
             // The lines below the three-inch page are lost at its edge, the first ones kept.
-            const QStringList lines = NonEmptyLines(cups_.PdfToText(job));
+            const QStringList lines = NonEmptyLines(suite_.cups.PdfToText(job));
             QVERIFY2(!lines.isEmpty() && lines.size() < kLineCount,
                      qPrintable(lines.join(QLatin1Char('|'))));
             QCOMPARE(lines.at(0), QStringLiteral("Big1"));
@@ -605,16 +576,13 @@ private slots:
         imports.device = device;
         ScriptedPrintDialog dialog(log);
         RecordingPrinters printers(log);
-        Services outside;
-        outside.imports = &imports;
-        outside.printDialog = &dialog;
-        outside.printers = &printers;
-        MainWindowFixture window(outside);
+        MainWindowFixture window(
+            [&](TestServices& with) { with.With(imports).With(dialog).With(printers); });
         MainWindow& form = *window.form;
         DressLabel(form);
         const QList<LineLook> before = LookOf(form);
 
-        ConfigurePrinter(&form, outside);
+        ConfigurePrinter(&form, window.services);
         QCOMPARE(imports.SetupDialogs(), setupDialogs);
         QCOMPARE(PrintLabel(form), 1);
         QCOMPARE(imports.SetupDialogs(), 2 * setupDialogs);
@@ -642,38 +610,37 @@ private slots:
         while (queue.size() < length) {
             queue += QLatin1Char('0' + queue.size() % 10);
         }
-        QVERIFY2(cups_.AddQueue(queue), qPrintable(cups_.Error()));
-        QVERIFY(cups_.SetDefault(queue));
+        QVERIFY2(suite_.cups.AddQueue(queue), qPrintable(suite_.cups.Error()));
+        QVERIFY(suite_.cups.SetDefault(queue));
         OpenWindow();
-        MainWindow& form = *window_->form;
+        MainWindow& form = *suite_.window->form;
         DressLabel(form);
         const QList<LineLook> before = LookOf(form);
-        const qsizetype filesBefore = cups_.JobFiles().size();
+        const qsizetype filesBefore = suite_.cups.JobFiles().size();
         int setups = 0;
-        answers_->SetUpForLabels([&setups] { ++setups; });
+        suite_.answers->SetUpForLabels([&setups] { ++setups; });
         int printDialogs = 0;
-        answers_->AnswerPrintDialog(1, true, [&printDialogs] { ++printDialogs; });
+        suite_.answers->AnswerPrintDialog(1, true, [&printDialogs] { ++printDialogs; });
 
         const int reported = PrintLabel(form);
 
         QCOMPARE(printDialogs, 1);
         CheckWindowGoesOn(form, before);
         QCOMPARE(setups, setupDialogs);
-        QVERIFY(cups_.WaitForJobs(static_cast<int>(filesBefore) + reported));
-        QCOMPARE(reported, static_cast<int>(cups_.JobFiles().size() - filesBefore));
+        QVERIFY(suite_.cups.WaitForJobs(static_cast<int>(filesBefore) + reported));
+        QCOMPARE(reported, static_cast<int>(suite_.cups.JobFiles().size() - filesBefore));
         if (setupDialogs == 1) {
             QCOMPARE(reported, 1);
         }
-        QVERIFY(cups_.DeleteQueue(queue));
+        QVERIFY(suite_.cups.DeleteQueue(queue));
     }
 
 private:
     // The main window on the program's own services, its printer watched and its messages
     // written down.
     void OpenWindow() {
-        Services outside = services_->Get();
         cupsPrinter_ = std::make_unique<CupsLabelPrinter>(
-            *outside.pageSetups, descriptions_,
+            suite_.Setups(), descriptions_,
             [this](http_t* http, const char* data, std::size_t size) {
                 const bool ok = WriteToScheduler(http, data, size);
                 if (afterWrite_) {
@@ -682,9 +649,7 @@ private:
                 return ok;
             });
         printers_ = std::make_unique<WatchedPrinter>(*cupsPrinter_);
-        outside.printers = printers_.get();
-        outside.messages = &messages_;
-        window_ = std::make_unique<MainWindowFixture>(outside);
+        suite_.OpenWindow([this](TestServices& with) { with.With(*printers_); });
     }
 
     static QWidget* FocusIn(QWidget& dialog) {
@@ -707,8 +672,8 @@ private:
     // Every job the scheduler has taken on its queues, ended or not.
     int KnownJobs() const {
         return static_cast<int>(
-            NonEmptyLines(
-                cups_.RunTool(QStringLiteral("lpstat"),
+            NonEmptyLines(suite_.cups.RunTool(
+                              QStringLiteral("lpstat"),
                               {QStringLiteral("-W"), QStringLiteral("all"), QStringLiteral("-o")}))
                 .size());
     }
@@ -716,20 +681,16 @@ private:
     // The jobs waiting on the queue.
     int HeldJobs() const {
         return static_cast<int>(
-            NonEmptyLines(cups_.RunTool(QStringLiteral("lpstat"),
-                                        {QStringLiteral("-o"), CupsScheduler::Queue()}))
+            NonEmptyLines(suite_.cups.RunTool(QStringLiteral("lpstat"),
+                                              {QStringLiteral("-o"), CupsScheduler::Queue()}))
                 .size());
     }
 
-    CupsScheduler cups_;
-    std::unique_ptr<DialogAnswers> answers_;
-    std::unique_ptr<RealServices> services_;
+    SchedulerFixture suite_;
     PrinterDescriptions descriptions_;
     std::unique_ptr<CupsLabelPrinter> cupsPrinter_;
     std::unique_ptr<WatchedPrinter> printers_;
     std::function<void()> afterWrite_;
-    WatchedMessages messages_;
-    std::unique_ptr<MainWindowFixture> window_;
 };
 
 QTEST_MAIN(PrintFaultsTest)

@@ -57,19 +57,16 @@ QString Scene(MainWindow& form) {
 // while it is "open".
 struct PrintFixture {
     PrintFixture()
-        : imports(log, kLabelPrinterDevice), dialog(log), printers(log), window(Outside()) {
+        : imports(log, kLabelPrinterDevice),
+          dialog(log),
+          printers(log),
+          window([this](TestServices& with) {
+              with.With(imports).With(dialog).With(printers).With(messages);
+          }) {
         imports.whileSetupDialogIsOpen = [this] { log << Scene(form()); };
         dialog.whileOpen = [this] { log << Scene(form()); };
     }
 
-    Services Outside() {
-        Services outside;
-        outside.imports = &imports;
-        outside.printDialog = &dialog;
-        outside.printers = &printers;
-        outside.messages = &messages;
-        return outside;
-    }
     MainWindow& form() { return *window.form; }
 
     Log log;
@@ -132,13 +129,13 @@ private slots:
             QStringLiteral("open job 1"),
         };
         QCOMPARE(f.log, expected);
-        QCOMPARE(f.dialog.lastFlags, 1048588);
+        QCOMPARE(f.dialog.lastOptions.flags, 1048588);
         // The dialog shows the printer that was found and the page as it prints.
         QCOMPARE(f.dialog.lastTarget.queue, QStringLiteral("Labels"));
         QCOMPARE(f.dialog.lastPage.size(), kLineCount);
         QCOMPARE(f.dialog.lastPage.at(0).text, QStringLiteral("Backup 1"));
         QVERIFY(f.messages.told.isEmpty());
-        QVERIFY(f.form().Dialogs().cancelError);
+        QVERIFY(f.dialog.lastOptions.cancelError);
         QCOMPARE(f.imports.SetupDialogs(), 1);
         QCOMPARE(Scene(f.form()), QStringLiteral("  panel hidden, lines shown, pointer, set"));
     }
@@ -351,12 +348,11 @@ private slots:
     void withoutPrintersNothingIsPrinted() {
         Log log;
         ScriptedPrintDialog dialog(log);
-        Services outside;
-        outside.printDialog = &dialog;
-        MainWindowFixture window(outside);
+        MainWindowFixture window([&dialog](TestServices& with) { with.With(dialog); });
         window.form->Line(0).SetText(QStringLiteral("x"));
         QCOMPARE(PrintLabel(*window.form), 0);
         QCOMPARE(dialog.runs, 1);
+        QCOMPARE(window.quiet.printers.attempts, 1);
         QVERIFY(window.form->PrinterSetForLabels());
         QVERIFY(AllLinesShown(*window.form));
     }
@@ -430,13 +426,9 @@ private slots:
         ImportsDouble imports(log, kLabelPrinterDevice);
         ScriptedPrintDialog dialog(log);
         RecordingPrinters printers(log);
-        CountingBell bell;
-        Services outside;
-        outside.imports = &imports;
-        outside.printDialog = &dialog;
-        outside.printers = &printers;
-        outside.bell = &bell;
-        WindowSet windows(outside);
+        TestServices outside;
+        outside.With(imports).With(dialog).With(printers);
+        WindowSet windows(outside.Services());
         windows.ShowMainWindow();
         QPointer<MainWindow> form = windows.Main();
         QVERIFY(form);

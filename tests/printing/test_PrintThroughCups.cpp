@@ -12,27 +12,22 @@
 #include <functional>
 #include <memory>
 
-#include "app/RealServices.h"
 #include "platform/form/FormCanvas.h"
 #include "platform/print/CupsDriverDescription.h"
 #include "platform/print/CupsLabelJobs.h"
 #include "platform/print/LabelPrintDialog.h"
-#include "platform/print/PrintModuleFactory.h"
 #include "platform/print/PrinterSetupDialog.h"
 #include "printing/ExitCommand.h"
 #include "printing/PrintLabel.h"
-#include "support/CupsScheduler.h"
-#include "support/DialogAnswers.h"
-#include "support/MainWindowFixture.h"
-#include "support/MessagesDouble.h"
-#include "support/TestEnvironment.h"
+#include "support/SchedulerFixture.h"
 #include "support/WindowChecks.h"
 
 using namespace tabrino;
 using tabrino::test::AllLinesShown;
 using tabrino::test::CupsScheduler;
 using tabrino::test::DialogAnswers;
-using tabrino::test::MainWindowFixture;
+using tabrino::test::SchedulerFixture;
+using tabrino::test::TestServices;
 
 namespace {
 
@@ -105,56 +100,43 @@ private:
 class PrintThroughCupsTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() {
-        if (!cups_.Start()) {
-            TABRINO_SKIP_OR_FAIL(cups_.Error());
-        }
-    }
+    void initTestCase() { suite_.Start(); }
 
     void init() {
-        QVERIFY(cups_.ResetDefaultQueue());
-        answers_ = std::make_unique<DialogAnswers>();
-        services_ = std::make_unique<RealServices>(&tabrino_create_print_module);
-        messages_.told.clear();
-        Services outside = services_->Get();
-        outside.messages = &messages_;
-        window_ = std::make_unique<MainWindowFixture>(outside);
+        suite_.Init();
+        suite_.OpenWindow();
     }
 
-    void cleanup() {
-        answers_.reset();
-        window_.reset();
-        services_.reset();
-    }
+    void cleanup() { suite_.Cleanup(); }
 
     void threeCopiesGiveThreeLabelSizedJobs() {
-        MainWindow& form = *window_->form;
+        MainWindow& form = *suite_.window->form;
         form.Line(0).SetText(QStringLiteral("DISK 1"));
         form.Line(0).SetBold(true);
         form.Line(0).SetFontSize(12);
         form.Line(2).SetText(QStringLiteral("Backup"));
         form.Line(7).SetText(QStringLiteral("Last"));
-        const qsizetype before = cups_.JobFiles().size();
-        answers_->SetUpForLabels();
-        answers_->AnswerPrintDialog(3, true);
+        const qsizetype before = suite_.cups.JobFiles().size();
+        suite_.answers->SetUpForLabels();
+        suite_.answers->AnswerPrintDialog(3, true);
         QCOMPARE(PrintLabel(form), 3);
-        QVERIFY(cups_.WaitForJobs(static_cast<int>(before) + 3));
-        const QStringList jobs = cups_.JobFiles().mid(before);
+        QVERIFY(suite_.cups.WaitForJobs(static_cast<int>(before) + 3));
+        const QStringList jobs = suite_.cups.JobFiles().mid(before);
         QCOMPARE(jobs.size(), 3);
         for (const QString& job : jobs) {
-            const auto info = cups_.PdfInfo(job);
+            const auto info = suite_.cups.PdfInfo(job);
             QCOMPARE(info.value(QStringLiteral("Pages")), QStringLiteral("1"));
             QVERIFY2(
                 info.value(QStringLiteral("Page size")).startsWith(QStringLiteral("216 x 216")),
                 qPrintable(info.value(QStringLiteral("Page size"))));
-            QCOMPARE(TextLines(cups_.PdfToText(job)),
+            QCOMPARE(TextLines(suite_.cups.PdfToText(job)),
                      (QStringList{QStringLiteral("DISK 1"), QStringLiteral("Backup"),
                                   QStringLiteral("Last")}));
-            const QString fonts = cups_.PdfFonts(job);
+            const QString fonts = suite_.cups.PdfFonts(job);
             QVERIFY2(fonts.contains(QStringLiteral("-Bold")), qPrintable(fonts));
         }
         // Each job titled, with the set-up's paper asked for.
-        const auto known = cups_.Jobs();
+        const auto known = suite_.cups.Jobs();
         QVERIFY(known.size() >= 3);
         for (int copy = 1; copy <= 3; ++copy) {
             const auto& job = known.at(known.size() - 3 + copy - 1);
@@ -162,28 +144,28 @@ private slots:
                      QStringLiteral("Tabrino label, copy %1 of 3").arg(copy));
             QCOMPARE(job.value(QStringLiteral("media")), QStringLiteral("Custom.216x216"));
         }
-        QVERIFY(messages_.told.isEmpty());
+        QVERIFY(suite_.messages.told.isEmpty());
         QVERIFY(form.PrinterSetForLabels());
         QVERIFY(AllLinesShown(form));
     }
 
     void cancelledPrintDialogThenExitOpensTheSetUpOnceMore() {
-        MainWindow& form = *window_->form;
+        MainWindow& form = *suite_.window->form;
         form.Line(0).SetText(QStringLiteral("cancelled"));
-        const QStringList before = cups_.JobFiles();
+        const QStringList before = suite_.cups.JobFiles();
         int setups = 0;
-        answers_->WhenOpen<PrinterSetupDialog>([&](PrinterSetupDialog& dialog) {
+        suite_.answers->WhenOpen<PrinterSetupDialog>([&](PrinterSetupDialog& dialog) {
             ++setups;
             DialogAnswers::AnswerForLabels(dialog);
         });
-        answers_->AnswerPrintDialog(1, false);
+        suite_.answers->AnswerPrintDialog(1, false);
         QCOMPARE(PrintLabel(form), 0);
         QCOMPARE(setups, 1);
         QVERIFY(form.PrinterSetForLabels());
         QVERIFY(AllLinesShown(form));
 
         QString panel;
-        answers_->WhenOpen<PrinterSetupDialog>([&](PrinterSetupDialog& dialog) {
+        suite_.answers->WhenOpen<PrinterSetupDialog>([&](PrinterSetupDialog& dialog) {
             ++setups;
             panel = form.Elements().messagePanel.IsVisible()
                         ? form.Elements().messagePanel.Caption()
@@ -195,21 +177,22 @@ private slots:
         QCOMPARE(setups, 2);
         QCOMPARE(ends, 1);
         QCOMPARE(panel, QStringLiteral("\r\rRESET THE PRINTER TO THE NORMAL CONFIGURATION"));
-        QCOMPARE(cups_.JobFiles(), before);
+        QCOMPARE(suite_.cups.JobFiles(), before);
     }
 
     void aQueueDeletedAfterTheSetUpLeavesTheLabelIntact() {
-        MainWindow& form = *window_->form;
+        MainWindow& form = *suite_.window->form;
         form.Line(1).SetText(QStringLiteral("kept"));
         form.Line(1).SetItalic(true);
-        answers_->SetUpForLabels();
-        answers_->AnswerPrintDialog(2, true,
-                                    [this] { QVERIFY(cups_.DeleteQueue(CupsScheduler::Queue())); });
+        suite_.answers->SetUpForLabels();
+        suite_.answers->AnswerPrintDialog(
+            2, true, [this] { QVERIFY(suite_.cups.DeleteQueue(CupsScheduler::Queue())); });
         QCOMPARE(PrintLabel(form), 0);
-        QCOMPARE(messages_.told.size(), 1);
-        QVERIFY2(messages_.told.at(0).text.contains(QStringLiteral("None of the 2 copies reached "
-                                                                   "the printer TabrinoLabels")),
-                 qPrintable(messages_.told.at(0).text));
+        QCOMPARE(suite_.messages.told.size(), 1);
+        QVERIFY2(
+            suite_.messages.told.at(0).text.contains(QStringLiteral("None of the 2 copies reached "
+                                                                    "the printer TabrinoLabels")),
+            qPrintable(suite_.messages.told.at(0).text));
         QCOMPARE(form.Line(1).Text(), QStringLiteral("kept"));
         QVERIFY(form.Line(1).Italic());
         QVERIFY(AllLinesShown(form));
@@ -218,33 +201,34 @@ private slots:
     }
 
     void aQueueRefusingJobsReportsNothingPrinted() {
-        MainWindow& form = *window_->form;
+        MainWindow& form = *suite_.window->form;
         form.Line(0).SetText(QStringLiteral("refused"));
-        QVERIFY(!cups_.RunTool(QStringLiteral("cupsreject"), {CupsScheduler::Queue()}).isNull());
-        answers_->SetUpForLabels();
-        answers_->AnswerPrintDialog(2, true);
+        QVERIFY(
+            !suite_.cups.RunTool(QStringLiteral("cupsreject"), {CupsScheduler::Queue()}).isNull());
+        suite_.answers->SetUpForLabels();
+        suite_.answers->AnswerPrintDialog(2, true);
         QCOMPARE(PrintLabel(form), 0);
         // The scheduler's own words for the refusal.
-        QCOMPARE(messages_.told.size(), 1);
-        QVERIFY2(messages_.told.at(0).text.contains(QStringLiteral("not accepting jobs")),
-                 qPrintable(messages_.told.at(0).text));
+        QCOMPARE(suite_.messages.told.size(), 1);
+        QVERIFY2(suite_.messages.told.at(0).text.contains(QStringLiteral("not accepting jobs")),
+                 qPrintable(suite_.messages.told.at(0).text));
         QCOMPARE(form.Line(0).Text(), QStringLiteral("refused"));
         QVERIFY(AllLinesShown(form));
     }
 
     void aStoppedSchedulerLeavesTheLabelIntact() {
-        MainWindow& form = *window_->form;
+        MainWindow& form = *suite_.window->form;
         form.Line(3).SetText(QStringLiteral("kept"));
-        answers_->SetUpForLabels();
-        answers_->AnswerPrintDialog(1, true, [this] { QVERIFY(cups_.Stop()); });
+        suite_.answers->SetUpForLabels();
+        suite_.answers->AnswerPrintDialog(1, true, [this] { QVERIFY(suite_.cups.Stop()); });
         QCOMPARE(PrintLabel(form), 0);
-        QCOMPARE(messages_.told.size(), 1);
-        QVERIFY2(messages_.told.at(0).text.contains(QStringLiteral("did not answer")),
-                 qPrintable(messages_.told.at(0).text));
+        QCOMPARE(suite_.messages.told.size(), 1);
+        QVERIFY2(suite_.messages.told.at(0).text.contains(QStringLiteral("did not answer")),
+                 qPrintable(suite_.messages.told.at(0).text));
         QCOMPARE(form.Line(3).Text(), QStringLiteral("kept"));
         QVERIFY(AllLinesShown(form));
         QVERIFY(form.isVisible());
-        QVERIFY(cups_.Restart());
+        QVERIFY(suite_.cups.Restart());
     }
 
     // A document that cannot be sent whole is not a printed copy, and its job is cancelled
@@ -252,67 +236,63 @@ private slots:
     void aFailedWriteIsNotCounted() {
         int writes = 0;
         PrinterDescriptions descriptions;
-        CupsLabelPrinter failing(*services_->Get().pageSetups, descriptions,
+        CupsLabelPrinter failing(suite_.Setups(), descriptions,
                                  [&writes](http_t* http, const char* data, std::size_t size) {
                                      // The second copy's first piece fails.
                                      return ++writes != 2 && WriteToScheduler(http, data, size);
                                  });
-        Services outside = services_->Get();
-        outside.printers = &failing;
-        outside.messages = &messages_;
-        MainWindowFixture window(outside);
-        MainWindow& form = *window.form;
+        MainWindow& form =
+            *suite_.OpenWindow([&failing](TestServices& with) { with.With(failing); }).form;
         form.Line(0).SetText(QStringLiteral("half sent"));
-        const qsizetype before = cups_.JobFiles().size();
-        const qsizetype known = cups_.Jobs().size();
-        answers_->SetUpForLabels();
-        answers_->AnswerPrintDialog(3, true);
+        const qsizetype before = suite_.cups.JobFiles().size();
+        const qsizetype known = suite_.cups.Jobs().size();
+        suite_.answers->SetUpForLabels();
+        suite_.answers->AnswerPrintDialog(3, true);
         QCOMPARE(PrintLabel(form), 1);
-        QVERIFY(cups_.WaitForJobs(static_cast<int>(before) + 1));
-        QCOMPARE(cups_.JobFiles().size(), before + 1);
-        const auto jobs = cups_.Jobs().mid(known);
+        QVERIFY(suite_.cups.WaitForJobs(static_cast<int>(before) + 1));
+        QCOMPARE(suite_.cups.JobFiles().size(), before + 1);
+        const auto jobs = suite_.cups.Jobs().mid(known);
         QCOMPARE(jobs.size(), 2);  // the third copy was never started
         QCOMPARE(jobs.at(0).value(QStringLiteral("job-state")), QStringLiteral("completed"));
         QCOMPARE(jobs.at(1).value(QStringLiteral("job-state")), QStringLiteral("canceled"));
-        QCOMPARE(messages_.told.size(), 1);
-        QVERIFY2(messages_.told.at(0).text.contains(QStringLiteral("Only 1 of the 3 copies")),
-                 qPrintable(messages_.told.at(0).text));
-        QVERIFY2(messages_.told.at(0).text.contains(QStringLiteral("could not be sent")),
-                 qPrintable(messages_.told.at(0).text));
+        QCOMPARE(suite_.messages.told.size(), 1);
+        QVERIFY2(suite_.messages.told.at(0).text.contains(QStringLiteral("Only 1 of the 3 copies")),
+                 qPrintable(suite_.messages.told.at(0).text));
+        QVERIFY2(suite_.messages.told.at(0).text.contains(QStringLiteral("could not be sent")),
+                 qPrintable(suite_.messages.told.at(0).text));
     }
 
     // Cancel in the set-up dialog prints on the paper that dialog showed: the printer's own
     // default (US Letter on the sample driver), never a default of the locale.
     void aCancelledSetUpPrintsOnThePrintersOwnPaper() {
-        MainWindow& form = *window_->form;
+        MainWindow& form = *suite_.window->form;
         form.Line(0).SetText(QStringLiteral("default paper"));
-        const qsizetype before = cups_.JobFiles().size();
+        const qsizetype before = suite_.cups.JobFiles().size();
         QString shown;
-        answers_->WhenOpen<PrinterSetupDialog>([&shown](PrinterSetupDialog& dialog) {
+        suite_.answers->WhenOpen<PrinterSetupDialog>([&shown](PrinterSetupDialog& dialog) {
             shown = DialogAnswers::Find<QComboBox>(dialog, "paperSize")->currentText();
             dialog.reject();
         });
         QString paper;
-        answers_->AnswerPrintDialog(1, true, [&paper] {
+        suite_.answers->AnswerPrintDialog(1, true, [&paper] {
             paper = QApplication::activeModalWidget()
                         ->findChild<QLabel*>(QStringLiteral("paperSize"))
                         ->text();
         });
         QCOMPARE(PrintLabel(form), 1);
         QCOMPARE(paper, shown);
-        QVERIFY(cups_.WaitForJobs(static_cast<int>(before) + 1));
-        QVERIFY2(
-            cups_.PdfInfo(cups_.JobFiles().constLast())
-                .value(QStringLiteral("Page size"))
-                .startsWith(QStringLiteral("612 x 792")),
-            qPrintable(
-                cups_.PdfInfo(cups_.JobFiles().constLast()).value(QStringLiteral("Page size"))));
+        QVERIFY(suite_.cups.WaitForJobs(static_cast<int>(before) + 1));
+        QVERIFY2(suite_.cups.PdfInfo(suite_.cups.JobFiles().constLast())
+                     .value(QStringLiteral("Page size"))
+                     .startsWith(QStringLiteral("612 x 792")),
+                 qPrintable(suite_.cups.PdfInfo(suite_.cups.JobFiles().constLast())
+                                .value(QStringLiteral("Page size"))));
     }
 
     // The picture in the Print dialog and the job's page, both rasterised at the dialog's
     // resolution, are the same page.
     void thePreviewIsTheJobsPage() {
-        MainWindow& form = *window_->form;
+        MainWindow& form = *suite_.window->form;
         form.Line(0).SetText(QStringLiteral("PREVIEW 1"));
         form.Line(0).SetFontSize(18);
         form.Line(0).SetBold(true);
@@ -322,24 +302,25 @@ private slots:
         form.Line(6).SetText(QStringLiteral("seventh, italic and underlined"));
         form.Line(6).SetItalic(true);
         form.Line(6).SetUnderline(true);
-        const qsizetype before = cups_.JobFiles().size();
+        const qsizetype before = suite_.cups.JobFiles().size();
         QImage preview;
         int dpi = 0;
-        answers_->SetUpForLabels();
-        answers_->AnswerPrintDialog(1, true, [&] {
+        suite_.answers->SetUpForLabels();
+        suite_.answers->AnswerPrintDialog(1, true, [&] {
             auto* dialog = qobject_cast<LabelPrintDialog*>(QApplication::activeModalWidget());
             preview = dialog->Preview();
             dpi = dialog->PreviewDpi();
         });
         QCOMPARE(PrintLabel(form), 1);
-        QVERIFY(cups_.WaitForJobs(static_cast<int>(before) + 1));
+        QVERIFY(suite_.cups.WaitForJobs(static_cast<int>(before) + 1));
         QVERIFY(dpi > 0);
         QTemporaryDir dir;
         const QString prefix = dir.filePath(QStringLiteral("page"));
-        QVERIFY(!cups_
+        QVERIFY(!suite_.cups
                      .RunTool(QStringLiteral("pdftoppm"),
                               {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
-                               QStringLiteral("-singlefile"), cups_.JobFiles().constLast(), prefix})
+                               QStringLiteral("-singlefile"), suite_.cups.JobFiles().constLast(),
+                               prefix})
                      .isNull());
         const QImage page(prefix + QStringLiteral(".png"));
         QCOMPARE(page.size(), preview.size());
@@ -355,13 +336,13 @@ private slots:
     // Without a default printer the set-up prompt still shows, painted, before the Print
     // dialog, which then says how to set a printer up and cannot print.
     void withoutADefaultPrinterTheDialogSaysHowToSetOneUp() {
-        MainWindow& form = *window_->form;
+        MainWindow& form = *suite_.window->form;
         form.Line(0).SetText(QStringLiteral("nowhere"));
-        QVERIFY(cups_.DeleteQueue(CupsScheduler::Queue()));
+        QVERIFY(suite_.cups.DeleteQueue(CupsScheduler::Queue()));
         PanelPaints paints(form);
         QString says;
         bool printEnabled = true;
-        answers_->WhenOpen<LabelPrintDialog>([&](LabelPrintDialog& dialog) {
+        suite_.answers->WhenOpen<LabelPrintDialog>([&](LabelPrintDialog& dialog) {
             says = dialog.findChild<QLabel*>(QStringLiteral("noPrinter"))->text();
             printEnabled = dialog.findChild<QPushButton*>(QStringLiteral("print"))->isEnabled();
             QTest::keyClick(&dialog, Qt::Key_Return);  // nothing to print on
@@ -373,35 +354,31 @@ private slots:
         QVERIFY2(says.contains(QStringLiteral("lpoptions -d NAME")), qPrintable(says));
         QVERIFY(!printEnabled);
         QVERIFY(paints.withSetUpPrompt > 0);
-        QVERIFY(messages_.told.isEmpty());
+        QVERIFY(suite_.messages.told.isEmpty());
         QVERIFY(AllLinesShown(form));
     }
 
     // Where the printer is, as the dialog shows it, holds no user name or password.
     void thePrintersPlaceIsShownWithoutItsPassword() {
-        QVERIFY(cups_.AddQueue(QStringLiteral("Secret"),
-                               QStringLiteral("ipp://joe:s3cret@127.0.0.1:9/printers/x")));
-        QVERIFY(cups_.SetDefault(QStringLiteral("Secret")));
-        MainWindow& form = *window_->form;
+        QVERIFY(suite_.cups.AddQueue(QStringLiteral("Secret"),
+                                     QStringLiteral("ipp://joe:s3cret@127.0.0.1:9/printers/x")));
+        QVERIFY(suite_.cups.SetDefault(QStringLiteral("Secret")));
+        MainWindow& form = *suite_.window->form;
         form.Line(0).SetText(QStringLiteral("x"));
         QString place;
-        answers_->SetUpForLabels();
-        answers_->AnswerPrintDialog(1, false, [&place] {
+        suite_.answers->SetUpForLabels();
+        suite_.answers->AnswerPrintDialog(1, false, [&place] {
             place = QApplication::activeModalWidget()
                         ->findChild<QLabel*>(QStringLiteral("printerLocation"))
                         ->text();
         });
         QCOMPARE(PrintLabel(form), 0);
         QCOMPARE(place, QStringLiteral("ipp://127.0.0.1:9/printers/x"));
-        QVERIFY(cups_.DeleteQueue(QStringLiteral("Secret")));
+        QVERIFY(suite_.cups.DeleteQueue(QStringLiteral("Secret")));
     }
 
 private:
-    CupsScheduler cups_;
-    tabrino::test::RecordedMessages messages_;
-    std::unique_ptr<RealServices> services_;
-    std::unique_ptr<MainWindowFixture> window_;
-    std::unique_ptr<DialogAnswers> answers_;
+    SchedulerFixture suite_;
 };
 
 QTEST_MAIN(PrintThroughCupsTest)

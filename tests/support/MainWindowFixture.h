@@ -15,29 +15,26 @@ namespace tabrino::test {
 
 // A main window opened as the program opens it, with doubles for the outside services.
 struct MainWindowFixture {
-    // Exactly the services given, with the counting bell where they have none.
-    explicit MainWindowFixture(Services outside = {}) : services(WithBell(outside, bell)) {
-        Open();
-    }
     // The quiet services of TestServices, with the doubles that `with` hands in.
-    explicit MainWindowFixture(const std::function<void(TestServices&)>& with)
+    explicit MainWindowFixture(const std::function<void(TestServices&)>& with = {})
         : services(Configured(quiet, with)) {
         Open();
     }
+    // The services of `base`, with the doubles that `with` hands in.
+    explicit MainWindowFixture(const Services& base,
+                               const std::function<void(TestServices&)>& with = {})
+        : quiet(base), services(Configured(quiet, with)) {
+        Open();
+    }
     ~MainWindowFixture() { delete form.data(); }
+    MainWindowFixture(const MainWindowFixture&) = delete;
+    MainWindowFixture& operator=(const MainWindowFixture&) = delete;
 
     // Connects the buttons and menu items to their commands, as the program does.
     void ConnectCommands() { ConnectMainWindowCommands(*form, windows); }
 
-    static Services WithBell(Services outside, Bell& bell) {
-        if (outside.bell == nullptr) {
-            outside.bell = &bell;
-        }
-        return outside;
-    }
-
     TestServices quiet;
-    CountingBell& bell = quiet.bell;
+    CountingBell& bell = quiet.bell;  // the bell, unless `with` or `base` gave another
     Services services;
     WindowSet windows{services};
     QPointer<MainWindow> form;
@@ -45,7 +42,9 @@ struct MainWindowFixture {
 private:
     static Services Configured(TestServices& quiet,
                                const std::function<void(TestServices&)>& with) {
-        with(quiet);
+        if (with) {
+            with(quiet);
+        }
         return quiet.Services();
     }
 

@@ -18,26 +18,30 @@ namespace tabrino::test {
 // takes anything.
 inline const QString kLabelPrinterDevice = QStringLiteral("Labels,EPSON9,file:///dev/null");
 
-// A Print dialog that answers as told in advance.
+// A Print dialog that answers as told in advance and records what it was last opened with.
 class ScriptedPrintDialog : public PrintDialog {
 public:
-    explicit ScriptedPrintDialog(Log& log) : log_(log) {}
+    ScriptedPrintDialog() = default;
+    // Also writes each showing into `log`, beside the other doubles' steps.
+    explicit ScriptedPrintDialog(Log& log) : log_(&log) {}
 
     bool confirm = true;
     int copies = 1;
     int runs = 0;
-    int lastFlags = -1;
+    PrintDialogOptions lastOptions{.flags = -1};
     PrintTarget lastTarget;
     LabelPage lastPage;
     std::function<void()> whileOpen;
 
-    bool Run(QWidget* /*owner*/, int flags, const PrintTarget& target, const LabelPage& page,
-             int& chosen) override {
+    bool Run(QWidget* /*owner*/, PrintDialogOptions options, const PrintTarget& target,
+             const LabelPage& page, int& chosen) override {
         ++runs;
-        lastFlags = flags;
+        lastOptions = options;
         lastTarget = target;
         lastPage = page;
-        log_ << QStringLiteral("print dialog");
+        if (log_ != nullptr) {
+            *log_ << QStringLiteral("print dialog");
+        }
         if (whileOpen) {
             whileOpen();
         }
@@ -48,7 +52,7 @@ public:
     }
 
 private:
-    Log& log_;
+    Log* log_ = nullptr;
 };
 
 // A printer whose jobs are written down line by line, as operations on a page: for each line

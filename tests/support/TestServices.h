@@ -1,13 +1,21 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <deque>
 #include <memory>
 #include <optional>
+#include <vector>
 
+#include "platform/CommonDialogs.h"
 #include "platform/LabelPrinting.h"
 #include "platform/Services.h"
 #include "platform/desktop/Bell.h"
 #include "platform/desktop/Clipboard.h"
+#include "platform/desktop/ProcessStarter.h"
+#include "support/ImportsDouble.h"
+#include "support/MessagesDouble.h"
+#include "support/PrintingDoubles.h"
 
 namespace tabrino::test {
 
@@ -39,30 +47,92 @@ public:
     int attempts = 0;
 };
 
+// A font dialog that answers in advance: each Run takes the next answer, a choice to confirm or
+// nothing for a cancel (as does a Run with no answer left), and records what it was opened with.
+class ScriptedFontDialog : public FontDialog {
+public:
+    bool Run(QWidget* /*owner*/, FontChoice& choice, FontDialogFlags flags) override {
+        openedWith.push_back(choice);
+        openedFlags.push_back(flags.toInt());
+        if (answers.empty()) {
+            return false;
+        }
+        const std::optional<FontChoice> answer = answers.front();
+        answers.pop_front();
+        if (!answer) {
+            return false;
+        }
+        choice = *answer;
+        return true;
+    }
+
+    std::deque<std::optional<FontChoice>> answers;
+    std::vector<FontChoice> openedWith;
+    std::vector<int> openedFlags;
+};
+
+// Starts nothing; answers each name from its table (empty: every start is refused) and records
+// what was asked for.
+class ScriptedStarter : public ProcessStarter {
+public:
+    bool StartDetached(const QString& program) override {
+        asked << program;
+        return startable.contains(program);
+    }
+    QStringList startable;
+    QStringList asked;
+};
+
 // The outside services of a test, quiet unless the test says otherwise: a bell that counts, a
-// clipboard in memory and printers that refuse; no dialogs, processes, printer driver or
-// messages. A test hands in the doubles it needs with With(); the defaults stay for the rest.
-// Services() points into this object, which therefore does not move.
+// clipboard in memory, printers that refuse, font and Print dialogs that are cancelled, a
+// process starter that refuses, a profile with no printer and messages written down. A test
+// hands in the doubles it needs with With(); the defaults stay for the rest. Services() points
+// into this object, which therefore does not move.
 class TestServices {
 public:
-    TestServices() = default;
+    TestServices() { printDialog.confirm = false; }
+    // The services of `base` (the program's own, say) in place of the quiet ones.
+    explicit TestServices(const tabrino::Services& base) : TestServices() {
+        With(base.bell)
+            .With(base.fontDialog)
+            .With(base.printDialog)
+            .With(base.clipboard)
+            .With(base.processes)
+            .With(base.imports)
+            .With(base.printers)
+            .With(base.messages);
+    }
     TestServices(const TestServices&) = delete;
     TestServices& operator=(const TestServices&) = delete;
 
-    TestServices& With(Bell& bell) { return Set(services_.bell, bell); }
-    TestServices& With(Clipboard& clipboard) { return Set(services_.clipboard, clipboard); }
-    TestServices& With(FontDialog& dialog) { return Set(services_.fontDialog, dialog); }
-    TestServices& With(PrintDialog& dialog) { return Set(services_.printDialog, dialog); }
-    TestServices& With(ProcessStarter& processes) { return Set(services_.processes, processes); }
-    TestServices& With(SystemImports& imports) { return Set(services_.imports, imports); }
-    TestServices& With(LabelPrinter& printers) { return Set(services_.printers, printers); }
-    TestServices& With(Messages& messages) { return Set(services_.messages, messages); }
+    TestServices& With(Bell& service) { return Set(bell_, service); }
+    TestServices& With(Clipboard& service) { return Set(clipboard_, service); }
+    TestServices& With(FontDialog& service) { return Set(fontDialog_, service); }
+    TestServices& With(PrintDialog& service) { return Set(printDialog_, service); }
+    TestServices& With(ProcessStarter& service) { return Set(processes_, service); }
+    TestServices& With(SystemImports& service) { return Set(imports_, service); }
+    TestServices& With(LabelPrinter& service) { return Set(printers_, service); }
+    TestServices& With(Messages& service) { return Set(messages_, service); }
 
-    const tabrino::Services& Services() const { return services_; }
+    tabrino::Services Services() const {
+        return {.bell = *bell_,
+                .fontDialog = *fontDialog_,
+                .printDialog = *printDialog_,
+                .clipboard = *clipboard_,
+                .processes = *processes_,
+                .imports = *imports_,
+                .printers = *printers_,
+                .messages = *messages_};
+    }
 
     CountingBell bell;
     MemoryClipboard clipboard;
     RefusingPrinters printers;
+    ScriptedFontDialog fontDialog;
+    ScriptedPrintDialog printDialog;
+    ScriptedStarter processes;
+    ImportsDouble imports;
+    RecordedMessages messages;
 
 private:
     template <class S>
@@ -71,7 +141,14 @@ private:
         return *this;
     }
 
-    tabrino::Services services_{.bell = &bell, .clipboard = &clipboard, .printers = &printers};
+    Bell* bell_ = &bell;
+    FontDialog* fontDialog_ = &fontDialog;
+    PrintDialog* printDialog_ = &printDialog;
+    Clipboard* clipboard_ = &clipboard;
+    ProcessStarter* processes_ = &processes;
+    SystemImports* imports_ = &imports;
+    LabelPrinter* printers_ = &printers;
+    Messages* messages_ = &messages;
 };
 
 }  // namespace tabrino::test

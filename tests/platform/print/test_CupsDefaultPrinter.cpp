@@ -8,7 +8,6 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "platform/Services.h"
 #include "platform/print/CupsDriverDescription.h"
 #include "platform/print/CupsSystemImports.h"
 #include "platform/print/PageSetups.h"
@@ -16,6 +15,7 @@
 #include "printerconfig/DeviceString.h"
 #include "support/CupsScheduler.h"
 #include "support/TestEnvironment.h"
+#include "support/TestServices.h"
 
 using namespace tabrino;
 
@@ -105,9 +105,9 @@ void TestCupsDefaultPrinter::noDefaultGivesEmptyString() {
         }
     });
     QWidget window;
-    Services outside;
-    outside.imports = &imports_;
-    ConfigurePrinter(&window, outside);
+    test::TestServices outside;
+    outside.With(imports_);
+    ConfigurePrinter(&window, outside.Services());
     QCoreApplication::processEvents();
     QVERIFY(!dialogShown);
     QCOMPARE(imports_.LoadedModules(), 0);

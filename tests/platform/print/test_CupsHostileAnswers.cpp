@@ -11,7 +11,6 @@
 #include <QTest>
 #include <climits>
 
-#include "platform/Services.h"
 #include "platform/print/CupsDriverDescription.h"
 #include "platform/print/CupsSystemImports.h"
 #include "platform/print/PageSetups.h"
@@ -21,6 +20,7 @@
 #include "support/MessagesDouble.h"
 #include "support/ModalDialog.h"
 #include "support/TestEnvironment.h"
+#include "support/TestServices.h"
 
 using namespace tabrino;
 using Fake = test::FakeIppServer;
@@ -148,16 +148,15 @@ void TestCupsHostileAnswers::answersWithinTheBoundAndShowsSaneValues() {
     PrinterDescriptions descriptions;
     CupsSystemImports imports(setups, descriptions);
     test::RecordedMessages messages;
-    Services outside;
-    outside.imports = &imports;
-    outside.messages = &messages;
+    test::TestServices outside;
+    outside.With(imports).With(messages);
     QWidget window;
     window.show();
     Seen seen;
     WhenTheDialogOpens(seen, window);
     QElapsedTimer clock;
     clock.start();
-    ConfigurePrinter(&window, outside);
+    ConfigurePrinter(&window, outside.Services());
     const qint64 took = clock.elapsed();
     server.Stop();
 

@@ -145,15 +145,8 @@ struct PdfFixture {
         : imports(log, kLabelPrinterDevice),
           dialog(log),
           printers([this](int job) { return FileOf(job); }, std::move(target)),
-          window(Outside()) {}
+          window([this](TestServices& with) { with.With(imports).With(dialog).With(printers); }) {}
 
-    Services Outside() {
-        Services outside;
-        outside.imports = &imports;
-        outside.printDialog = &dialog;
-        outside.printers = &printers;
-        return outside;
-    }
     QString FileOf(int job) const { return dir.filePath(QStringLiteral("job%1.pdf").arg(job)); }
     MainWindow& form() { return *window.form; }
 

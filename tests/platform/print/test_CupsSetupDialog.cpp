@@ -9,7 +9,6 @@
 #include <functional>
 #include <limits>
 
-#include "platform/Services.h"
 #include "platform/print/CupsDriverDescription.h"
 #include "platform/print/CupsLabelJobs.h"
 #include "platform/print/CupsSystemImports.h"
@@ -19,6 +18,7 @@
 #include "support/CupsScheduler.h"
 #include "support/ModalDialog.h"
 #include "support/TestEnvironment.h"
+#include "support/TestServices.h"
 
 using namespace tabrino;
 
@@ -111,9 +111,9 @@ private:
     void ReadDialog(QString& title, QStringList& papers);
 
     void Configure() {
-        Services outside;
-        outside.imports = &imports_;
-        ConfigurePrinter(&window_, outside);
+        test::TestServices outside;
+        outside.With(imports_);
+        ConfigurePrinter(&window_, outside.Services());
     }
 
     test::CupsScheduler cups_;

@@ -11,6 +11,7 @@
 #include "platform/print/LabelPrintDialog.h"
 #include "platform/print/LabelRenderer.h"
 #include "support/ModalDialog.h"
+#include "support/TestServices.h"
 
 using namespace tabrino;
 
@@ -109,7 +110,8 @@ private slots:
         Seen seen;
         WhenPrintDialogIsUp(seen, QStringLiteral("3"), Qt::Key_Return);
         int copies = 0;
-        QVERIFY(dialog.Run(nullptr, kPrintLabelFlags, LabelPrinterTarget(), Page(), copies));
+        QVERIFY(
+            dialog.Run(nullptr, {.flags = kPrintLabelFlags}, LabelPrinterTarget(), Page(), copies));
         QVERIFY(seen.found);
         QCOMPARE(copies, 3);
         QCOMPARE(seen.copiesAtOpening, 1);
@@ -132,26 +134,26 @@ private slots:
         int copies = 0;
         Seen first;
         WhenPrintDialogIsUp(first, QStringLiteral("12"), Qt::Key_Enter);
-        QVERIFY(dialog.Run(nullptr, kPrintLabelFlags, LabelPrinterTarget(), Page(), copies));
+        QVERIFY(
+            dialog.Run(nullptr, {.flags = kPrintLabelFlags}, LabelPrinterTarget(), Page(), copies));
         QCOMPARE(copies, 12);
         Seen second;
         WhenPrintDialogIsUp(second, QString(), Qt::Key_Return);
-        QVERIFY(dialog.Run(nullptr, kPrintLabelFlags, LabelPrinterTarget(), Page(), copies));
+        QVERIFY(
+            dialog.Run(nullptr, {.flags = kPrintLabelFlags}, LabelPrinterTarget(), Page(), copies));
         QCOMPARE(second.copiesAtOpening, 1);
         QCOMPARE(copies, 1);
     }
 
     void cancelIsReportedAsAFailure() {
         LabelPrintDialogs dialog;
-        CommonDialogs cmDialog(nullptr, &dialog);
-        cmDialog.cancelError = true;
-        cmDialog.flags = kPrintLabelFlags;
+        test::ScriptedFontDialog fonts;
+        CommonDialogs cmDialog(fonts, dialog);
         cmDialog.copies = 7;
-        cmDialog.printTarget = LabelPrinterTarget();
-        cmDialog.printPage = Page();
         Seen seen;
         WhenPrintDialogIsUp(seen, QStringLiteral("2"), Qt::Key_Escape);
-        QVERIFY(!cmDialog.ShowPrinter(nullptr));
+        QVERIFY(!cmDialog.ShowPrinter(nullptr, {.flags = kPrintLabelFlags, .cancelError = true},
+                                      LabelPrinterTarget(), Page()));
         QVERIFY(seen.found);
         QCOMPARE(cmDialog.copies, 7);
     }
@@ -161,7 +163,8 @@ private slots:
         Seen seen;
         WhenPrintDialogIsUp(seen, QString(), Qt::Key_Return);
         int copies = 0;
-        QVERIFY(dialog.Run(nullptr, kPrintAllPages, LabelPrinterTarget(), Page(), copies));
+        QVERIFY(
+            dialog.Run(nullptr, {.flags = kPrintAllPages}, LabelPrinterTarget(), Page(), copies));
         QVERIFY(seen.selectionEnabled && seen.pagesEnabled);
         QCOMPARE(copies, 1);
     }
@@ -183,7 +186,7 @@ private slots:
         Seen seen;
         WhenPrintDialogIsUp(seen, QStringLiteral("3"), Qt::Key_Return);
         int copies = -1;
-        QVERIFY(!dialog.Run(nullptr, kPrintLabelFlags, target, Page(), copies));
+        QVERIFY(!dialog.Run(nullptr, {.flags = kPrintLabelFlags}, target, Page(), copies));
         QCOMPARE(copies, -1);
         QVERIFY(seen.found);
         QVERIFY2(seen.noPrinter.contains(says), qPrintable(seen.noPrinter));

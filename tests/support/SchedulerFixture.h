@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+#include "app/RealServices.h"
+#include "platform/PrintModule.h"
+#include "platform/print/PrintModuleFactory.h"
+#include "support/CupsScheduler.h"
+#include "support/DialogAnswers.h"
+#include "support/MainWindowFixture.h"
+#include "support/MessagesDouble.h"
+#include "support/TestEnvironment.h"
+#include "support/TestServices.h"
+
+namespace tabrino::test {
+
+// Print Label on the program's own services and a private print scheduler, for the suites that
+// print from end to end. The suite calls Start() from initTestCase(), Init() from init() and
+// Cleanup() from cleanup(). Each test then has the default queue as the scheduler started with
+// it, fresh services with the print layer linked in, answers for the real dialogs, and its
+// messages written down; OpenWindow() opens the main window on those.
+class SchedulerFixture {
+public:
+    // Starts the scheduler, or skips the suite with the reason (fails it under CI).
+    void Start() {
+        if (!cups.Start()) {
+            TABRINO_SKIP_OR_FAIL(cups.Error());
+        }
+    }
+
+    // The queue is reset last: the services are there even when that fails, so the suite's
+    // init() may go on to open its window.
+    void Init() {
+        answers = std::make_unique<DialogAnswers>();
+        services = std::make_unique<RealServices>(&tabrino_create_print_module);
+        QVERIFY(cups.ResetDefaultQueue());
+    }
+
+    // The main window on the program's services, with `messages` in place of the message boxes
+    // and whatever `with` hands in.
+    MainWindowFixture& OpenWindow(const std::function<void(TestServices&)>& with = {}) {
+        window = std::make_unique<MainWindowFixture>(Outside(), [this, &with](TestServices& own) {
+            own.With(messages);
+            if (with) {
+                with(own);
+            }
+        });
+        return *window;
+    }
+
+    // A scheduler a test froze answers again before the next test.
+    void Cleanup() {
+        cups.Thaw();
+        answers.reset();
+        window.reset();
+        services.reset();
+        messages.told.clear();
+        messages.onTell = {};
+    }
+
+    const Services& Outside() const { return services->Get(); }
+    // What the printer set-up chose, which a test's own printer shares with the program's.
+    PageSetups& Setups() const { return services->LoadedPrintModule()->Setups(); }
+
+    CupsScheduler cups;
+    RecordedMessages messages;
+    std::unique_ptr<RealServices> services;
+    std::unique_ptr<DialogAnswers> answers;
+    std::unique_ptr<MainWindowFixture> window;
+};
+
+}  // namespace tabrino::test
