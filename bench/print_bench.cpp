@@ -217,27 +217,39 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
-    for (int count : {1, 10, 100}) {
+    // The same label again, as when more copies of it are wanted, and a label changed since the
+    // last print (its last line), which is rendered anew.
+    struct Row {
+        int count;
+        bool changed;
+    };
+    int edits = 0;
+    for (const Row row : {Row{1, false}, Row{10, false}, Row{100, false}, Row{1, true}}) {
         std::vector<double> ours;
         std::vector<double> bare;
-        const int times = count == 100 ? std::min(runs, 5) : runs;
+        const int times = row.count == 100 ? std::min(runs, 5) : runs;
         for (int run = 0; run < times; ++run) {
+            if (row.changed) {
+                form.Line(kLineCount - 1).SetText(QStringLiteral("December 2026, %1").arg(++edits));
+            }
             if (run % 2 == 0) {
-                ours.push_back(TabrinoMs(form, copies, count));
-                bare.push_back(floor.Ms(count));
+                ours.push_back(TabrinoMs(form, copies, row.count));
+                bare.push_back(floor.Ms(row.count));
             } else {
-                bare.push_back(floor.Ms(count));
-                ours.push_back(TabrinoMs(form, copies, count));
+                bare.push_back(floor.Ms(row.count));
+                ours.push_back(TabrinoMs(form, copies, row.count));
             }
             // Emptied again, history and files too, and settled before the next turn: a
             // scheduler with thousands of jobs to write out slows down on its own.
             cups.RunTool(QStringLiteral("cancel"), {QStringLiteral("-a"), QStringLiteral("-x")});
             cups.WaitForJobs(0);
         }
-        const double a = Median(ours) / count;
-        const double b = Median(bare) / count;
-        std::printf("| print %d %s, per copy (%d runs) | %.2f ms | %.2f ms | %.2f |\n", count,
-                    count == 1 ? "copy" : "copies", times, a, b, b > 0 ? a / b : 0.0);
+        const double a = Median(ours) / row.count;
+        const double b = Median(bare) / row.count;
+        std::printf("| print %d %s%s, per copy (%d runs) | %.2f ms | %.2f ms | %.2f |\n", row.count,
+                    row.count == 1 ? "copy" : "copies",
+                    row.changed ? " of a label changed since the last print" : "", times, a, b,
+                    b > 0 ? a / b : 0.0);
     }
     return 0;
 }

@@ -13,6 +13,9 @@ namespace {
 
 constexpr double kPointsPerHundredthMillimetre = 72.0 / 2540.0;
 
+// How long an answer about a queue stands for a new one.
+constexpr std::chrono::seconds kRecent{1};
+
 double Points(int hundredthsOfMillimetre) {
     return hundredthsOfMillimetre * kPointsPerHundredthMillimetre;
 }
@@ -165,11 +168,10 @@ DriverReading PrinterDescriptions::Describe(http_t* http, const QueueLookup& loo
     if (lookup.answer != SchedulerAnswer::Found || !lookup.dest) {
         return {};
     }
-    const QString name = QString::fromUtf8(lookup.dest->name);
-    if (last_ && last_->queue == name && lookup.changedBeforeAnswer &&
-        lookup.configChanged == lastChange_) {
-        return {DriverAnswer::Papers, last_};
+    if (std::shared_ptr<PrinterDescription> kept = Kept(lookup)) {
+        return {DriverAnswer::Papers, std::move(kept)};
     }
+    const QString name = QString::fromUtf8(lookup.dest->name);
     auto description = std::make_shared<PrinterDescription>();
     description->queue = name;
     cups_dest_t* copy = nullptr;
@@ -193,10 +195,40 @@ DriverReading PrinterDescriptions::Describe(http_t* http, const QueueLookup& loo
     return {DriverAnswer::Papers, std::move(description)};
 }
 
+std::shared_ptr<PrinterDescription> PrinterDescriptions::Kept(const QueueLookup& lookup) const {
+    if (!last_ || lookup.answer != SchedulerAnswer::Found || !lookup.dest ||
+        last_->queue != QString::fromUtf8(lookup.dest->name) || !lookup.changedBeforeAnswer ||
+        lookup.configChanged != lastChange_) {
+        return nullptr;
+    }
+    return last_;
+}
+
+QueueLookup PrinterDescriptions::LookUpDefault(http_t* http) {
+    QueueLookup lookup = LookUpDefaultQueue(http);
+    recentQueue_.clear();
+    if (lookup.answer == SchedulerAnswer::Found) {
+        recentQueue_ = lookup.dest->name;
+        recentChange_ = lookup.configChanged;
+        recentChangedBefore_ = lookup.changedBeforeAnswer;
+        recentAt_ = std::chrono::steady_clock::now();
+    }
+    return lookup;
+}
+
 DriverReading PrinterDescriptions::Ask(const QString& queue) {
     const QByteArray name = queue.toUtf8();
     if (name.isEmpty()) {
         return {DriverAnswer::NoSuchQueue, nullptr};
+    }
+    if (name == recentQueue_ && std::chrono::steady_clock::now() - recentAt_ < kRecent) {
+        QueueLookup recent{SchedulerAnswer::Found, nullptr, recentChange_, recentChangedBefore_};
+        cups_dest_t* dest = nullptr;
+        cupsAddDest(name.constData(), nullptr, 0, &dest);
+        recent.dest.reset(dest);
+        if (std::shared_ptr<PrinterDescription> kept = Kept(recent)) {
+            return {DriverAnswer::Papers, std::move(kept)};
+        }
     }
     const CupsConnection http = ConnectToScheduler();
     if (!http) {

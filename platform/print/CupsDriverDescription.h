@@ -3,6 +3,7 @@
 #include <cups/cups.h>
 
 #include <QString>
+#include <chrono>
 #include <memory>
 
 #include "platform/print/CupsConnection.h"
@@ -44,12 +45,26 @@ public:
     DriverReading Describe(http_t* http, const QByteArray& queue);
     // The same for a queue just looked up (with SchedulerAnswer::Found) on `http`.
     DriverReading Describe(http_t* http, const QueueLookup& lookup);
-    // The same on a connection of its own, the whole exchange bounded.
+    // The same on a connection of its own, the whole exchange bounded. A driver load follows
+    // the profile read that named its queue at once: the answer that read had about the queue,
+    // when it is less than a second old, stands for a new one.
     DriverReading Ask(const QString& queue);
 
+    // The user's default queue as LookUpDefaultQueue finds it on `http`, remembered for Ask.
+    QueueLookup LookUpDefault(http_t* http);
+
 private:
+    // The description kept for `lookup`'s queue, when it still describes it; otherwise null.
+    std::shared_ptr<PrinterDescription> Kept(const QueueLookup& lookup) const;
+
     std::shared_ptr<PrinterDescription> last_;
     long lastChange_ = 0;  // the configuration it describes, as the scheduler dates it
+
+    // The last default queue found, and when.
+    QByteArray recentQueue_;
+    long recentChange_ = 0;
+    bool recentChangedBefore_ = false;
+    std::chrono::steady_clock::time_point recentAt_;
 };
 
 }  // namespace tabrino

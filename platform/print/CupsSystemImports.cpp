@@ -61,13 +61,14 @@ QString WithoutUserInfo(const QString& uri) {
     return shown;
 }
 
-CupsDevice DefaultCupsDevice() {
+CupsDevice DefaultCupsDevice(PrinterDescriptions& descriptions) {
     const CupsConnection http = ConnectToScheduler();
+    const RequestDeadline deadline(http.get());
+    // Asked even without a connection, so that no earlier answer is taken for this one's.
+    const QueueLookup lookup = descriptions.LookUpDefault(http.get());
     if (!http) {
         return {QString(), SystemImports::Error::Timeout};
     }
-    const RequestDeadline deadline(http.get());
-    const QueueLookup lookup = LookUpDefaultQueue(http.get());
     if (lookup.answer != SchedulerAnswer::Found) {
         // No default, or one the scheduler lacks, only when the scheduler said so in time.
         const bool answered = lookup.answer == SchedulerAnswer::NotFound && !deadline.Passed();
@@ -101,7 +102,7 @@ int CupsSystemImports::GetProfileString(const QString& section, const QString& k
     QString value;
     if (section.compare(QLatin1String("WINDOWS"), Qt::CaseInsensitive) == 0 &&
         key.compare(QLatin1String("DEVICE"), Qt::CaseInsensitive) == 0) {
-        const CupsDevice device = DefaultCupsDevice();
+        const CupsDevice device = DefaultCupsDevice(descriptions_);
         value = device.device;
         lastError_ = device.error;
     }

@@ -73,7 +73,8 @@ struct CupsDevice {
     QString device;  // the device string, or "" (see above)
     SystemImports::Error error = SystemImports::Error::None;
 };
-CupsDevice DefaultCupsDevice();
+// Found through `descriptions`, which remember it for the driver load that follows.
+CupsDevice DefaultCupsDevice(PrinterDescriptions& descriptions);
 
 // `uri` with every user name and password taken out: its own, and those of URIs nested inside
 // it ("beh:/1/3/5/ipp://user:secret@host/q" gives "beh:/1/3/5/ipp://host/q").

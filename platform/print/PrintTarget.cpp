@@ -111,7 +111,7 @@ FoundTarget FindPrintTarget(http_t* http, const PageSetups& setups,
         found.target.found = PrintTarget::Found::NoAnswer;
         return found;
     }
-    QueueLookup lookup = LookUpDefaultQueue(http);
+    QueueLookup lookup = descriptions.LookUpDefault(http);
     if (lookup.answer != SchedulerAnswer::Found) {
         found.target.found = lookup.answer == SchedulerAnswer::NotFound
                                  ? PrintTarget::Found::NoDefault
