@@ -73,9 +73,9 @@ bool AskForCopies(MainWindow& form, const PrintTarget& target, const LabelPage& 
     return true;
 }
 
-// One job per copy, in order, until one is not accepted.
-int PrintCopies(LabelJobs& jobs, const LabelPage& page, int copies) {
-    if (!jobs.Render(page)) {
+// One job per copy of the rendered label, in order, until one is not accepted.
+int PrintCopies(LabelJobs& jobs, bool rendered, int copies) {
+    if (!rendered) {
         return 0;
     }
     int printed = 0;
@@ -145,12 +145,16 @@ int PrintLabel(MainWindow& form) {
     if (silent) {
         target.found = PrintTarget::Found::NoAnswer;
     }
+    // With a printer to print on, the label is rendered before the Print dialog opens, so that
+    // the copies leave as soon as the user has chosen them.
+    const bool early = jobs != nullptr && target.HasPrinter();
+    const bool rendered = early && jobs->Render(page);
     int printed = 0;
     int copies = 0;
     if (AskForCopies(form, target, page, copies)) {
         form.SetMousePointer(Pointer::Hourglass);
         if (jobs != nullptr) {
-            printed = PrintCopies(*jobs, page, copies);
+            printed = PrintCopies(*jobs, early ? rendered : jobs->Render(page), copies);
         }
         if (printed < copies) {
             ReportShortfall(form, target, printed, copies,
