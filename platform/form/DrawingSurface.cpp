@@ -1,5 +1,6 @@
 // The persistent drawing surface of a window's canvas: what is drawn stays in an image of the
 // client area's size, painted under the drawn elements.
+#include <QGuiApplication>
 #include <QPainter>
 
 #include "platform/form/FormCanvas.h"
@@ -7,8 +8,22 @@
 
 namespace tabrino {
 
+QImage& FormCanvas::Surface() const {
+    if (surface_.isNull()) {
+        const qreal ratio = qApp->devicePixelRatio();
+        surface_ = QImage(DesignSize() * ratio, QImage::Format_ARGB32_Premultiplied);
+        surface_.setDevicePixelRatio(ratio);
+        surface_.fill(Qt::transparent);
+    }
+    return surface_;
+}
+
+const QImage& FormCanvas::SurfaceImage() const {
+    return Surface();
+}
+
 QPainter* FormCanvas::BeginSurface(QPainter& painter) {
-    painter.begin(&surface_);
+    painter.begin(&Surface());
     painter.setPen(Qt::NoPen);
     return &painter;
 }

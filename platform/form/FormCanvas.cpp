@@ -1,6 +1,5 @@
 #include "platform/form/FormCanvas.h"
 
-#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -23,10 +22,6 @@ bool IsWindowed(ElementKind kind) {
 FormCanvas::FormCanvas(const FormDef& def, QWidget* parent) : QWidget(parent), def_(def) {
     background_ = ResolveColour(def.background, palette(), palette().color(QPalette::Window));
     setAttribute(Qt::WA_OpaquePaintEvent);
-    const qreal ratio = qApp->devicePixelRatio();
-    surface_ = QImage(DesignSize() * ratio, QImage::Format_ARGB32_Premultiplied);
-    surface_.setDevicePixelRatio(ratio);
-    surface_.fill(Qt::transparent);
     for (const ElementDef& element : def_.elements) {
         BuildElement(element);
     }
@@ -142,7 +137,9 @@ const DrawnElement* FormCanvas::TopmostAt(QPoint twips) const {
 void FormCanvas::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.fillRect(rect(), background_);
-    painter.drawImage(QPoint(0, 0), surface_);
+    if (!surface_.isNull()) {
+        painter.drawImage(QPoint(0, 0), surface_);
+    }
     for (const DrawnElement* element : backToFront_) {
         element->Paint(painter);
     }

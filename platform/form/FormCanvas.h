@@ -47,7 +47,8 @@ public:
     void Line(int x1, int y1, int x2, int y2, QColor colour) override;
     void Box(int x1, int y1, int x2, int y2, QColor colour) override;
     void FilledBox(int x1, int y1, int x2, int y2, QColor colour) override;
-    const QImage& SurfaceImage() const { return surface_; }
+    // What has been drawn, on a transparent image of the client area's size.
+    const QImage& SurfaceImage() const;
 
     QFont WindowFont() const;
     QSize DesignSize() const;  // pixels
@@ -67,10 +68,13 @@ private:
     void ApplyStackingOrder();
     void ApplyTabOrder();
     class QPainter* BeginSurface(QPainter& painter);
+    QImage& Surface() const;
 
     FormDef def_;
     QColor background_;
-    QImage surface_;
+    // Made when first drawn on or asked for: most windows never draw, and a full-size image would
+    // cost them its memory and a pass over it in every paint.
+    mutable QImage surface_;
     int drawWidth_ = 1;
     std::vector<std::unique_ptr<DrawnElement>> drawn_;  // ownership
     std::vector<DrawnElement*> backToFront_;            // paint order
