@@ -38,7 +38,8 @@ QImage BakedPixels(const QString& path) {
         bytes->size() != kHeaderBytes + qsizetype(width) * height * 4) {
         return {};
     }
-    // An uncompressed resource is read where it lies; its rows must start on 4-byte boundaries.
+    // An uncompressed resource is painted from where it lies in the program's file, which needs
+    // its rows to start on 4-byte boundaries; elsewhere it is copied.
     if (reinterpret_cast<quintptr>(bytes->constData()) % 4 != 0) {
         *bytes = QByteArray(bytes->constData(), bytes->size());
     }
