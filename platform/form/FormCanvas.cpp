@@ -137,9 +137,7 @@ const DrawnElement* FormCanvas::TopmostAt(QPoint twips) const {
 void FormCanvas::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.fillRect(rect(), background_);
-    if (!surface_.isNull()) {
-        painter.drawImage(QPoint(0, 0), surface_);
-    }
+    PaintSurface(painter);
     for (const DrawnElement* element : backToFront_) {
         element->Paint(painter);
     }

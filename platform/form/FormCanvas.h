@@ -48,7 +48,7 @@ public:
     void Box(int x1, int y1, int x2, int y2, QColor colour) override;
     void FilledBox(int x1, int y1, int x2, int y2, QColor colour) override;
     // What has been drawn, on a transparent image of the client area's size.
-    const QImage& SurfaceImage() const;
+    QImage SurfaceImage() const;
 
     QFont WindowFont() const;
     QSize DesignSize() const;  // pixels
@@ -67,14 +67,21 @@ private:
     void BuildControl(const ElementDef& def);
     void ApplyStackingOrder();
     void ApplyTabOrder();
-    class QPainter* BeginSurface(QPainter& painter);
-    QImage& Surface() const;
+    // One drawing on the persistent surface, in pixels.
+    struct Stroke {
+        enum class Kind { Line, Box, FilledBox } kind;
+        QPoint from, to;
+        QColor colour;
+        int width;
+    };
+    static void DrawStroke(QPainter& painter, const Stroke& stroke);
+    void AddStroke(const Stroke& stroke);
+    void PaintSurface(QPainter& painter) const;
 
     FormDef def_;
     QColor background_;
-    // Made when first drawn on or asked for: most windows never draw, and a full-size image would
-    // cost them its memory and a pass over it in every paint.
-    mutable QImage surface_;
+    std::vector<Stroke> strokes_;  // the surface, in drawing order, after flattened_
+    QImage flattened_;             // older strokes, once there were many
     int drawWidth_ = 1;
     std::vector<std::unique_ptr<DrawnElement>> drawn_;  // ownership
     std::vector<DrawnElement*> backToFront_;            // paint order

@@ -193,6 +193,28 @@ private slots:
         QCOMPARE(canvas.SurfaceImage().pixelColor(50, 98), QColor(0, 0, 0));
     }
 
+    // A window that keeps drawing: the oldest strokes stay, beneath the newer ones, in the order
+    // they were drawn, however many there are.
+    void surfaceKeepsEveryStrokeInItsOrder() {
+        FormCanvas canvas(SampleForm());
+        canvas.resize(canvas.DesignSize());
+        canvas.FilledBox(1500, 1200, 2985, 1485, QColor(255, 255, 0));
+        canvas.FilledBox(2250, 1200, 2985, 1485, QColor(0, 255, 255));
+        for (int i = 0; i < 600; ++i) {
+            canvas.Line(1500, 1200, 1515, 1200, QColor(i % 256, 0, 0));
+        }
+        canvas.FilledBox(2625, 1200, 2985, 1485, QColor(255, 255, 255));
+        const QImage surface = canvas.SurfaceImage();
+        const QImage image = canvas.grab().toImage();
+        for (const QImage& seen : {surface, image}) {
+            QCOMPARE(seen.pixelColor(120, 90), QColor(255, 255, 0));
+            QCOMPARE(seen.pixelColor(160, 90), QColor(0, 255, 255));
+            QCOMPARE(seen.pixelColor(190, 90), QColor(255, 255, 255));
+            QCOMPARE(seen.pixelColor(100, 80), QColor(599 % 256, 0, 0));
+        }
+        QCOMPARE(surface.pixelColor(100, 60).alpha(), 0);  // nothing drawn there
+    }
+
     void clicksOnVisibleDrawnElementsAreReported() {
         FormCanvas canvas(SampleForm());
         canvas.resize(canvas.DesignSize());
