@@ -50,6 +50,11 @@ const QPixmap& DrawnElement::Picture() const {
     return picture_;
 }
 
+void DrawnElement::ReleasePicture() {
+    picture_ = QPixmap();
+    pictureRendered_ = false;
+}
+
 void DrawnElement::SetVisible(bool visible) {
     if (visible_ != visible) {
         visible_ = visible;

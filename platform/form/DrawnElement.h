@@ -49,6 +49,8 @@ public:
     void Paint(class QPainter& painter) const;
     // The picture of a picture element at its natural size; null for other kinds.
     const QPixmap& Picture() const;
+    // Gives back the picture's memory; it is loaded again if it is needed again.
+    void ReleasePicture();
 
 private:
     void PaintLabel(QPainter& painter) const;

@@ -102,6 +102,12 @@ const ElementDef& FormCanvas::DefinitionOf(const QWidget& control) const {
     qFatal("window %s has no control %s", def_.name, qPrintable(control.objectName()));
 }
 
+void FormCanvas::ReleasePictures() {
+    for (const auto& element : drawn_) {
+        element->ReleasePicture();
+    }
+}
+
 void FormCanvas::BringToFront(DrawnElement& element) {
     auto it = std::find(backToFront_.begin(), backToFront_.end(), &element);
     if (it != backToFront_.end()) {

@@ -35,6 +35,9 @@ public:
     // fault of the program and stops it.
     const ElementDef& DefinitionOf(const QWidget& control) const;
 
+    // The window is going away: its drawn elements give back their pictures' memory now.
+    void ReleasePictures();
+
     void BringToFront(DrawnElement& element);
     void SendToBack(DrawnElement& element);
     std::vector<const DrawnElement*> FrontToBack() const;

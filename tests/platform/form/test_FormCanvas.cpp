@@ -215,6 +215,24 @@ private slots:
         QCOMPARE(surface.pixelColor(100, 60).alpha(), 0);  // nothing drawn there
     }
 
+    // A window that is going away gives back its pictures; one shown again is loaded again.
+    void releasedPicturesComeBackWhenPainted() {
+        FormDef form{.name = "Pictures", .clientWidth = 1500, .clientHeight = 1500};
+        form.elements = {{.name = "Strip",
+                          .kind = ElementKind::Picture,
+                          .width = 480,
+                          .height = 480,
+                          .picture = ":/artwork/about-strip-1.svg"}};
+        FormCanvas canvas(form);
+        canvas.resize(canvas.DesignSize());
+        const QImage before = canvas.grab().toImage();
+        const DrawnElement& strip = *canvas.Drawn("Strip");
+        QVERIFY(!strip.Picture().isNull());
+        canvas.ReleasePictures();
+        QCOMPARE(canvas.grab().toImage(), before);
+        QCOMPARE(strip.Picture().size(), QSize(32, 32) * qApp->devicePixelRatio());
+    }
+
     void clicksOnVisibleDrawnElementsAreReported() {
         FormCanvas canvas(SampleForm());
         canvas.resize(canvas.DesignSize());
