@@ -1,6 +1,7 @@
 #include "platform/form/FormCanvas.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 
@@ -140,12 +141,18 @@ const DrawnElement* FormCanvas::TopmostAt(QPoint twips) const {
     return nullptr;
 }
 
-void FormCanvas::paintEvent(QPaintEvent* /*event*/) {
+void FormCanvas::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.fillRect(rect(), background_);
     PaintSurface(painter);
+    // A repaint of part of the window (a control's focus, a caret) lays out no text it cannot
+    // reach; its painter is clipped to that part in any case.
+    const QRegion& dirty = event->region();
     for (const DrawnElement* element : backToFront_) {
-        element->Paint(painter);
+        const QRect bounds = element->PaintBounds();
+        if (dirty.intersects(bounds)) {
+            element->Paint(painter);
+        }
     }
 }
 
