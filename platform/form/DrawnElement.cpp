@@ -107,6 +107,9 @@ QRect DrawnElement::PixelRect() const {
 }
 
 QRect DrawnElement::PaintBounds() const {
+    if (!visible_) {
+        return {};  // and a hidden picture is not loaded for it
+    }
     switch (def_.kind) {
         case ElementKind::Label:  // its text is clipped to its box
         case ElementKind::Picture:
