@@ -233,6 +233,27 @@ private slots:
         QCOMPARE(strip.Picture().size(), QSize(32, 32) * qApp->devicePixelRatio());
     }
 
+    // A repaint of part of the window (a control's focus, a caret) leaves out the elements it
+    // cannot reach, and shows there just what a whole paint shows: no element that reaches it is
+    // left out.
+    void aPartialRepaintMatchesTheWholePaint_data() {
+        QTest::addColumn<QRect>("part");
+        QTest::newRow("the end of a label") << QRect(150, 0, 30, 20);
+        QTest::newRow("across shapes") << QRect(2, 2, 14, 14);
+        QTest::newRow("nothing drawn") << QRect(150, 70, 40, 25);
+    }
+    void aPartialRepaintMatchesTheWholePaint() {
+        QFETCH(QRect, part);
+        FormCanvas canvas(SampleForm());
+        canvas.resize(canvas.DesignSize());
+        canvas.Drawn("Tag", 0)->SetCaption(QStringLiteral("wide caption"));
+        const QImage whole = canvas.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QImage partial(whole.size(), QImage::Format_RGB32);
+        partial.fill(Qt::magenta);
+        canvas.render(&partial, part.topLeft(), QRegion(part));
+        QCOMPARE(partial.copy(part), whole.copy(part));
+    }
+
     void clicksOnVisibleDrawnElementsAreReported() {
         FormCanvas canvas(SampleForm());
         canvas.resize(canvas.DesignSize());
