@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <optional>
 
 namespace tabrino {
 
@@ -32,23 +33,32 @@ bool IsSourceLanguage(const QString& name) {
 }  // namespace
 
 QStringList ShippedTranslations() {
+    // Picked by hand rather than by a name filter, which would compile a regular expression (and
+    // map its engine) at every start.
     QStringList languages;
-    const QStringList files =
-        QDir(kResourceFolder).entryList({kPrefix + QStringLiteral("*.qm")}, QDir::Files);
+    const QString suffix = QStringLiteral(".qm");
+    const QStringList files = QDir(kResourceFolder).entryList(QDir::Files);
     for (const QString& file : files) {
-        languages << file.mid(kPrefix.size()).chopped(3);
+        if (file.startsWith(kPrefix) && file.endsWith(suffix) &&
+            file.size() > kPrefix.size() + suffix.size()) {
+            languages << file.mid(kPrefix.size()).chopped(suffix.size());
+        }
     }
     return languages;
 }
 
 QString InstallTranslations(QCoreApplication& application, const QStringList& uiLanguages) {
-    const QStringList shipped = ShippedTranslations();
+    // Looked up only once a language other than English comes first.
+    std::optional<QStringList> shipped;
     for (const QString& uiLanguage : uiLanguages) {
         for (const QString& name : FileNamesFor(uiLanguage)) {
             if (IsSourceLanguage(name)) {
                 return QStringLiteral("en");
             }
-            if (!shipped.contains(name)) {
+            if (!shipped) {
+                shipped = ShippedTranslations();
+            }
+            if (!shipped->contains(name)) {
                 continue;
             }
             auto* own = new QTranslator(&application);

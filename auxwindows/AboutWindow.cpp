@@ -72,6 +72,11 @@ void AboutWindow::Ok() {
     const QEventLoopLocker keepRunning;
     SetMousePointer(*this, Pointer::Hourglass);
     close();
+    // The window is deleted once control is back in the event loop, after the main window has
+    // been built and painted; its screen buffer and pictures are given back now, so that the
+    // two windows never hold their memory at the same time.
+    destroy();
+    canvas_->ReleasePictures();
     emit Dismissed();
 }
 

@@ -65,6 +65,11 @@ MainWindow::~MainWindow() {
 void MainWindow::Open() {
     CentreOnScreen(*this);
     show();
+    // Showing posts a relayout and a repaint for every control. Taken now, they join the paint
+    // that the window's exposure brings; left queued, they would paint the whole window again
+    // right after its first paint.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
     DrawPanels();
     RefreshCurrentFontBox();
     activateWindow();

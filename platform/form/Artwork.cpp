@@ -1,15 +1,65 @@
 #include "platform/form/Artwork.h"
 
 #include <QGuiApplication>
+#include <QImage>
+#include <QResource>
+#include <QtEndian>
+#include <memory>
 
 namespace tabrino {
+
+namespace {
+
+// The header the build writes before a picture's pixels: "TBPX", width, height, QImage format.
+constexpr qsizetype kHeaderBytes = 16;
+
+QString BaseName(const QString& resource) {
+    return resource.endsWith(QLatin1String(".svg")) ? resource.chopped(4) : resource;
+}
+
+// A picture the build baked into ready pixels (`path`, a resource), in the format a raster
+// pixmap keeps, so that it is shown without decoding; a null image where there is none.
+QImage BakedPixels(const QString& path) {
+    const QResource resource(path);
+    if (!resource.isValid()) {
+        return {};
+    }
+    auto bytes = std::make_unique<QByteArray>(resource.uncompressedData());
+    if (bytes->size() < kHeaderBytes || !bytes->startsWith("TBPX")) {
+        return {};
+    }
+    const char* header = bytes->constData();
+    const auto width = qFromLittleEndian<quint32>(header + 4);
+    const auto height = qFromLittleEndian<quint32>(header + 8);
+    const auto format = static_cast<QImage::Format>(qFromLittleEndian<quint32>(header + 12));
+    const bool known =
+        format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied;
+    if (!known || width == 0 || height == 0 || width > 16384 || height > 16384 ||
+        bytes->size() != kHeaderBytes + qsizetype(width) * height * 4) {
+        return {};
+    }
+    // An uncompressed resource is painted from where it lies in the program's file, which needs
+    // its rows to start on 4-byte boundaries; elsewhere it is copied.
+    if (reinterpret_cast<quintptr>(bytes->constData()) % 4 != 0) {
+        *bytes = QByteArray(bytes->constData(), bytes->size());
+    }
+    const auto* pixels = reinterpret_cast<const uchar*>(bytes->constData() + kHeaderBytes);
+    // The image paints straight from the bytes, which it keeps until it goes.
+    QByteArray* kept = bytes.release();
+    return QImage(
+        pixels, int(width), int(height), qsizetype(width) * 4, format,
+        [](void* data) { delete static_cast<QByteArray*>(data); }, kept);
+}
+
+}  // namespace
 
 QPixmap RenderArtwork(const QString& resource) {
     // The build renders each picture at 1x and 2x, so no SVG is drawn while the program runs:
     // the one that suits the screen is loaded.
     const qreal ratio = qApp->devicePixelRatio();
-    const QString base = resource.endsWith(QLatin1String(".svg")) ? resource.chopped(4) : resource;
-    QPixmap rendered(base + (ratio > 1 ? QStringLiteral("@2x.png") : QStringLiteral(".png")));
+    QPixmap rendered = QPixmap::fromImage(
+        BakedPixels(BaseName(resource) +
+                    (ratio > 1 ? QStringLiteral("@2x.pixels") : QStringLiteral(".pixels"))));
     if (!rendered.isNull()) {
         rendered.setDevicePixelRatio(ratio > 1 ? 2 : 1);
     }
@@ -19,9 +69,10 @@ QPixmap RenderArtwork(const QString& resource) {
 QIcon ArtworkIcon(const QString& resource) {
     // The build renders the icon at each size the desktop asks for, drawn for small sizes.
     QIcon icon;
-    const QString base = resource.endsWith(QLatin1String(".svg")) ? resource.chopped(4) : resource;
+    const QString base = BaseName(resource);
     for (int side : {16, 22, 24, 32, 48, 64, 128, 256}) {
-        const QPixmap rendered(base + QStringLiteral("-%1.png").arg(side));
+        const QPixmap rendered =
+            QPixmap::fromImage(BakedPixels(base + QStringLiteral("-%1.pixels").arg(side)));
         if (!rendered.isNull()) {
             icon.addPixmap(rendered);
         }

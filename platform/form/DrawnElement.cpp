@@ -50,6 +50,11 @@ const QPixmap& DrawnElement::Picture() const {
     return picture_;
 }
 
+void DrawnElement::ReleasePicture() {
+    picture_ = QPixmap();
+    pictureRendered_ = false;
+}
+
 void DrawnElement::SetVisible(bool visible) {
     if (visible_ != visible) {
         visible_ = visible;
@@ -58,23 +63,37 @@ void DrawnElement::SetVisible(bool visible) {
     }
 }
 
+// Setting what an element already shows repaints nothing: the window sets its Current Font box
+// again each time a line takes the focus, and its first focus may come after its first paint.
 void DrawnElement::SetCaption(const QString& caption) {
+    if (caption == caption_) {
+        return;
+    }
     caption_ = caption;
     canvas_.update();
     ElementCaptionChanged(canvas_, *this);
 }
 
 void DrawnElement::SetFont(const QFont& font) {
+    if (font == font_) {
+        return;
+    }
     font_ = font;
     canvas_.update();
 }
 
 void DrawnElement::SetForeColour(QColor colour) {
+    if (colour == fore_) {
+        return;
+    }
     fore_ = colour;
     canvas_.update();
 }
 
 void DrawnElement::Move(int left, int top) {
+    if (left == left_ && top == top_) {
+        return;
+    }
     left_ = left;
     top_ = top;
     canvas_.update();
@@ -85,6 +104,34 @@ QRect DrawnElement::PixelRect() const {
         return {TwipsToPixels(QPoint(left_, top_)), Picture().deviceIndependentSize().toSize()};
     }
     return TwipsRectToPixels(left_, top_, def_.width, def_.height);
+}
+
+QRect DrawnElement::PaintBounds() const {
+    if (!visible_) {
+        return {};  // and a hidden picture is not loaded for it
+    }
+    switch (def_.kind) {
+        case ElementKind::Label:  // its text is clipped to its box
+        case ElementKind::Picture:
+            return PixelRect();
+        case ElementKind::Rectangle:
+        case ElementKind::RoundedRectangle:
+        case ElementKind::Circle:
+            // Antialiased edges may reach a pixel past the box.
+            return PixelRect().adjusted(-1, -1, 1, 1);
+        case ElementKind::Line: {
+            const int reach = std::max(1, def_.outlineWidth) + 1;
+            return QRect(TwipsToPixels(QPoint(left_, top_)),
+                         TwipsToPixels(QPoint(def_.x2, def_.y2)))
+                .normalized()
+                .adjusted(-reach, -reach, reach, reach);
+        }
+        case ElementKind::PushButton:
+        case ElementKind::TextField:
+        case ElementKind::TextBox:
+            break;
+    }
+    return {};
 }
 
 void DrawnElement::Paint(QPainter& painter) const {

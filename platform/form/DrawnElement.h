@@ -47,8 +47,13 @@ public:
     QRect PixelRect() const;
 
     void Paint(class QPainter& painter) const;
+    // The pixels a paint of the element may touch, for a repaint of part of the window to leave
+    // out the elements it cannot reach; a null rectangle for an element that paints nothing.
+    QRect PaintBounds() const;
     // The picture of a picture element at its natural size; null for other kinds.
     const QPixmap& Picture() const;
+    // Gives back the picture's memory; it is loaded again if it is needed again.
+    void ReleasePicture();
 
 private:
     void PaintLabel(QPainter& painter) const;

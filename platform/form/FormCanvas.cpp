@@ -1,7 +1,7 @@
 #include "platform/form/FormCanvas.h"
 
-#include <QGuiApplication>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 
@@ -23,10 +23,6 @@ bool IsWindowed(ElementKind kind) {
 FormCanvas::FormCanvas(const FormDef& def, QWidget* parent) : QWidget(parent), def_(def) {
     background_ = ResolveColour(def.background, palette(), palette().color(QPalette::Window));
     setAttribute(Qt::WA_OpaquePaintEvent);
-    const qreal ratio = qApp->devicePixelRatio();
-    surface_ = QImage(DesignSize() * ratio, QImage::Format_ARGB32_Premultiplied);
-    surface_.setDevicePixelRatio(ratio);
-    surface_.fill(Qt::transparent);
     for (const ElementDef& element : def_.elements) {
         BuildElement(element);
     }
@@ -107,6 +103,12 @@ const ElementDef& FormCanvas::DefinitionOf(const QWidget& control) const {
     qFatal("window %s has no control %s", def_.name, qPrintable(control.objectName()));
 }
 
+void FormCanvas::ReleasePictures() {
+    for (const auto& element : drawn_) {
+        element->ReleasePicture();
+    }
+}
+
 void FormCanvas::BringToFront(DrawnElement& element) {
     auto it = std::find(backToFront_.begin(), backToFront_.end(), &element);
     if (it != backToFront_.end()) {
@@ -139,12 +141,18 @@ const DrawnElement* FormCanvas::TopmostAt(QPoint twips) const {
     return nullptr;
 }
 
-void FormCanvas::paintEvent(QPaintEvent* /*event*/) {
+void FormCanvas::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.fillRect(rect(), background_);
-    painter.drawImage(QPoint(0, 0), surface_);
+    PaintSurface(painter);
+    // A repaint of part of the window (a control's focus, a caret) lays out no text it cannot
+    // reach; its painter is clipped to that part in any case.
+    const QRegion& dirty = event->region();
     for (const DrawnElement* element : backToFront_) {
-        element->Paint(painter);
+        const QRect bounds = element->PaintBounds();
+        if (dirty.intersects(bounds)) {
+            element->Paint(painter);
+        }
     }
 }
 

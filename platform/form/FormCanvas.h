@@ -35,6 +35,9 @@ public:
     // fault of the program and stops it.
     const ElementDef& DefinitionOf(const QWidget& control) const;
 
+    // The window is going away: its drawn elements give back their pictures' memory now.
+    void ReleasePictures();
+
     void BringToFront(DrawnElement& element);
     void SendToBack(DrawnElement& element);
     std::vector<const DrawnElement*> FrontToBack() const;
@@ -47,7 +50,8 @@ public:
     void Line(int x1, int y1, int x2, int y2, QColor colour) override;
     void Box(int x1, int y1, int x2, int y2, QColor colour) override;
     void FilledBox(int x1, int y1, int x2, int y2, QColor colour) override;
-    const QImage& SurfaceImage() const { return surface_; }
+    // What has been drawn, on a transparent image of the client area's size.
+    QImage SurfaceImage() const;
 
     QFont WindowFont() const;
     QSize DesignSize() const;  // pixels
@@ -66,11 +70,21 @@ private:
     void BuildControl(const ElementDef& def);
     void ApplyStackingOrder();
     void ApplyTabOrder();
-    class QPainter* BeginSurface(QPainter& painter);
+    // One drawing on the persistent surface, in pixels.
+    struct Stroke {
+        enum class Kind { Line, Box, FilledBox } kind;
+        QPoint from, to;
+        QColor colour;
+        int width;
+    };
+    static void DrawStroke(QPainter& painter, const Stroke& stroke);
+    void AddStroke(const Stroke& stroke);
+    void PaintSurface(QPainter& painter) const;
 
     FormDef def_;
     QColor background_;
-    QImage surface_;
+    std::vector<Stroke> strokes_;  // the surface, in drawing order, after flattened_
+    QImage flattened_;             // older strokes, once there were many
     int drawWidth_ = 1;
     std::vector<std::unique_ptr<DrawnElement>> drawn_;  // ownership
     std::vector<DrawnElement*> backToFront_;            // paint order

@@ -193,6 +193,67 @@ private slots:
         QCOMPARE(canvas.SurfaceImage().pixelColor(50, 98), QColor(0, 0, 0));
     }
 
+    // A window that keeps drawing: the oldest strokes stay, beneath the newer ones, in the order
+    // they were drawn, however many there are.
+    void surfaceKeepsEveryStrokeInItsOrder() {
+        FormCanvas canvas(SampleForm());
+        canvas.resize(canvas.DesignSize());
+        canvas.FilledBox(1500, 1200, 2985, 1485, QColor(255, 255, 0));
+        canvas.FilledBox(2250, 1200, 2985, 1485, QColor(0, 255, 255));
+        for (int i = 0; i < 600; ++i) {
+            canvas.Line(1500, 1200, 1515, 1200, QColor(i % 256, 0, 0));
+        }
+        canvas.FilledBox(2625, 1200, 2985, 1485, QColor(255, 255, 255));
+        const QImage surface = canvas.SurfaceImage();
+        const QImage image = canvas.grab().toImage();
+        for (const QImage& seen : {surface, image}) {
+            QCOMPARE(seen.pixelColor(120, 90), QColor(255, 255, 0));
+            QCOMPARE(seen.pixelColor(160, 90), QColor(0, 255, 255));
+            QCOMPARE(seen.pixelColor(190, 90), QColor(255, 255, 255));
+            QCOMPARE(seen.pixelColor(100, 80), QColor(599 % 256, 0, 0));
+        }
+        QCOMPARE(surface.pixelColor(100, 60).alpha(), 0);  // nothing drawn there
+    }
+
+    // A window that is going away gives back its pictures; one shown again is loaded again.
+    void releasedPicturesComeBackWhenPainted() {
+        FormDef form{.name = "Pictures", .clientWidth = 1500, .clientHeight = 1500};
+        form.elements = {{.name = "Strip",
+                          .kind = ElementKind::Picture,
+                          .width = 480,
+                          .height = 480,
+                          .picture = ":/artwork/about-strip-1.svg"}};
+        FormCanvas canvas(form);
+        canvas.resize(canvas.DesignSize());
+        const QImage before = canvas.grab().toImage();
+        const DrawnElement& strip = *canvas.Drawn("Strip");
+        QVERIFY(!strip.Picture().isNull());
+        canvas.ReleasePictures();
+        QCOMPARE(canvas.grab().toImage(), before);
+        QCOMPARE(strip.Picture().size(), QSize(32, 32) * qApp->devicePixelRatio());
+    }
+
+    // A repaint of part of the window (a control's focus, a caret) leaves out the elements it
+    // cannot reach, and shows there just what a whole paint shows: no element that reaches it is
+    // left out.
+    void aPartialRepaintMatchesTheWholePaint_data() {
+        QTest::addColumn<QRect>("part");
+        QTest::newRow("the end of a label") << QRect(150, 0, 30, 20);
+        QTest::newRow("across shapes") << QRect(2, 2, 14, 14);
+        QTest::newRow("nothing drawn") << QRect(150, 70, 40, 25);
+    }
+    void aPartialRepaintMatchesTheWholePaint() {
+        QFETCH(QRect, part);
+        FormCanvas canvas(SampleForm());
+        canvas.resize(canvas.DesignSize());
+        canvas.Drawn("Tag", 0)->SetCaption(QStringLiteral("wide caption"));
+        const QImage whole = canvas.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QImage partial(whole.size(), QImage::Format_RGB32);
+        partial.fill(Qt::magenta);
+        canvas.render(&partial, part.topLeft(), QRegion(part));
+        QCOMPARE(partial.copy(part), whole.copy(part));
+    }
+
     void clicksOnVisibleDrawnElementsAreReported() {
         FormCanvas canvas(SampleForm());
         canvas.resize(canvas.DesignSize());
