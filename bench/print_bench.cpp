@@ -132,7 +132,6 @@ struct Floor {
         target.found = PrintTarget::Found::Printer;
         target.pageSize = LabelPaper().pageSize;
         pdf = RenderLabelPdf(target, page);
-        std::fprintf(stderr, "pdf %lld\n", (long long)pdf.size());
         return info != nullptr && !pdf.isEmpty();
     }
 
