@@ -56,6 +56,7 @@ QByteArray QueueUri(http_t* http, const QByteArray& queue) {
     return uri;
 }
 
+// The first text of `attribute` in the scheduler's `answer`, as `option` of `dest`.
 void AddOptionFrom(ipp_t* answer, const char* attribute, const char* option, cups_dest_t& dest) {
     ipp_attribute_t* found = ippFindAttribute(answer, attribute, IPP_TAG_ZERO);
     if (found != nullptr && ippGetString(found, 0, nullptr) != nullptr) {
