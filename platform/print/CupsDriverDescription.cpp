@@ -168,12 +168,13 @@ DriverReading PrinterDescriptions::Describe(http_t* http, const QueueLookup& loo
     if (lookup.answer != SchedulerAnswer::Found || !lookup.dest) {
         return {};
     }
-    if (std::shared_ptr<PrinterDescription> kept = Kept(lookup)) {
+    if (std::shared_ptr<PrinterDescription> kept =
+            Kept(lookup.dest->name, lookup.configChanged, lookup.changedBeforeAnswer)) {
         return {DriverAnswer::Papers, std::move(kept)};
     }
-    const QString name = QString::fromUtf8(lookup.dest->name);
     auto description = std::make_shared<PrinterDescription>();
-    description->queue = name;
+    description->queue = QString::fromUtf8(lookup.dest->name);
+    description->configChanged = lookup.configChanged;
     cups_dest_t* copy = nullptr;
     cupsCopyDest(lookup.dest.get(), 0, &copy);
     description->dest.reset(copy);
@@ -186,19 +187,15 @@ DriverReading PrinterDescriptions::Describe(http_t* http, const QueueLookup& loo
     }
     description->papers = ReadPapers(http, description->dest.get(), description->info.get());
     // Kept only when a later change is sure to show in the change time.
-    if (lookup.changedBeforeAnswer) {
-        last_ = description;
-        lastChange_ = lookup.configChanged;
-    } else {
-        last_.reset();
-    }
+    last_ = lookup.changedBeforeAnswer ? description : nullptr;
     return {DriverAnswer::Papers, std::move(description)};
 }
 
-std::shared_ptr<PrinterDescription> PrinterDescriptions::Kept(const QueueLookup& lookup) const {
-    if (!last_ || lookup.answer != SchedulerAnswer::Found || !lookup.dest ||
-        last_->queue != QString::fromUtf8(lookup.dest->name) || !lookup.changedBeforeAnswer ||
-        lookup.configChanged != lastChange_) {
+std::shared_ptr<PrinterDescription> PrinterDescriptions::Kept(const QByteArray& queue,
+                                                              long configChanged,
+                                                              bool changedBeforeAnswer) const {
+    if (!last_ || !changedBeforeAnswer || configChanged != last_->configChanged ||
+        last_->queue != QString::fromUtf8(queue)) {
         return nullptr;
     }
     return last_;
@@ -222,11 +219,8 @@ DriverReading PrinterDescriptions::Ask(const QString& queue) {
         return {DriverAnswer::NoSuchQueue, nullptr};
     }
     if (name == recentQueue_ && std::chrono::steady_clock::now() - recentAt_ < kRecent) {
-        QueueLookup recent{SchedulerAnswer::Found, nullptr, recentChange_, recentChangedBefore_};
-        cups_dest_t* dest = nullptr;
-        cupsAddDest(name.constData(), nullptr, 0, &dest);
-        recent.dest.reset(dest);
-        if (std::shared_ptr<PrinterDescription> kept = Kept(recent)) {
+        if (std::shared_ptr<PrinterDescription> kept =
+                Kept(name, recentChange_, recentChangedBefore_)) {
             return {DriverAnswer::Papers, std::move(kept)};
         }
     }

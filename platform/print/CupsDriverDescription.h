@@ -7,7 +7,6 @@
 #include <memory>
 
 #include "platform/print/CupsConnection.h"
-
 #include "platform/print/PrinterPapers.h"
 
 namespace tabrino {
@@ -24,7 +23,8 @@ struct PrinterDescription {
     QString queue;
     Destination dest;  // the queue as it was looked up; `info` points into it
     DestInfo info;
-    PrinterPapers papers;  // made sane (SanePapers)
+    PrinterPapers papers;    // made sane (SanePapers)
+    long configChanged = 0;  // the configuration it describes, as the scheduler dates it
 };
 
 struct DriverReading {
@@ -54,13 +54,14 @@ public:
     QueueLookup LookUpDefault(http_t* http);
 
 private:
-    // The description kept for `lookup`'s queue, when it still describes it; otherwise null.
-    std::shared_ptr<PrinterDescription> Kept(const QueueLookup& lookup) const;
+    // The description kept for `queue`, when the scheduler's dating of its configuration (see
+    // QueueLookup) shows it still describes it; otherwise null.
+    std::shared_ptr<PrinterDescription> Kept(const QByteArray& queue, long configChanged,
+                                             bool changedBeforeAnswer) const;
 
     std::shared_ptr<PrinterDescription> last_;
-    long lastChange_ = 0;  // the configuration it describes, as the scheduler dates it
 
-    // The last default queue found, and when.
+    // The last default queue found, its dating, and when.
     QByteArray recentQueue_;
     long recentChange_ = 0;
     bool recentChangedBefore_ = false;
