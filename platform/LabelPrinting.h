@@ -54,8 +54,10 @@ class LabelJobs {
 public:
     virtual ~LabelJobs() = default;
 
-    // The printer the copies go to, found when these jobs were opened.
-    virtual const PrintTarget& Target() const = 0;
+    // The printer the copies go to, found when these jobs were opened, with the paper its
+    // set-up has chosen by now. The print's set-up step, which comes after the opening, sets up
+    // this printer.
+    virtual const PrintTarget& Target() = 0;
     // Renders `page` once as the document every later copy carries; false when it cannot be
     // rendered. Each copy then leaves as its own job of that one page.
     virtual bool Render(const LabelPage& page) = 0;
@@ -72,7 +74,8 @@ class LabelPrinter {
 public:
     virtual ~LabelPrinter() = default;
     // Finds the print target once, within a few seconds, and keeps what the copies need (the
-    // connection to the scheduler among it) until the jobs go.
+    // connection to the scheduler among it) until the jobs go. Until then, the printer's set-up
+    // step (the profile read and driver load of SystemImports) is for the printer found.
     virtual std::unique_ptr<LabelJobs> Open() = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "printing/PrintLabel.h"
 
 #include <QCoreApplication>
+#include <memory>
 
 #include "mainwindow/MainWindow.h"
 #include "platform/LabelPrinting.h"
@@ -47,12 +48,14 @@ LabelPage PageOf(MainWindow& form) {
 }
 
 // The set-up prompt around the printer's own set-up dialog; afterwards the printer counts as
-// set up for labels, whatever the user chose there.
-PrinterSetup SetUpPrinterForLabels(MainWindow& form) {
+// set up for labels, whatever the user chose there. The printer is found once, as the prompt
+// shows, into `jobs`: its set-up and every later step of the print are for that printer.
+PrinterSetup SetUpPrinterForLabels(MainWindow& form, std::unique_ptr<LabelJobs>& jobs) {
     form.ShowLines(Visibility::Hidden);
     ShowSetupPrompt(form);
     // Painted now: without a printer no dialog follows, and the prompt would go unseen.
     form.Canvas().repaint();
+    jobs = form.Outside().printers.Open();
     // The Print dialog that follows says, in its own words, when there is no printer.
     const PrinterSetup setup =
         ConfigurePrinter(&form, form.Outside(), NoPrinterMessage::LeaveToNextStep);
@@ -135,30 +138,31 @@ int PrintLabel(MainWindow& form) {
         form.SetMousePointer(Pointer::Default);
         return 0;
     }
-    const PrinterSetup setup = SetUpPrinterForLabels(form);
+    std::unique_ptr<LabelJobs> jobs;
+    const PrinterSetup setup = SetUpPrinterForLabels(form, jobs);
     const LabelPage page = PageOf(form);
-    // The printer is found once, after its set-up, and every later step prints there. A
-    // printing system that has just let the set-up step wait out its bound is not asked again.
+    // A printing system that has just let the set-up step wait out its bound is not asked again.
     const bool silent = setup == PrinterSetup::NoAnswer;
-    const std::unique_ptr<LabelJobs> jobs = silent ? nullptr : form.Outside().printers.Open();
-    PrintTarget target = jobs != nullptr ? jobs->Target() : PrintTarget{};
+    LabelJobs* const sending = silent ? nullptr : jobs.get();
+    PrintTarget target = sending != nullptr ? sending->Target() : PrintTarget{};
     if (silent) {
         target.found = PrintTarget::Found::NoAnswer;
     }
     // With a printer to print on, the label is rendered before the Print dialog opens, so that
     // the copies leave as soon as the user has chosen them.
-    const bool early = jobs != nullptr && target.HasPrinter();
-    const bool rendered = early && jobs->Render(page);
+    const bool early = sending != nullptr && target.HasPrinter();
+    const bool rendered = early && sending->Render(page);
     int printed = 0;
     int copies = 0;
     if (AskForCopies(form, target, page, copies)) {
         form.SetMousePointer(Pointer::Hourglass);
-        if (jobs != nullptr) {
-            printed = PrintCopies(*jobs, early ? rendered : jobs->Render(page), copies);
+        if (sending != nullptr) {
+            printed = PrintCopies(*sending, early ? rendered : sending->Render(page), copies);
         }
         if (printed < copies) {
-            ReportShortfall(form, target, printed, copies,
-                            jobs != nullptr ? jobs->Failure() : Tr::tr("No printer is set up."));
+            ReportShortfall(
+                form, target, printed, copies,
+                sending != nullptr ? sending->Failure() : Tr::tr("No printer is set up."));
         }
     }
     EndPrintLabel(form);

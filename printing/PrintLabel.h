@@ -18,13 +18,13 @@ static_assert(kPrintLabelDialogFlags == 1048588);
 // but a line's text can still be set to anything by code.
 bool HoldsPrintableText(MainWindow& form);
 
-// The Print Label command: the emptiness check, the set-up prompt with the printer's set-up
-// dialog, then the print target found once (the default printer with the paper its set-up
-// chose, or its own default paper), the Print dialog for that target, then the label rendered
-// once and sent as one job of one page per copy, each line in its own font. A cancel of the Print
-// dialog ends quietly; when fewer copies were accepted than chosen, a message tells how many
-// reached which printer and why the rest did not. Either way the window comes back as it was.
-// Returns the number of copies the scheduler accepted.
+// The Print Label command: the emptiness check, the set-up prompt with the print target found
+// once (the default printer as the prompt shows) and that printer's set-up dialog, then the
+// Print dialog for the target (the paper its set-up chose, or the printer's own default paper),
+// then the label rendered once and sent as one job of one page per copy, each line in its own font.
+// A cancel of the Print dialog ends quietly; when fewer copies were accepted than chosen, a message
+// tells how many reached which printer and why the rest did not. Either way the window comes back
+// as it was. Returns the number of copies the scheduler accepted.
 int PrintLabel(MainWindow& form);
 
 }  // namespace tabrino

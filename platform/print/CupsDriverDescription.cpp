@@ -218,6 +218,9 @@ DriverReading PrinterDescriptions::Ask(const QString& queue) {
     if (name.isEmpty()) {
         return {DriverAnswer::NoSuchQueue, nullptr};
     }
+    if (held_ && held_->queue == name && held_->description) {
+        return {DriverAnswer::Papers, held_->description};
+    }
     if (name == recentQueue_ && std::chrono::steady_clock::now() - recentAt_ < kRecent) {
         if (std::shared_ptr<PrinterDescription> kept =
                 Kept(name, recentChange_, recentChangedBefore_)) {

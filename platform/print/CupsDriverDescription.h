@@ -5,6 +5,7 @@
 #include <QString>
 #include <chrono>
 #include <memory>
+#include <optional>
 
 #include "platform/print/CupsConnection.h"
 #include "platform/print/PrinterPapers.h"
@@ -32,6 +33,14 @@ struct DriverReading {
     std::shared_ptr<PrinterDescription> description;  // only with DriverAnswer::Papers
 };
 
+// The default printer as a print found it when it began.
+struct FoundPrinter {
+    SchedulerAnswer answer = SchedulerAnswer::NoAnswer;
+    QByteArray queue;  // with SchedulerAnswer::Found
+    QString location;  // its device URI, without any user name or password
+    std::shared_ptr<PrinterDescription> description;  // null when it could not be had
+};
+
 // The description of the queue described last, kept for the rest of the run. The full
 // description is the longest exchange of a print (a driver's media list runs to hundreds of
 // sizes), and the set-up dialog, the print target and the jobs of each print all need it. The
@@ -45,13 +54,21 @@ public:
     DriverReading Describe(http_t* http, const QByteArray& queue);
     // The same for a queue just looked up (with SchedulerAnswer::Found) on `http`.
     DriverReading Describe(http_t* http, const QueueLookup& lookup);
-    // The same on a connection of its own, the whole exchange bounded. A driver load follows
-    // the profile read that named its queue at once: the answer that read had about the queue,
-    // when it is less than a second old, stands for a new one.
+    // The same on a connection of its own, the whole exchange bounded. Within a print, the
+    // held printer's description stands for it. A driver load follows the profile read that
+    // named its queue at once: the answer that read had about the queue, when it is less than a
+    // second old, stands for a new one.
     DriverReading Ask(const QString& queue);
 
     // The user's default queue as LookUpDefaultQueue finds it on `http`, remembered for Ask.
     QueueLookup LookUpDefault(http_t* http);
+
+    // A print decides its printer once, as it begins: from Hold until Release, `printer`
+    // stands for the default printer, so that the print's own set-up step (its profile read
+    // and driver load) prints for the printer the copies go to and asks the scheduler nothing.
+    void Hold(FoundPrinter printer) { held_ = std::move(printer); }
+    void Release() { held_.reset(); }
+    const std::optional<FoundPrinter>& Held() const { return held_; }
 
 private:
     // The description kept for `queue`, when the scheduler's dating of its configuration (see
@@ -60,6 +77,7 @@ private:
                                              bool changedBeforeAnswer) const;
 
     std::shared_ptr<PrinterDescription> last_;
+    std::optional<FoundPrinter> held_;
 
     // The last default queue found, its dating, and when.
     QByteArray recentQueue_;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/print/CupsConnection.h"
+#include "platform/print/CupsDriverDescription.h"
 #include "platform/print/LabelRenderer.h"
 #include "platform/print/PrintTarget.h"
 
@@ -33,19 +34,31 @@ class CupsLabelJobs : public LabelJobs {
 public:
     CupsLabelJobs(const PageSetups& setups, PrinterDescriptions& descriptions,
                   RenderedLabel& rendered, DocumentWriter writer)
-        : writer_(std::move(writer)), rendered_(rendered), http_(ConnectToScheduler()) {
+        : setups_(setups),
+          descriptions_(descriptions),
+          writer_(std::move(writer)),
+          rendered_(rendered),
+          http_(ConnectToScheduler()) {
         if (http_ == nullptr) {
             found_.target.found = PrintTarget::Found::NoAnswer;
-            return;
+        } else {
+            const RequestDeadline deadline(http_.get());
+            found_ = FindPrintTarget(http_.get(), setups, descriptions);
+            if (deadline.Passed() && found_.target.found == PrintTarget::Found::NoDefault) {
+                found_.target.found = PrintTarget::Found::NoAnswer;
+            }
         }
-        const RequestDeadline deadline(http_.get());
-        found_ = FindPrintTarget(http_.get(), setups, descriptions);
-        if (deadline.Passed() && found_.target.found == PrintTarget::Found::NoDefault) {
-            found_.target.found = PrintTarget::Found::NoAnswer;
-        }
+        descriptions_.Hold(PrinterFound());
     }
 
-    const PrintTarget& Target() const override { return found_.target; }
+    ~CupsLabelJobs() override { descriptions_.Release(); }
+    CupsLabelJobs(const CupsLabelJobs&) = delete;
+    CupsLabelJobs& operator=(const CupsLabelJobs&) = delete;
+
+    const PrintTarget& Target() override {
+        found_.target = WithPaperSetUp(found_, setups_);
+        return found_.target;
+    }
 
     bool Render(const LabelPage& page) override {
         pdf_ = rendered_.Pdf(found_.target, page);
@@ -101,6 +114,28 @@ public:
     QString Failure() const override { return failure_; }
 
 private:
+    // The printer as these jobs found it, for the set-up step of their print.
+    FoundPrinter PrinterFound() const {
+        switch (found_.target.found) {
+            case PrintTarget::Found::Printer:
+                return {.answer = SchedulerAnswer::Found,
+                        .queue = found_.dest ? QByteArray(found_.dest->name) : QByteArray(),
+                        .location = found_.target.location,
+                        .description = found_.description};
+            case PrintTarget::Found::NoDefault:
+                return {.answer = SchedulerAnswer::NotFound,
+                        .queue = {},
+                        .location = {},
+                        .description = nullptr};
+            case PrintTarget::Found::NoAnswer:
+                break;
+        }
+        return {.answer = SchedulerAnswer::NoAnswer,
+                .queue = {},
+                .location = {},
+                .description = nullptr};
+    }
+
     bool Fail(const QString& why) {
         failure_ = why;
         return false;
@@ -201,6 +236,8 @@ private:
         cupsCancelDestJob(http_.get(), Dest(), job);
     }
 
+    const PageSetups& setups_;
+    PrinterDescriptions& descriptions_;
     DocumentWriter writer_;
     RenderedLabel& rendered_;
     CupsConnection http_;

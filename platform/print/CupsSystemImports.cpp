@@ -40,6 +40,12 @@ QString ShownName(const QString& deviceName) {
     return queue.isEmpty() ? deviceName : queue;
 }
 
+// The profile's device entry of `queue` at `location`.
+QString DeviceEntry(const QByteArray& queue, const QString& location) {
+    const QString field = CupsSystemImports::DriverFieldFor(QString::fromUtf8(queue));
+    return field + QLatin1Char(',') + field + QLatin1Char(',') + location;
+}
+
 }  // namespace
 
 QString WithoutUserInfo(const QString& uri) {
@@ -62,6 +68,16 @@ QString WithoutUserInfo(const QString& uri) {
 }
 
 CupsDevice DefaultCupsDevice(PrinterDescriptions& descriptions) {
+    if (const std::optional<FoundPrinter>& held = descriptions.Held()) {
+        switch (held->answer) {
+            case SchedulerAnswer::Found:
+                return {DeviceEntry(held->queue, held->location), SystemImports::Error::None};
+            case SchedulerAnswer::NotFound:
+                return {QString(), SystemImports::Error::FileNotFound};
+            case SchedulerAnswer::NoAnswer:
+                return {QString(), SystemImports::Error::Timeout};
+        }
+    }
     const CupsConnection http = ConnectToScheduler();
     const RequestDeadline deadline(http.get());
     // Asked even without a connection, so that no earlier answer is taken for this one's.
@@ -75,8 +91,7 @@ CupsDevice DefaultCupsDevice(PrinterDescriptions& descriptions) {
         return {QString(),
                 answered ? SystemImports::Error::FileNotFound : SystemImports::Error::Timeout};
     }
-    const QString field = CupsSystemImports::DriverFieldFor(QString::fromUtf8(lookup.dest->name));
-    return {field + QLatin1Char(',') + field + QLatin1Char(',') + DeviceLocation(*lookup.dest),
+    return {DeviceEntry(lookup.dest->name, DeviceLocation(*lookup.dest)),
             SystemImports::Error::None};
 }
 

@@ -73,7 +73,8 @@ struct CupsDevice {
     QString device;  // the device string, or "" (see above)
     SystemImports::Error error = SystemImports::Error::None;
 };
-// Found through `descriptions`, which remember it for the driver load that follows.
+// Found through `descriptions`, which remember it for the driver load that follows; within a
+// print, the printer that print holds there, without asking the scheduler again.
 CupsDevice DefaultCupsDevice(PrinterDescriptions& descriptions);
 
 // `uri` with every user name and password taken out: its own, and those of URIs nested inside

@@ -18,6 +18,7 @@ public:
     PrintDialog& Dialog() override { return dialog_; }
     LabelPrinter& Printers() override { return printers_; }
     PageSetups& Setups() override { return pageSetups_; }
+    PrinterDescriptions& Descriptions() override { return descriptions_; }
 
 private:
     PageSetups pageSetups_;

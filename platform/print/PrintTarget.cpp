@@ -119,18 +119,26 @@ FoundTarget FindPrintTarget(http_t* http, const PageSetups& setups,
         return found;
     }
     const DriverReading reading = descriptions.Describe(http, lookup);
-    Destination dest = std::move(lookup.dest);
-    const QString queue = QString::fromUtf8(dest->name);
-    const char* medium = cupsGetOption("media", dest->num_options, dest->options);
-    std::optional<PrinterPapers> papers;
     if (reading.answer == DriverAnswer::Papers) {
-        papers = reading.description->papers;
         found.description = reading.description;
     }
-    found.target = DescribeTarget(queue, DeviceLocation(*dest), setups.For(queue), papers,
-                                  medium != nullptr ? QString::fromUtf8(medium) : QString());
-    found.dest = std::move(dest);
+    found.dest = std::move(lookup.dest);
+    found.target = WithPaperSetUp(found, setups);
     return found;
+}
+
+PrintTarget WithPaperSetUp(const FoundTarget& found, const PageSetups& setups) {
+    if (!found.dest) {
+        return found.target;
+    }
+    const QString queue = QString::fromUtf8(found.dest->name);
+    const char* medium = cupsGetOption("media", found.dest->num_options, found.dest->options);
+    std::optional<PrinterPapers> papers;
+    if (found.description) {
+        papers = found.description->papers;
+    }
+    return DescribeTarget(queue, DeviceLocation(*found.dest), setups.For(queue), papers,
+                          medium != nullptr ? QString::fromUtf8(medium) : QString());
 }
 
 }  // namespace tabrino

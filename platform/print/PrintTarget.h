@@ -31,6 +31,11 @@ struct FoundTarget {
 FoundTarget FindPrintTarget(http_t* http, const PageSetups& setups,
                             PrinterDescriptions& descriptions);
 
+// The target of the printer `found` (by FindPrintTarget) with the paper `setups` hold for it
+// now: a print finds its printer before the printer's set-up, and prints on what the set-up
+// chose. A target without a printer is as it was found.
+PrintTarget WithPaperSetUp(const FoundTarget& found, const PageSetups& setups);
+
 // The target of printer `queue` at `location`: the paper and orientation of `setup` when the
 // set-up chose one, with that paper's name and margins from the printer's `papers`; without a
 // set-up, the printer's default paper in `papers`, or else `defaultMedium` (the printer's own

@@ -138,7 +138,7 @@ public:
     WatchedJobs(std::unique_ptr<LabelJobs> real, WatchedPrinter& watch)
         : real_(std::move(real)), watch_(watch) {}
 
-    const PrintTarget& Target() const override { return real_->Target(); }
+    const PrintTarget& Target() override { return real_->Target(); }
     bool Render(const LabelPage& page) override { return real_->Render(page); }
     bool SendCopy(int copy, int copies) override {
         watch_.currentCopy = copy;
@@ -321,13 +321,16 @@ private slots:
             QCOMPARE(HeldJobs(), printed);
         }
         QVERIFY(form.PrinterSetForLabels());
-        // A print that fell short says so; one that did not get as far as printing is silent.
-        if (fault == Fault::SchedulerStoppedBeforePrintDialog || printed == copies) {
+        // A print that fell short says so. The printer was found as the print began, so a
+        // scheduler gone after the set-up shows first when the copies go.
+        if (printed == copies) {
             QVERIFY(suite_.messages.told.isEmpty());
         } else {
             QCOMPARE(suite_.messages.told.size(), 1);
-            QVERIFY2(suite_.messages.told.at(0).text.contains(
-                         QStringLiteral("%1 of the %2 copies").arg(printed).arg(copies)),
+            const QString shortfall =
+                printed == 0 ? QStringLiteral("None of the %1 copies").arg(copies)
+                             : QStringLiteral("%1 of the %2 copies").arg(printed).arg(copies);
+            QVERIFY2(suite_.messages.told.at(0).text.contains(shortfall),
                      qPrintable(suite_.messages.told.at(0).text));
             QVERIFY(suite_.messages.told.at(0).text.contains(CupsScheduler::Queue()));
         }
@@ -475,16 +478,17 @@ private slots:
         } else {
             QCOMPARE(printDialogs, 1);
             CheckWindowGoesOn(form, before);
-            // Asked before the Print dialog and met with silence, the dialog says so.
-            if (frozen == Frozen::BeforeCtrlP || frozen == Frozen::WhileSetUpDialogIsOpen ||
-                frozen == Frozen::SilentListenerInstead) {
+            // Met with silence as the print began, when it looks for the printer, the Print
+            // dialog says so; met with it later, the message after the Print dialog does.
+            const bool fromTheStart =
+                frozen == Frozen::BeforeCtrlP || frozen == Frozen::SilentListenerInstead;
+            if (fromTheStart) {
                 QVERIFY2(printDialogSays.contains(QStringLiteral("did not answer")),
                          qPrintable(printDialogSays));
-            }
-            if (printed < copies.toInt() && frozen != Frozen::BeforeCtrlP &&
-                frozen != Frozen::WhileSetUpDialogIsOpen &&
-                frozen != Frozen::SilentListenerInstead) {
+            } else if (printed < copies.toInt()) {
                 QCOMPARE(suite_.messages.told.size(), 1);
+                QVERIFY2(suite_.messages.told.at(0).text.contains(QStringLiteral("did not answer")),
+                         qPrintable(suite_.messages.told.at(0).text));
             }
         }
         QCOMPARE(LookOf(form).constFirst().text, before.constFirst().text);
@@ -640,7 +644,7 @@ private:
     // written down.
     void OpenWindow() {
         cupsPrinter_ = std::make_unique<CupsLabelPrinter>(
-            suite_.Setups(), descriptions_,
+            suite_.Setups(), suite_.Descriptions(),
             [this](http_t* http, const char* data, std::size_t size) {
                 const bool ok = WriteToScheduler(http, data, size);
                 if (afterWrite_) {
@@ -687,7 +691,6 @@ private:
     }
 
     SchedulerFixture suite_;
-    PrinterDescriptions descriptions_;
     std::unique_ptr<CupsLabelPrinter> cupsPrinter_;
     std::unique_ptr<WatchedPrinter> printers_;
     std::function<void()> afterWrite_;

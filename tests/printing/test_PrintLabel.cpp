@@ -121,9 +121,9 @@ private slots:
         f.form().Line(0).SetText(QStringLiteral("Backup 1"));
         QCOMPARE(PrintLabel(f.form()), 1);
         const QStringList expected = {
+            QStringLiteral("find printer"),
             QStringLiteral("setup dialog Labels"),
             QStringLiteral("  panel set-up, lines hidden, hourglass, not set"),
-            QStringLiteral("find printer"),
             QStringLiteral("print dialog"),
             QStringLiteral("  panel hidden, lines hidden, hourglass, set"),
             QStringLiteral("open job 1"),

@@ -235,8 +235,7 @@ private slots:
     // rather than finished with what got through.
     void aFailedWriteIsNotCounted() {
         int writes = 0;
-        PrinterDescriptions descriptions;
-        CupsLabelPrinter failing(suite_.Setups(), descriptions,
+        CupsLabelPrinter failing(suite_.Setups(), suite_.Descriptions(),
                                  [&writes](http_t* http, const char* data, std::size_t size) {
                                      // The second copy's first piece fails.
                                      return ++writes != 2 && WriteToScheduler(http, data, size);
@@ -287,6 +286,34 @@ private slots:
                      .startsWith(QStringLiteral("612 x 792")),
                  qPrintable(suite_.cups.PdfInfo(suite_.cups.JobFiles().constLast())
                                 .value(QStringLiteral("Page size"))));
+    }
+
+    // The printer is found once, as the print begins: another default chosen while the set-up
+    // dialog is open does not take the copies away from the printer that was set up, onto a
+    // paper no one chose.
+    void thePrintGoesToThePrinterThatWasSetUp() {
+        MainWindow& form = *suite_.window->form;
+        form.Line(0).SetText(QStringLiteral("set up here"));
+        QVERIFY(suite_.cups.AddRawQueue(QStringLiteral("ElsewhereLater")));
+        const auto dropOther =
+            qScopeGuard([this] { suite_.cups.DeleteQueue(QStringLiteral("ElsewhereLater")); });
+        const qsizetype known = suite_.cups.Jobs().size();
+        suite_.answers->SetUpForLabels(
+            [this] { QVERIFY(suite_.cups.SetDefault(QStringLiteral("ElsewhereLater"))); });
+        QString printer;
+        suite_.answers->AnswerPrintDialog(2, true, [&printer] {
+            printer = QApplication::activeModalWidget()
+                          ->findChild<QLabel*>(QStringLiteral("printerName"))
+                          ->text();
+        });
+        QCOMPARE(PrintLabel(form), 2);
+        QCOMPARE(printer, CupsScheduler::Queue());
+        const auto jobs = suite_.cups.Jobs().mid(known);
+        QCOMPARE(jobs.size(), 2);
+        for (const auto& job : jobs) {
+            QCOMPARE(job.value(QStringLiteral("media")), QStringLiteral("Custom.216x216"));
+        }
+        QVERIFY(suite_.messages.told.isEmpty());
     }
 
     // The picture in the Print dialog and the job's page, both rasterised at the dialog's

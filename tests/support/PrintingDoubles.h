@@ -102,7 +102,7 @@ class RecordingJobs : public LabelJobs {
 public:
     explicit RecordingJobs(RecordingPrinters& printers) : printers_(printers) {}
 
-    const PrintTarget& Target() const override { return printers_.target; }
+    const PrintTarget& Target() override { return printers_.target; }
     bool Render(const LabelPage& page) override {
         ++printers_.renders;
         page_ = page;

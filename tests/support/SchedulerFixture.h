@@ -63,6 +63,9 @@ public:
     const Services& Outside() const { return services->Get(); }
     // What the printer set-up chose, which a test's own printer shares with the program's.
     PageSetups& Setups() const { return services->LoadedPrintModule()->Setups(); }
+    PrinterDescriptions& Descriptions() const {
+        return services->LoadedPrintModule()->Descriptions();
+    }
 
     CupsScheduler cups;
     RecordedMessages messages;

@@ -118,7 +118,7 @@ private:
 class PdfFileJobs : public LabelJobs {
 public:
     explicit PdfFileJobs(PdfFilePrinter& printer) : printer_(printer) {}
-    const PrintTarget& Target() const override { return printer_.target_; }
+    const PrintTarget& Target() override { return printer_.target_; }
     bool Render(const LabelPage& page) override {
         ++printer_.renders;
         pdf_ = RenderLabelPdf(printer_.target_, page);

@@ -1,9 +1,11 @@
+#include <QScopeGuard>
 #include <QTest>
 #include <QThread>
 
 #include "platform/print/CupsConnection.h"
 #include "platform/print/CupsDriverDescription.h"
 #include "platform/print/CupsLabelJobs.h"
+#include "platform/print/CupsSystemImports.h"
 #include "platform/print/PageSetups.h"
 #include "platform/print/PrintTarget.h"
 #include "support/CupsScheduler.h"
@@ -112,6 +114,39 @@ private slots:
         const DriverReading reading = descriptions.Describe(http.get(), queue);
         QCOMPARE(reading.answer, DriverAnswer::Papers);
         QCOMPARE(reading.description->papers.sizes.size(), 3);
+    }
+
+    // While a print is open, its set-up step (the profile read, the driver load) is for the
+    // printer the print found, and asks the scheduler nothing: frozen, it would not answer.
+    // Once the print is over, the set-up step looks for the default printer again.
+    void withinAPrintTheSetUpIsForThePrinterFound() {
+        LetTheChangeTimeMoveOn();
+        PageSetups setups;
+        PrinterDescriptions descriptions;
+        CupsLabelPrinter printer(setups, descriptions);
+        CupsSystemImports imports(setups, descriptions);
+        const QString queue = test::CupsScheduler::Queue();
+        const auto device = [&imports] {
+            QByteArray buffer(256, '\0');
+            imports.GetProfileString(QStringLiteral("windows"), QStringLiteral("device"), QString(),
+                                     buffer, static_cast<int>(buffer.size()));
+            return imports.agGetStringFromLPSTR(buffer);
+        };
+        {
+            const std::unique_ptr<LabelJobs> jobs = printer.Open();
+            QVERIFY(jobs->Target().HasPrinter());
+            cups_.Freeze();
+            const auto thaw = qScopeGuard([this] { cups_.Thaw(); });
+            QVERIFY2(device().startsWith(queue + QLatin1Char(',')), qPrintable(device()));
+            QCOMPARE(imports.LastError(), SystemImports::Error::None);
+            const int module = imports.LoadLibrary(queue + QStringLiteral(".drv"));
+            QVERIFY(module >= 32);
+            imports.FreeLibrary(module);
+        }
+        QVERIFY(cups_.AddRawQueue(QStringLiteral("NextDefault")));
+        const auto drop = qScopeGuard([this] { cups_.DeleteQueue(QStringLiteral("NextDefault")); });
+        QVERIFY(cups_.SetDefault(QStringLiteral("NextDefault")));
+        QVERIFY2(device().startsWith(QStringLiteral("NextDefault,")), qPrintable(device()));
     }
 
     void aChangedLabelIsRenderedAgain_data() {
