@@ -226,7 +226,7 @@ int main(int argc, char* argv[]) {
     for (const Row row : {Row{1, false}, Row{10, false}, Row{100, false}, Row{1, true}}) {
         std::vector<double> ours;
         std::vector<double> bare;
-        const int times = row.count == 100 ? std::min(runs, 5) : runs;
+        const int times = row.count == 100 ? std::min(runs, 11) : runs;
         for (int run = 0; run < times; ++run) {
             if (row.changed) {
                 form.Line(kLineCount - 1).SetText(QStringLiteral("December 2026, %1").arg(++edits));

@@ -32,8 +32,8 @@ class PrinterDescriptions;
 // ".drv", an unknown queue) gives 2, the system's "file not found", with Error::FileNotFound, or
 // Error::Timeout when the scheduler did not answer in time. The set-up dialog of a module keeps
 // the user's choice in the PageSetups for its queue, and opens clear of its owner window. The
-// queue's description comes from, and stays in, `descriptions`, which the print that follows
-// the set-up reads again.
+// queue's description comes from, and stays in, `descriptions`; within a print, the printer the
+// print found and holds there is the default printer, and is not asked for again.
 class CupsSystemImports : public SystemImports {
 public:
     CupsSystemImports(PageSetups& pageSetups, PrinterDescriptions& descriptions)
