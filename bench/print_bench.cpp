@@ -138,16 +138,18 @@ struct Floor {
     double Ms(int copies) {
         QElapsedTimer timer;
         timer.start();
-        // The same job as Print Label's: its title, paper, orientation and one copy.
+        // The same job as Print Label's: its title (with the copy's number when there are
+        // several), paper, orientation and one copy.
         cups_option_t* options = nullptr;
         int count = cupsAddOption("media", "Custom.216x216", 0, &options);
         count = cupsAddOption("orientation-requested", "3", count, &options);
         count = cupsAddOption("copies", "1", count, &options);
         const auto freeOptions = qScopeGuard([&] { cupsFreeOptions(count, options); });
-        for (int copy = 0; copy < copies; ++copy) {
+        for (int copy = 1; copy <= copies; ++copy) {
             int job = 0;
-            if (cupsCreateDestJob(http.get(), dest.get(), info.get(), &job, "Tabrino label", count,
-                                  options) > IPP_STATUS_OK_EVENTS_COMPLETE ||
+            const QByteArray title = LabelJobTitle(copy, copies).toUtf8();
+            if (cupsCreateDestJob(http.get(), dest.get(), info.get(), &job, title.constData(),
+                                  count, options) > IPP_STATUS_OK_EVENTS_COMPLETE ||
                 cupsStartDestDocument(http.get(), dest.get(), info.get(), job, "Tabrino label",
                                       CUPS_FORMAT_PDF, 0, nullptr, 1) != HTTP_STATUS_CONTINUE ||
                 cupsWriteRequestData(http.get(), pdf.constData(),
