@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <QList>
+#include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <utility>
 
@@ -14,10 +16,83 @@ using Clock = std::chrono::steady_clock;
 // How often libcups comes back to the deadline while it waits for a byte.
 constexpr double kPollSeconds = 0.1;
 
-struct IppFreer {
-    void operator()(ipp_t* ipp) const { ippDelete(ipp); }
+// The longest answer taken: the program's requests ask for little, and their answers run to a
+// few kilobytes; a scheduler that sends more than this is not one to print with.
+constexpr qsizetype kLongestAnswer = qsizetype{1024} * 1024;
+
+// An answer read whole, handed to ippReadIO piece by piece.
+struct AnswerBytes {
+    QByteArray bytes;
+    qsizetype at = 0;
 };
-using Ipp = std::unique_ptr<ipp_t, IppFreer>;
+
+ssize_t ReadAnswerBytes(void* context, ipp_uchar_t* buffer, size_t wanted) {
+    auto* answer = static_cast<AnswerBytes*>(context);
+    const qsizetype size =
+        std::min(static_cast<qsizetype>(wanted), answer->bytes.size() - answer->at);
+    std::memcpy(buffer, answer->bytes.constData() + answer->at, static_cast<size_t>(size));
+    answer->at += size;
+    return size;
+}
+
+// The answer on `http` once its request has gone whole, as cupsGetResponse waits for it, but with
+// its body read in large pieces and parsed from memory.
+SchedulerReply ReadAnswer(http_t* http) {
+    SchedulerReply reply;
+    http_status_t status = HTTP_STATUS_ERROR;
+    do {
+        status = httpUpdate(http);
+    } while (status == HTTP_STATUS_CONTINUE);
+    if (status != HTTP_STATUS_OK) {
+        if (status != HTTP_STATUS_ERROR) {
+            httpFlush(http);
+        }
+        // As libcups words a refusal at the HTTP level; no answer at all counts as none in time.
+        switch (status) {
+            case HTTP_STATUS_ERROR:
+                break;
+            case HTTP_STATUS_UNAUTHORIZED:
+                reply.status = IPP_STATUS_ERROR_NOT_AUTHORIZED;
+                break;
+            case HTTP_STATUS_FORBIDDEN:
+                reply.status = IPP_STATUS_ERROR_FORBIDDEN;
+                break;
+            default:
+                reply.status = IPP_STATUS_ERROR_INTERNAL;
+                break;
+        }
+        reply.message = httpStatus(status);
+        return reply;
+    }
+    AnswerBytes body;
+    char piece[32768];
+    ssize_t got = 0;
+    while (body.bytes.size() <= kLongestAnswer &&
+           (got = httpRead2(http, piece, sizeof piece)) > 0) {
+        body.bytes.append(piece, got);
+    }
+    if (got < 0 || body.bytes.size() > kLongestAnswer) {
+        reply.message = httpStatus(HTTP_STATUS_ERROR);
+        return reply;
+    }
+    IppMessage answer(ippNew());
+    ipp_state_t state = IPP_STATE_IDLE;
+    do {
+        state = ippReadIO(&body, ReadAnswerBytes, 1, nullptr, answer.get());
+    } while (state != IPP_STATE_DATA && state != IPP_STATE_ERROR);
+    if (state == IPP_STATE_ERROR) {
+        // Taken as no answer, as libcups takes an answer it cannot read.
+        reply.message = ippErrorString(reply.status);
+        return reply;
+    }
+    reply.status = ippGetStatusCode(answer.get());
+    ipp_attribute_t* message = ippFindAttribute(answer.get(), "status-message", IPP_TAG_TEXT);
+    reply.message = message != nullptr && ippGetString(message, 0, nullptr) != nullptr
+                        ? ippGetString(message, 0, nullptr)
+                        : ippErrorString(reply.status);
+    reply.answer = std::move(answer);
+    return reply;
+}
 
 // Called by libcups each time a wait on the connection has lasted kPollSeconds; 1 waits on,
 // 0 abandons the request.
@@ -72,13 +147,14 @@ QueueLookup AskAboutQueue(http_t* http, ipp_t* request) {
                  cupsUser());
     ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
                   static_cast<int>(std::size(kQueueAttributes)), nullptr, kQueueAttributes);
-    const Ipp answer(cupsDoRequest(http, request, "/"));
-    const ipp_status_t status = cupsLastError();
-    if (!answer || status > IPP_STATUS_OK_EVENTS_COMPLETE) {
-        const bool notFound = answer != nullptr && status == IPP_STATUS_ERROR_NOT_FOUND;
+    const IppMessage asked(request);
+    const SchedulerReply reply = Exchange(http, request, "/");
+    if (!reply.Accepted()) {
+        const bool notFound = reply.answer != nullptr && reply.status == IPP_STATUS_ERROR_NOT_FOUND;
         return {notFound ? SchedulerAnswer::NotFound : SchedulerAnswer::NoAnswer, nullptr};
     }
-    ipp_attribute_t* name = ippFindAttribute(answer.get(), "printer-name", IPP_TAG_NAME);
+    ipp_t* const answer = reply.answer.get();
+    ipp_attribute_t* name = ippFindAttribute(answer, "printer-name", IPP_TAG_NAME);
     const QByteArray queue = name != nullptr ? ippGetString(name, 0, nullptr) : nullptr;
     const QByteArray uri = queue.isEmpty() ? QByteArray() : QueueUri(http, queue);
     if (uri.isEmpty()) {
@@ -92,13 +168,13 @@ QueueLookup AskAboutQueue(http_t* http, ipp_t* request) {
     }
     dest->num_options =
         cupsAddOption("printer-uri-supported", uri.constData(), dest->num_options, &dest->options);
-    AddOptionFrom(answer.get(), "media-default", "media", *dest);
-    AddOptionFrom(answer.get(), "device-uri", "device-uri", *dest);
+    AddOptionFrom(answer, "media-default", "media", *dest);
+    AddOptionFrom(answer, "device-uri", "device-uri", *dest);
     QueueLookup found{SchedulerAnswer::Found, std::move(dest)};
     ipp_attribute_t* changed =
-        ippFindAttribute(answer.get(), "printer-config-change-time", IPP_TAG_INTEGER);
+        ippFindAttribute(answer, "printer-config-change-time", IPP_TAG_INTEGER);
     // The printer's clock, in the units of the change time (seconds, as CUPS counts them).
-    ipp_attribute_t* now = ippFindAttribute(answer.get(), "printer-up-time", IPP_TAG_INTEGER);
+    ipp_attribute_t* now = ippFindAttribute(answer, "printer-up-time", IPP_TAG_INTEGER);
     if (changed != nullptr && now != nullptr) {
         found.configChanged = ippGetInteger(changed, 0);
         found.changedBeforeAnswer = ippGetInteger(now, 0) > found.configChanged;
@@ -142,6 +218,43 @@ QByteArray UsersOwnDefault() {
 }
 
 }  // namespace
+
+SchedulerReply Exchange(http_t* http, ipp_t* request, const char* resource) {
+    const http_status_t sent = cupsSendRequest(http, request, resource, ippLength(request));
+    if (sent != HTTP_STATUS_CONTINUE && sent != HTTP_STATUS_OK) {
+        SchedulerReply reply;
+        if (cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE) {
+            reply.status = cupsLastError();
+        }
+        reply.message = cupsLastErrorString();
+        return reply;
+    }
+    return ReadAnswer(http);
+}
+
+SchedulerReply FinishDocument(http_t* http) {
+    // The chunk of no length that ends the document.
+    if (httpWrite2(http, "", 0) < 0) {
+        SchedulerReply reply;
+        reply.message = httpStatus(HTTP_STATUS_ERROR);
+        return reply;
+    }
+    return ReadAnswer(http);
+}
+
+QByteArray ResourceOf(const char* uri) {
+    char scheme[32] = "";
+    char user[256] = "";
+    char host[256] = "";
+    char resource[HTTP_MAX_URI] = "";
+    int port = 0;
+    if (uri == nullptr ||
+        httpSeparateURI(HTTP_URI_CODING_ALL, uri, scheme, sizeof scheme, user, sizeof user, host,
+                        sizeof host, &port, resource, sizeof resource) < HTTP_URI_STATUS_OK) {
+        return {};
+    }
+    return resource;
+}
 
 CupsConnection ConnectToScheduler() {
     cupsSetPasswordCB2(NoPassword, nullptr);

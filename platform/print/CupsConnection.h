@@ -45,6 +45,36 @@ private:
     std::chrono::steady_clock::time_point deadline_;
 };
 
+struct IppFreer {
+    void operator()(ipp_t* ipp) const { ippDelete(ipp); }
+};
+using IppMessage = std::unique_ptr<ipp_t, IppFreer>;
+
+// The scheduler's answer to one request, as the program reads it.
+struct SchedulerReply {
+    IppMessage answer;  // null when no whole answer came
+    // The answer's status, or IPP_STATUS_ERROR_SERVICE_UNAVAILABLE without an answer.
+    ipp_status_t status = IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
+    QByteArray message;  // the answer's status-message, or the status's own name
+
+    bool Accepted() const { return answer != nullptr && status <= IPP_STATUS_OK_EVENTS_COMPLETE; }
+};
+
+// Sends `request` (which stays the caller's) to `resource` on `http` and reads the answer, under
+// the deadline the caller has set. libcups sends it (with its own handling of authentication and
+// of a connection to be made anew); the answer is then read whole before it is parsed. (libcups's
+// own reading takes an answer attribute by attribute, and on a connection with a bound it waits
+// on the socket before each of those reads: about a hundred waits for the two answers of a job.)
+SchedulerReply Exchange(http_t* http, ipp_t* request, const char* resource);
+
+// The answer to the request whose document has just been written on `http` (after
+// cupsStartDestDocument and cupsWriteRequestData), read whole as Exchange reads it; in place of
+// cupsFinishDestDocument.
+SchedulerReply FinishDocument(http_t* http);
+
+// The resource part ("/printers/NAME") of a printer URI; empty when it has none.
+QByteArray ResourceOf(const char* uri);
+
 struct DestFreer {
     void operator()(cups_dest_t* dest) const { cupsFreeDests(1, dest); }
 };

@@ -26,10 +26,6 @@ struct OptionsFreer {
     void operator()(cups_option_t* options) const { cupsFreeOptions(count, options); }
 };
 
-bool Accepted(ipp_status_t status) {
-    return status <= IPP_STATUS_OK_EVENTS_COMPLETE;
-}
-
 class CupsLabelJobs : public LabelJobs {
 public:
     CupsLabelJobs(const PageSetups& setups, PrinterDescriptions& descriptions,
@@ -141,14 +137,22 @@ private:
         return false;
     }
 
-    // The scheduler's own words for a refusal, or that it did not answer.
-    bool FailFromScheduler(const RequestDeadline& deadline) {
+    // The scheduler's own words for a refusal (`status`, `message`), or that it did not answer.
+    bool FailFromScheduler(const RequestDeadline& deadline, ipp_status_t status,
+                           const QByteArray& message) {
         connectionBroke_ = !deadline.Passed() && httpGetStatus(http_.get()) == HTTP_STATUS_ERROR;
         if (deadline.Passed() || httpGetStatus(http_.get()) == HTTP_STATUS_ERROR ||
-            cupsLastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE) {
+            status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE) {
             return Fail(Tr::tr("The printing system (CUPS) did not answer in time."));
         }
-        return Fail(QString::fromUtf8(cupsLastErrorString()));
+        return Fail(QString::fromUtf8(message));
+    }
+    // The same for a call that left its outcome in libcups's last error.
+    bool FailFromScheduler(const RequestDeadline& deadline) {
+        return FailFromScheduler(deadline, cupsLastError(), cupsLastErrorString());
+    }
+    bool FailFromScheduler(const RequestDeadline& deadline, const SchedulerReply& reply) {
+        return FailFromScheduler(deadline, reply.status, reply.message);
     }
 
     // The destination and description the jobs go by: the printer's description as it was
@@ -180,11 +184,29 @@ private:
                               count, &options);
         count = cupsAddOption("copies", "1", count, &options);
         const std::unique_ptr<cups_option_t, OptionsFreer> kept(options, OptionsFreer{count});
-        int job = 0;
-        const ipp_status_t status = cupsCreateDestJob(http_.get(), Dest(), Info(), &job,
-                                                      title.toUtf8().constData(), count, options);
-        if (!Accepted(status) || job <= 0) {
-            FailFromScheduler(deadline);
+        // The request cupsCreateDestJob would make, read back as Exchange reads answers.
+        const char* uri =
+            cupsGetOption("printer-uri-supported", Dest()->num_options, Dest()->options);
+        const QByteArray resource = ResourceOf(uri);
+        if (resource.isEmpty()) {
+            Fail(Tr::tr("No printer is set up."));
+            return 0;
+        }
+        const IppMessage request(ippNewRequest(IPP_OP_CREATE_JOB));
+        ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+        ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name",
+                     nullptr, cupsUser());
+        ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr,
+                     title.toUtf8().constData());
+        cupsEncodeOptions2(request.get(), count, options, IPP_TAG_OPERATION);
+        cupsEncodeOptions2(request.get(), count, options, IPP_TAG_JOB);
+        const SchedulerReply reply = Exchange(http_.get(), request.get(), resource.constData());
+        ipp_attribute_t* id = reply.answer != nullptr
+                                  ? ippFindAttribute(reply.answer.get(), "job-id", IPP_TAG_INTEGER)
+                                  : nullptr;
+        const int job = id != nullptr ? ippGetInteger(id, 0) : 0;
+        if (!reply.Accepted() || job <= 0) {
+            FailFromScheduler(deadline, reply);
             return 0;
         }
         return job;
@@ -212,8 +234,8 @@ private:
                 return Sent::FailedBeforeItsEnd;
             }
         }
-        if (!Accepted(cupsFinishDestDocument(http_.get(), Dest(), Info()))) {
-            FailFromScheduler(deadline);
+        if (const SchedulerReply reply = FinishDocument(http_.get()); !reply.Accepted()) {
+            FailFromScheduler(deadline, reply);
             return Sent::FailedAtItsEnd;
         }
         return Sent::Accepted;

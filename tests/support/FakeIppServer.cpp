@@ -208,10 +208,13 @@ void FakeIppServer::ServeClient(int client) {
         ++requests_;
         bool hostile = false;
         const QByteArray ipp = Answer(body, hostile);
-        QByteArray answer = QByteArrayLiteral(
-                                "HTTP/1.1 200 OK\r\nContent-Type: application/ipp\r\n"
-                                "Content-Length: ") +
-                            QByteArray::number(ipp.size()) + "\r\n\r\n" + ipp;
+        const bool endless = hostile && behaviour_.delivery == Delivery::Endless;
+        QByteArray answer =
+            QByteArrayLiteral(
+                "HTTP/1.1 200 OK\r\nContent-Type: application/ipp\r\n"
+                "Content-Length: ") +
+            (endless ? QByteArrayLiteral("2000000000") : QByteArray::number(ipp.size())) +
+            "\r\n\r\n" + ipp;
         Deliver(client, answer, hostile);
         if (hostile && behaviour_.delivery != Delivery::Whole &&
             behaviour_.delivery != Delivery::Busy) {
@@ -224,6 +227,13 @@ void FakeIppServer::Deliver(int client, const QByteArray& bytes, bool hostile) {
     if (!hostile || behaviour_.delivery == Delivery::Whole ||
         behaviour_.delivery == Delivery::Busy) {
         SendAll(client, bytes.constData(), bytes.size());
+        return;
+    }
+    if (behaviour_.delivery == Delivery::Endless) {
+        SendAll(client, bytes.constData(), bytes.size());
+        const QByteArray filler(65536, '\0');
+        while (!stop_ && SendAll(client, filler.constData(), filler.size())) {
+        }
         return;
     }
     if (behaviour_.delivery == Delivery::StallAfter) {

@@ -20,6 +20,7 @@ public:
         StallAfter,  // its first stallAfterBytes bytes, then nothing more
         Trickle,     // one byte every trickleMilliseconds
         Busy,        // at once, but only to say that the server is busy (server-error-busy)
+        Endless,     // announced as 2 GB long, then filler bytes as fast as they go, without end
     };
     // Which answer is hostile.
     enum class Target {

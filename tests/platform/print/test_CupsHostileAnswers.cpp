@@ -107,6 +107,8 @@ void TestCupsHostileAnswers::answersWithinTheBoundAndShowsSaneValues_data() {
     QTest::newRow("papers: one byte every 2 s")
         << hostile(Target::DestinationInfo, Delivery::Trickle) << false << 0 << 0 << 0;
 
+    QTest::newRow("default printer: an answer without end")
+        << hostile(Target::DefaultPrinter, Delivery::Endless) << false << 0 << 0 << 0;
     QTest::newRow("every answer: busy")
         << hostile(Target::Every, Delivery::Busy) << false << 0 << 0 << 0;
 
