@@ -73,6 +73,11 @@ double PictureDifference(const QImage& a, const QImage& b) {
     return static_cast<double>(differing) / (x.width() * x.height());
 }
 
+// What the Print dialog that is open shows in its label `name`.
+QString ShownInPrintDialog(const char* name) {
+    return DialogAnswers::Find<QLabel>(*QApplication::activeModalWidget(), name)->text();
+}
+
 // Counts the main window's paints that show the set-up prompt.
 class PanelPaints : public QObject {
 public:
@@ -273,11 +278,8 @@ private slots:
             dialog.reject();
         });
         QString paper;
-        suite_.answers->AnswerPrintDialog(1, true, [&paper] {
-            paper = QApplication::activeModalWidget()
-                        ->findChild<QLabel*>(QStringLiteral("paperSize"))
-                        ->text();
-        });
+        suite_.answers->AnswerPrintDialog(1, true,
+                                          [&paper] { paper = ShownInPrintDialog("paperSize"); });
         QCOMPARE(PrintLabel(form), 1);
         QCOMPARE(paper, shown);
         QVERIFY(suite_.cups.WaitForJobs(static_cast<int>(before) + 1));
@@ -301,11 +303,8 @@ private slots:
         suite_.answers->SetUpForLabels(
             [this] { QVERIFY(suite_.cups.SetDefault(QStringLiteral("ElsewhereLater"))); });
         QString printer;
-        suite_.answers->AnswerPrintDialog(2, true, [&printer] {
-            printer = QApplication::activeModalWidget()
-                          ->findChild<QLabel*>(QStringLiteral("printerName"))
-                          ->text();
-        });
+        suite_.answers->AnswerPrintDialog(
+            2, true, [&printer] { printer = ShownInPrintDialog("printerName"); });
         QCOMPARE(PrintLabel(form), 2);
         QCOMPARE(printer, CupsScheduler::Queue());
         const auto jobs = suite_.cups.Jobs().mid(known);
@@ -394,11 +393,8 @@ private slots:
         form.Line(0).SetText(QStringLiteral("x"));
         QString place;
         suite_.answers->SetUpForLabels();
-        suite_.answers->AnswerPrintDialog(1, false, [&place] {
-            place = QApplication::activeModalWidget()
-                        ->findChild<QLabel*>(QStringLiteral("printerLocation"))
-                        ->text();
-        });
+        suite_.answers->AnswerPrintDialog(
+            1, false, [&place] { place = ShownInPrintDialog("printerLocation"); });
         QCOMPARE(PrintLabel(form), 0);
         QCOMPARE(place, QStringLiteral("ipp://127.0.0.1:9/printers/x"));
         QVERIFY(suite_.cups.DeleteQueue(QStringLiteral("Secret")));
