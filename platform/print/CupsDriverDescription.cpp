@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/print/CupsConnection.h"
+#include "platform/print/PrintTarget.h"
 
 namespace tabrino {
 
@@ -218,7 +219,7 @@ DriverReading PrinterDescriptions::Ask(const QString& queue) {
     if (name.isEmpty()) {
         return {DriverAnswer::NoSuchQueue, nullptr};
     }
-    if (held_ && held_->queue == name && held_->description) {
+    if (held_ != nullptr && held_->dest && name == held_->dest->name && held_->description) {
         return {DriverAnswer::Papers, held_->description};
     }
     if (name == recentQueue_ && std::chrono::steady_clock::now() - recentAt_ < kRecent) {

@@ -5,7 +5,6 @@
 #include <QString>
 #include <chrono>
 #include <memory>
-#include <optional>
 
 #include "platform/print/CupsConnection.h"
 #include "platform/print/PrinterPapers.h"
@@ -33,13 +32,7 @@ struct DriverReading {
     std::shared_ptr<PrinterDescription> description;  // only with DriverAnswer::Papers
 };
 
-// The default printer as a print found it when it began.
-struct FoundPrinter {
-    SchedulerAnswer answer = SchedulerAnswer::NoAnswer;
-    QByteArray queue;  // with SchedulerAnswer::Found
-    QString location;  // its device URI, without any user name or password
-    std::shared_ptr<PrinterDescription> description;  // null when it could not be had
-};
+struct FoundTarget;
 
 // The description of the queue described last, kept for the rest of the run. The full
 // description is the longest exchange of a print (a driver's media list runs to hundreds of
@@ -63,12 +56,13 @@ public:
     // The user's default queue as LookUpDefaultQueue finds it on `http`, remembered for Ask.
     QueueLookup LookUpDefault(http_t* http);
 
-    // A print decides its printer once, as it begins: from Hold until Release, `printer`
-    // stands for the default printer, so that the print's own set-up step (its profile read
-    // and driver load) prints for the printer the copies go to and asks the scheduler nothing.
-    void Hold(FoundPrinter printer) { held_ = std::move(printer); }
-    void Release() { held_.reset(); }
-    const std::optional<FoundPrinter>& Held() const { return held_; }
+    // A print decides its printer once, as it begins: from Hold until Release, the print target
+    // it found (`found`, which the print keeps meanwhile) stands for the default printer, so
+    // that the print's own set-up step (its profile read and driver load) is for the printer
+    // the copies go to and asks the scheduler nothing.
+    void Hold(const FoundTarget& found) { held_ = &found; }
+    void Release() { held_ = nullptr; }
+    const FoundTarget* Held() const { return held_; }
 
 private:
     // The description kept for `queue`, when the scheduler's dating of its configuration (see
@@ -77,7 +71,7 @@ private:
                                              bool changedBeforeAnswer) const;
 
     std::shared_ptr<PrinterDescription> last_;
-    std::optional<FoundPrinter> held_;
+    const FoundTarget* held_ = nullptr;
 
     // The last default queue found, its dating, and when.
     QByteArray recentQueue_;

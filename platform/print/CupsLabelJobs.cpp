@@ -44,7 +44,7 @@ public:
                 found_.target.found = PrintTarget::Found::NoAnswer;
             }
         }
-        descriptions_.Hold(PrinterFound());
+        descriptions_.Hold(found_);
     }
 
     ~CupsLabelJobs() override { descriptions_.Release(); }
@@ -110,28 +110,6 @@ public:
     QString Failure() const override { return failure_; }
 
 private:
-    // The printer as these jobs found it, for the set-up step of their print.
-    FoundPrinter PrinterFound() const {
-        switch (found_.target.found) {
-            case PrintTarget::Found::Printer:
-                return {.answer = SchedulerAnswer::Found,
-                        .queue = found_.dest ? QByteArray(found_.dest->name) : QByteArray(),
-                        .location = found_.target.location,
-                        .description = found_.description};
-            case PrintTarget::Found::NoDefault:
-                return {.answer = SchedulerAnswer::NotFound,
-                        .queue = {},
-                        .location = {},
-                        .description = nullptr};
-            case PrintTarget::Found::NoAnswer:
-                break;
-        }
-        return {.answer = SchedulerAnswer::NoAnswer,
-                .queue = {},
-                .location = {},
-                .description = nullptr};
-    }
-
     bool Fail(const QString& why) {
         failure_ = why;
         return false;

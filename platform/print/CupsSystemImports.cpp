@@ -7,6 +7,7 @@
 #include "platform/print/CupsConnection.h"
 #include "platform/print/CupsDriverDescription.h"
 #include "platform/print/PageSetups.h"
+#include "platform/print/PrintTarget.h"
 #include "platform/print/PrinterSetupDialog.h"
 
 namespace tabrino {
@@ -68,13 +69,14 @@ QString WithoutUserInfo(const QString& uri) {
 }
 
 CupsDevice DefaultCupsDevice(PrinterDescriptions& descriptions) {
-    if (const std::optional<FoundPrinter>& held = descriptions.Held()) {
-        switch (held->answer) {
-            case SchedulerAnswer::Found:
-                return {DeviceEntry(held->queue, held->location), SystemImports::Error::None};
-            case SchedulerAnswer::NotFound:
+    if (const FoundTarget* held = descriptions.Held()) {
+        switch (held->target.found) {
+            case PrintTarget::Found::Printer:
+                return {DeviceEntry(held->dest->name, held->target.location),
+                        SystemImports::Error::None};
+            case PrintTarget::Found::NoDefault:
                 return {QString(), SystemImports::Error::FileNotFound};
-            case SchedulerAnswer::NoAnswer:
+            case PrintTarget::Found::NoAnswer:
                 return {QString(), SystemImports::Error::Timeout};
         }
     }
