@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/Program.h"
+#include "platform/form/FontConfigurationAhead.h"
 
 namespace {
 
@@ -93,9 +94,10 @@ int main(int argc, char* argv[]) {
                                        "to the desktop to show the windows on")));
         return 1;
     }
+    tabrino::FontConfigurationAhead fonts;  // while the application object reaches the display
     QApplication application(argc, argv);
     QCommandLineParser parser;
     DescribeProgram(parser);
     parser.process(application);  // an unknown option is reported, and the program ends
-    return tabrino::RunProgram(application);
+    return tabrino::RunProgram(application, fonts);
 }

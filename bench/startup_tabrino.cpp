@@ -8,6 +8,7 @@
 #include "Probe.h"
 #include "app/Program.h"
 #include "auxwindows/AboutWindow.h"
+#include "platform/form/FontConfigurationAhead.h"
 
 namespace {
 
@@ -37,8 +38,9 @@ private:
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    tabrino::FontConfigurationAhead fonts;  // as the program's main() starts it
     QApplication application(argc, argv);
     FirstPaints probe;
     application.installEventFilter(&probe);
-    return tabrino::RunProgram(application);
+    return tabrino::RunProgram(application, fonts);
 }
