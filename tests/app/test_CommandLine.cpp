@@ -47,6 +47,7 @@ private slots:
     void answersWithoutADisplay();
     void withNoDisplayItSaysSoInOneLine_data();
     void withNoDisplayItSaysSoInOneLine();
+    void anUnknownOptionIsNamedAndEndsTheProgram();
 
 private:
     Outcome Run(const QStringList& arguments, const QProcessEnvironment& env);
@@ -128,6 +129,21 @@ void CommandLineTest::withNoDisplayItSaysSoInOneLine() {
              qPrintable(lines.first()));
     QVERIFY(lines.first().contains(QLatin1String("DISPLAY")));
     QVERIFY(lines.first().contains(QLatin1String("WAYLAND_DISPLAY")));
+}
+
+// An option the program does not know is named once the display has been reached, and the
+// program ends there: with the font configuration still being read on its own thread, which the
+// early end must neither wait on without end nor crash on.
+void CommandLineTest::anUnknownOptionIsNamedAndEndsTheProgram() {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    for (int run = 0; run < 5; ++run) {
+        const Outcome outcome = Run({QStringLiteral("--no-such-option")}, env);
+        QVERIFY2(!outcome.crashed, qPrintable(outcome.err));
+        QCOMPARE(outcome.exitCode, 1);
+        QVERIFY2(outcome.err.contains(QLatin1String("Unknown option 'no-such-option'")),
+                 qPrintable(outcome.err));
+    }
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)
