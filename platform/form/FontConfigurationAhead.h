@@ -9,7 +9,7 @@ namespace tabrino {
 // would otherwise wait for that reading, about a fifth of the time to the first window, on the
 // one thread that also has to connect to the display and build the window. The configuration is
 // fontconfig's, one per process, so Qt's font database finds it read and reads it no more.
-// Made once, first thing in main(); Wait() before the first window is built.
+// Made once in main(), before the application object; Wait() before the first window is built.
 class FontConfigurationAhead {
 public:
     FontConfigurationAhead();
