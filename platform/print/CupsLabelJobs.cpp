@@ -51,13 +51,16 @@ public:
     CupsLabelJobs(const CupsLabelJobs&) = delete;
     CupsLabelJobs& operator=(const CupsLabelJobs&) = delete;
 
+    // The paper comes from the set-up as it stands when asked for: the print's set-up step
+    // comes after the opening.
     const PrintTarget& Target() override {
         found_.target = WithPaperSetUp(found_, setups_);
         return found_.target;
     }
 
+    // The document, and with it every copy sent after it, is for the target as it stands now.
     bool Render(const LabelPage& page) override {
-        pdf_ = rendered_.Pdf(found_.target, page);
+        pdf_ = rendered_.Pdf(Target(), page);
         return !pdf_.isEmpty() || Fail(Tr::tr("The label could not be made ready for printing."));
     }
 

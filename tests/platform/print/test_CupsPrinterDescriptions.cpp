@@ -149,6 +149,26 @@ private slots:
         QVERIFY2(device().startsWith(QStringLiteral("NextDefault,")), qPrintable(device()));
     }
 
+    // The paper set up within a print, after the print found its printer, is the paper the
+    // copies carry, whether or not the target was asked for in between.
+    void thePaperSetUpWithinAPrintReachesTheCopies() {
+        PageSetups setups;
+        PrinterDescriptions descriptions;
+        CupsLabelPrinter printer(setups, descriptions);
+        const std::unique_ptr<LabelJobs> jobs = printer.Open();
+        const QString queue = test::CupsScheduler::Queue();
+        setups.Keep(queue,
+                    {QPageSize(QSizeF(3, 3), QPageSize::Inch, QString(), QPageSize::ExactMatch),
+                     QPageLayout::Portrait});
+        const int before = static_cast<int>(cups_.JobFiles().size());
+        QVERIFY(jobs->Render(TwoLines()));
+        QVERIFY2(jobs->SendCopy(1, 1), qPrintable(jobs->Failure()));
+        QVERIFY(cups_.WaitForJobs(before + 1));
+        QCOMPARE(cups_.PdfInfo(cups_.JobFiles().constLast()).value(QStringLiteral("Page size")),
+                 QStringLiteral("216 x 216 pts"));
+        QCOMPARE(jobs->Target().pageSize.size(QPageSize::Inch), QSizeF(3, 3));
+    }
+
     void aChangedLabelIsRenderedAgain_data() {
         QTest::addColumn<PrintTarget>("before");
         QTest::addColumn<PrintTarget>("target");
