@@ -1,23 +1,28 @@
 #!/usr/bin/env bash
-# Builds Tabrino's Debian package and proves it on this machine: lintian (pedantic) reports no
-# error and no warning; the menu entry, metainfo and manual page it ships pass their validators;
-# it installs with apt-get; the installed program starts, shows its first window (in English, and
-# in German on a German desktop) and ends on SIGTERM; purging it leaves none of its files behind.
+# Builds Tabrino's Debian package from debian/ with dpkg-buildpackage and proves it on this
+# machine: the build needs nothing beyond its Build-Depends and `debian/rules clean` leaves the
+# tree as it was; lintian (pedantic) reports no error and no warning; the menu entry, metainfo and
+# manual page it ships pass their validators; it installs with apt-get; the installed program is
+# hardened, starts, shows its first window (in English, and in German on a German desktop), passes
+# the package's own test (debian/tests) and ends on SIGTERM; purging it leaves none of its files.
 #
-#   scripts/check-package.sh [BUILD_DIR]     (default: build/, already configured and built)
+#   scripts/check-package.sh
 #
-# Run as root on a machine (CI) where installing and purging the package `tabrino` is fine.
-# Needs the packages listed in scripts/debian-packages.txt (dpkg-dev, lintian, desktop-file-utils,
+# The package is built from a copy of the tree as git sees it (tracked files and new ones, nothing
+# ignored), so the build folders of the tests stay out of it and dpkg-buildpackage's results land
+# in a temporary folder rather than beside the clone. Run as root on a machine (CI) where
+# installing and purging the package `tabrino` is fine. Needs the packages listed in
+# scripts/debian-packages.txt (dpkg-dev, debhelper, devscripts, lintian, desktop-file-utils,
 # appstream, man-db, xvfb, xdotool, ...).
 set -euo pipefail
 # shellcheck source=scripts/script-lib.sh
 source "$(dirname "$0")/script-lib.sh"
 
 top=$(cd "$(dirname "$0")/.." && pwd)
-build=$(cd "${1:-$top/build}" 2>/dev/null && pwd) || {
-    echo "check-package: no build folder ${1:-$top/build}; configure and build first" >&2
-    exit 1
-}
+if [ $# -ne 0 ]; then
+    echo "usage: $0   (it builds the package from the tree itself)" >&2
+    exit 2
+fi
 export DEBIAN_FRONTEND=noninteractive
 
 start_work check-package
@@ -34,27 +39,64 @@ run_env=(env HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime")
 
 require_tools() {
     local tool missing=()
-    for tool in cpack dpkg-deb dpkg-shlibdeps apt-get lintian desktop-file-validate appstreamcli man \
-        groff timeout Xvfb xdotool; do
+    for tool in git dpkg-buildpackage dpkg-checkbuilddeps dpkg-parsechangelog dh dpkg-deb apt-get \
+        lintian hardening-check desktop-file-validate appstreamcli man groff timeout Xvfb xdotool; do
         command -v "$tool" >/dev/null || missing+=("$tool")
     done
     [ ${#missing[@]} -eq 0 ] || fail "missing tools: ${missing[*]} (install scripts/debian-packages.txt)"
     [ "$(id -u)" -eq 0 ] || fail "must run as root: it installs and purges the package"
 }
 
+# copy_tree DEST: the files git knows in the tree or would add (nothing it ignores), into DEST.
+copy_tree() {
+    local dest=$1
+    mkdir -p "$dest"
+    # A file deleted in the work tree but not yet in git's index is left out, as in a commit.
+    (cd "$top" && git ls-files -z --cached --others --exclude-standard --deduplicate |
+        while IFS= read -r -d '' file; do
+            if [ -e "$file" ] || [ -L "$file" ]; then printf '%s\0' "$file"; fi
+        done | xargs -0 -r cp --parents -d -t "$dest") || fail "cannot copy the tree to $dest"
+}
+
+# tree_list DIR: every file and folder under DIR, one a line, sorted.
+tree_list() {
+    (cd "$1" && find . -mindepth 1 | LC_ALL=C sort)
+}
+
 build_package() {
-    step "building the package in $build"
-    [ -f "$build/CMakeCache.txt" ] || fail "$build is not a configured build folder"
-    cmake --build "$build" || fail "the build failed"
-    rm -f "$build"/tabrino_*.deb
-    (cd "$build" && cpack -G DEB) || fail "cpack could not make the package"
-    local debs=("$build"/tabrino_*.deb)
+    local version source
+    version=$(dpkg-parsechangelog -l "$top/debian/changelog" -S Version) ||
+        fail "cannot read the version from debian/changelog"
+    source="$work/src/tabrino-${version%-*}"
+    step "copying the tree to $source"
+    copy_tree "$source"
+    tree_list "$source" >"$work/tree-before"
+
+    step "checking the Build-Depends"
+    (cd "$source" && dpkg-checkbuilddeps) || fail "Build-Depends are not installed (or not complete)"
+
+    step "dpkg-buildpackage -us -uc -b"
+    # In parallel unless the caller says otherwise.
+    (cd "$source" && DEB_BUILD_OPTIONS=${DEB_BUILD_OPTIONS:-parallel=$(nproc)} \
+        dpkg-buildpackage -us -uc -b) || fail "dpkg-buildpackage could not build the package"
+    changes=$(find "$work/src" -maxdepth 1 -name 'tabrino_*.changes' | head -n1)
+    [ -n "$changes" ] || fail "dpkg-buildpackage left no .changes file"
+    local debs=("$work"/src/tabrino_*.deb)
     if [ ! -f "${debs[0]}" ] || [ ${#debs[@]} -ne 1 ]; then
-        fail "cpack made no single tabrino_*.deb"
+        fail "dpkg-buildpackage made no single tabrino_*.deb"
     fi
     deb=${debs[0]}
     echo "package: $deb"
     dpkg-deb --info "$deb"
+
+    step "debian/rules clean leaves the tree as it was"
+    (cd "$source" && debian/rules clean) || fail "debian/rules clean failed"
+    tree_list "$source" >"$work/tree-after"
+    if ! diff -u "$work/tree-before" "$work/tree-after"; then
+        fail "debian/rules clean leaves the tree different from before the build"
+    fi
+    # The package's own test, run below on the installed program.
+    autopkgtest_script="$source/debian/tests/installed-program"
 }
 
 # The sizes of the hicolor icons the package ships, besides the scalable one.
@@ -63,8 +105,8 @@ icon_sizes=(16 22 24 32 48 64 128 256)
 run_lintian() {
     step "lintian --pedantic"
     # Every tag is shown, info and pedantic ones too; errors and warnings fail the check.
-    lintian --pedantic --display-info --fail-on error,warning "$deb" ||
-        fail "lintian reports errors or warnings for $deb"
+    lintian --pedantic --display-info --fail-on error,warning "$changes" ||
+        fail "lintian reports errors or warnings for $changes"
 }
 
 check_contents() {
@@ -82,6 +124,12 @@ check_contents() {
     dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' ||
         fail "Depends does not name the Qt libraries (dpkg-shlibdeps did not run?)"
     dpkg-deb -f "$deb" Recommends | grep -q 'gucharmap' || fail "Recommends lacks a character map"
+    # Without Qt's Wayland platform plugin a Wayland-only session cannot show the window at all.
+    dpkg-deb -f "$deb" Recommends | grep -qw 'qt6-wayland' || fail "Recommends lacks qt6-wayland"
+    local multiarch
+    multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
+    [ -f "$root/usr/lib/$multiarch/tabrino/libtabrino-print.so" ] ||
+        fail "the package lacks the print module /usr/lib/$multiarch/tabrino/libtabrino-print.so"
 
     # PNG header: width and height are the big-endian 32-bit words at bytes 16 and 20.
     local icon size expected
@@ -155,6 +203,18 @@ check_stays_up() {
     esac
 }
 
+check_hardening() {
+    step "hardening-check on the installed program and print module"
+    bash "$top/scripts/check-hardening.sh" /usr/bin/tabrino \
+        "/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/tabrino/libtabrino-print.so" ||
+        fail "the installed program is not hardened"
+}
+
+check_package_test() {
+    step "the package's own test: debian/tests/installed-program"
+    (cd "$work" && "${run_env[@]}" "$autopkgtest_script") || fail "debian/tests/installed-program failed"
+}
+
 check_offscreen_start() {
     step "starting /usr/bin/tabrino under QT_QPA_PLATFORM=offscreen for 3 s"
     check_stays_up 3 "${run_env[@]}" QT_QPA_PLATFORM=offscreen /usr/bin/tabrino
@@ -219,10 +279,12 @@ install_package
 installed=1
 # From here on a failure must not leave the package installed.
 trap 'status=$?; [ "${installed:-0}" = 1 ] && [ $status -ne 0 ] && apt-get purge -y tabrino >/dev/null 2>&1; cleanup' EXIT
+check_hardening
 check_offscreen_start
 check_first_window 'About|Tabrino' LANG=C.UTF-8 LANGUAGE=
 # The translation is inside the program: on a German desktop the About window is "Info".
 check_first_window 'Info' LANG=de_DE.UTF-8 LANGUAGE=de
+check_package_test
 installed=0
 purge_package
 step "the package is sound"
