@@ -2,11 +2,23 @@
 # Set-up for a fresh Debian 12 machine.
 #   scripts/setup.sh run    install what is missing, build, start Tabrino
 #   scripts/setup.sh test   install what is missing, build, run every test
-# Needs root, or sudo for the package install.
+# Run it as yourself: the build and the program run as the user who typed the command, so the
+# user's own default printer and home apply. Only the install of missing packages needs root: it
+# goes through sudo, or runs as it is when the script is run as root (a machine without sudo, CI).
 set -euo pipefail
 mode=${1:-}
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${TABRINO_BUILD_DIR:-$top/build}
+
+# Under sudo the build would belong to root and the program would run as root, with root's
+# printer settings and home (cups-pdf would write into /root/PDF): refused, since the script asks
+# for sudo itself where it needs it. A root login (no SUDO_USER, or sudo from root) is used as it is.
+refuse_sudo() {
+    if [ "$(id -u)" -eq 0 ] && [ -n "${SUDO_USER:-}" ] && [ "$SUDO_USER" != root ]; then
+        echo "setup.sh: run it as $SUDO_USER, without sudo: bash scripts/setup.sh $mode (it asks for sudo itself, only to install packages)" >&2
+        exit 1
+    fi
+}
 
 install_packages() {
     local wanted missing=()
@@ -16,9 +28,15 @@ install_packages() {
     done
     [ ${#missing[@]} -eq 0 ] && return 0
     local sudo=()
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    if [ "$(id -u)" -ne 0 ]; then
+        if ! command -v sudo >/dev/null; then
+            echo "setup.sh: Debian packages are missing and sudo is not installed: as root, run  apt-get install ${missing[*]}  and then this again" >&2
+            exit 1
+        fi
+        sudo=(sudo)
+    fi
     "${sudo[@]}" apt-get update
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
 build_tabrino() {
@@ -28,11 +46,13 @@ build_tabrino() {
 
 case "$mode" in
     run)
+        refuse_sudo
         install_packages
         build_tabrino
         exec "$build/tabrino"
         ;;
     test)
+        refuse_sudo
         install_packages
         build_tabrino
         cd "$build"
