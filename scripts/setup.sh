@@ -40,6 +40,13 @@ install_packages() {
 }
 
 build_tabrino() {
+    # A build folder made by an earlier run through sudo belongs to root; the build would stop
+    # midway on a file it cannot write.
+    if [ "$(id -u)" -ne 0 ] && [ -d "$build" ] &&
+        [ -n "$(find "$build" ! -user "$(id -u)" -print -quit 2>/dev/null)" ]; then
+        echo "setup.sh: $build holds files of another user (an earlier run through sudo?): remove it as root (rm -rf $build) and run this again" >&2
+        exit 1
+    fi
     cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
     cmake --build "$build" -j"$(nproc)"
 }
