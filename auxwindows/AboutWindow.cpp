@@ -5,10 +5,10 @@
 #include <QPushButton>
 
 #include "auxwindows/AboutWindowDefinition.h"
-#include "platform/desktop/Screen.h"
 #include "platform/form/CanvasAccessibility.h"
 #include "platform/form/FormCanvas.h"
 #include "platform/form/FormHost.h"
+#include "platform/form/Screen.h"
 #include "platform/form/Twips.h"
 
 namespace tabrino {

@@ -14,7 +14,7 @@
 
 #include "mainwindow/EditCommands.h"
 #include "mainwindow/MainWindow.h"
-#include "platform/desktop/Clipboard.h"
+#include "platform/Desktop.h"
 
 namespace tabrino {
 

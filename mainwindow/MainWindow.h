@@ -10,8 +10,8 @@
 #include "mainwindow/MainWindowElements.h"
 #include "platform/CommonDialogs.h"
 #include "platform/Services.h"
-#include "platform/desktop/Screen.h"
 #include "platform/form/MenuRuntime.h"
+#include "platform/form/Screen.h"
 
 namespace tabrino {
 

@@ -6,8 +6,8 @@
 
 #include "auxwindows/AboutWindow.h"
 #include "auxwindows/AboutWindowDefinition.h"
-#include "platform/desktop/Screen.h"
 #include "platform/form/FormCanvas.h"
+#include "platform/form/Screen.h"
 #include "platform/form/Twips.h"
 #include "support/HandleChecks.h"
 
