@@ -21,12 +21,8 @@ namespace tabrino {
 namespace {
 
 QLineEdit* LineOf(MainWindow& form, QObject* object) {
-    for (int i = 0; i < kLineCount; ++i) {
-        if (&form.Line(i).Field() == object) {
-            return &form.Line(i).Field();
-        }
-    }
-    return nullptr;
+    const int index = form.LineIndexOf(object);
+    return index < 0 ? nullptr : &form.Line(index).Field();
 }
 
 // The selection and caret of a line, to be put back after the field has dropped them.

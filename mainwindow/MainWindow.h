@@ -43,6 +43,8 @@ public:
     const Services& Outside() const { return services_; }
 
     LabelLine& Line(int index) { return lines_.at(static_cast<size_t>(index)); }
+    // The index of the line whose field `object` is, or -1 when it is none of them.
+    int LineIndexOf(QObject* object) const;
     std::int16_t CurrentLine() const { return currentLine_; }
     bool PrinterSetForLabels() const { return printerSetForLabels_; }
     void SetPrinterSetForLabels() { printerSetForLabels_ = true; }
@@ -66,7 +68,6 @@ protected:
 private:
     void DrawPanels();
     void FitLineHeight(int index);
-    int LineIndexOf(QObject* object) const;
 
     Services services_;
     MenuActions menus_;

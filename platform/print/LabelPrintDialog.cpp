@@ -14,6 +14,7 @@
 #include <QtMath>
 
 #include "platform/print/LabelRenderer.h"
+#include "platform/print/PrintUnits.h"
 
 namespace tabrino {
 
@@ -22,7 +23,6 @@ namespace {
 constexpr int kMostCopies = 9999;
 constexpr double kPreviewPixels = 240.0;  // the longer side of the page's picture
 constexpr int kLeastPreviewDpi = 4;
-constexpr double kPointsPerInch = 72.0;
 
 // The resolution that fits the page into the picture's square.
 int PreviewDpiFor(const PrintTarget& target) {

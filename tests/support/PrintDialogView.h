@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <QtMath>
 
+#include "platform/print/PrintUnits.h"
+
 namespace tabrino::test {
 
 // The picture of the page the Print dialog shows, as the user sees it; a null image when it
@@ -17,7 +19,6 @@ inline QImage ShownPreview(const QWidget& dialog) {
 
 // The resolution a picture was drawn at, in dots per inch, from what the picture carries.
 inline int PictureDpi(const QImage& picture) {
-    constexpr double kMetresPerInch = 0.0254;
     return qRound(picture.dotsPerMeterX() * kMetresPerInch);
 }
 
