@@ -15,6 +15,11 @@ using namespace tabrino;
 
 namespace {
 
+// The timer's intervals as the system gives them, written here rather than taken from the
+// program's constants, so that a changed constant fails the suite.
+constexpr int kCreationMs = 2000;
+constexpr int kImage2InFrontMs = 800;
+
 // The picture painted on top in the middle of Image1's square.
 const DrawnElement* FrontPictureOverImage1(const AboutWindow& window) {
     const DrawnElement& image1 = window.Elements().stripFrame1;
@@ -98,7 +103,7 @@ void AboutWindowTest::openingStepsPlaceTheWindowAndTheFrames() {
     QVERIFY(e.makerBox.Caption().isEmpty());
     QCOMPARE(e.stripFrame2.Left(), 4335);
     QCOMPARE(e.stripFrame2.Top(), 4740);
-    QCOMPARE(window.AnimationTimer().interval(), kFirstTickInterval);
+    QCOMPARE(window.AnimationTimer().interval(), kCreationMs);
     QVERIFY(!window.AnimationTimer().isActive());
 
     window.Open();
@@ -111,7 +116,7 @@ void AboutWindowTest::openingStepsPlaceTheWindowAndTheFrames() {
     QCOMPARE(StackPosition(window, e.stripFrame1), 0);
     QCOMPARE(FrontPictureOverImage1(window), &e.stripFrame1);
     QVERIFY(window.AnimationTimer().isActive());
-    QCOMPARE(window.AnimationTimer().interval(), kFirstTickInterval);
+    QCOMPARE(window.AnimationTimer().interval(), kCreationMs);
 }
 
 void AboutWindowTest::openingCentresOnAnyScreen_data() {
@@ -202,7 +207,7 @@ void AboutWindowTest::timerDrivesTheFirstTick() {
     QCOMPARE(window.AnimationTimer().timerType(), Qt::PreciseTimer);
     window.Open();
     QCOMPARE(FrontPictureOverImage1(window), &window.Elements().stripFrame1);
-    QTRY_COMPARE_WITH_TIMEOUT(window.AnimationTimer().interval(), kStripShownInterval, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(window.AnimationTimer().interval(), kImage2InFrontMs, 15000);
     QCOMPARE(FrontPictureOverImage1(window), &window.Elements().stripFrame2);
     QVERIFY(window.AnimationTimer().isActive());
 }

@@ -141,6 +141,49 @@ private slots:
                  QStringLiteral("Size  12\rBold is TRUE\rItalic is FALSE\rUnderline is FALSE"));
     }
 
+    // Each style on its own, so that a box taking one style from another fails a row.
+    void currentFontBoxShowsEachStyleOfTheLine_data() {
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<bool>("italic");
+        QTest::addColumn<bool>("underline");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("none") << false << false << false
+                              << "Size  8.25\rBold is FALSE\rItalic is FALSE\rUnderline is FALSE";
+        QTest::newRow("bold only")
+            << true << false << false
+            << "Size  8.25\rBold is TRUE\rItalic is FALSE\rUnderline is FALSE";
+        QTest::newRow("italic only")
+            << false << true << false
+            << "Size  8.25\rBold is FALSE\rItalic is TRUE\rUnderline is FALSE";
+        QTest::newRow("underline only")
+            << false << false << true
+            << "Size  8.25\rBold is FALSE\rItalic is FALSE\rUnderline is TRUE";
+        QTest::newRow("all three") << true << true << true
+                                   << "Size  8.25\rBold is TRUE\rItalic is TRUE\rUnderline is TRUE";
+    }
+    void currentFontBoxShowsEachStyleOfTheLine() {
+        QFETCH(bool, bold);
+        QFETCH(bool, italic);
+        QFETCH(bool, underline);
+        QFETCH(QString, description);
+        MainWindowFixture f;
+        MainWindow& form = *f.form;
+        const int line = 2;
+        form.Line(line).SetBold(bold);
+        form.Line(line).SetItalic(italic);
+        form.Line(line).SetUnderline(underline);
+        Focus(form, line);
+        const QFont sample = form.Elements().fontSample.Font();
+        QCOMPARE(sample.bold(), bold);
+        QCOMPARE(sample.italic(), italic);
+        QCOMPARE(sample.underline(), underline);
+        QCOMPARE(form.Elements().fontDescription.Caption(), description);
+        const FontChoice& preload = form.Dialogs().font;
+        QCOMPARE(preload.bold, bold);
+        QCOMPARE(preload.italic, italic);
+        QCOMPARE(preload.underline, underline);
+    }
+
     void tabCyclesThroughTheEightLinesOnly() {
         MainWindowFixture f;
         MainWindow& form = *f.form;
