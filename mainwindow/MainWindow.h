@@ -40,6 +40,8 @@ public:
     const MainWindowElements& Elements() const { return elements_; }
     const MenuActions& Menus() const { return menus_; }
     CommonDialogs& Dialogs() { return dialogs_; }
+    // The services the window was opened with, for the commands that work on it (the rule in
+    // platform/Services.h).
     const Services& Outside() const { return services_; }
 
     LabelLine& Line(int index) { return lines_.at(static_cast<size_t>(index)); }
