@@ -11,6 +11,7 @@
 #include "auxwindows/InstructionsWindow.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/form/FormCanvas.h"
+#include "support/AboutTimer.h"
 #include "support/MainWindowFixture.h"
 #include "support/ModalDialog.h"
 
@@ -214,18 +215,18 @@ void WindowSetTest::aboutChosenTwiceKeepsOneRunningAnimation() {
     WindowSet windows(quiet_.Services());
     Reach(windows, QStringLiteral("MA"));
     QPointer<AboutWindow> about = windows.About();
-    about->AnimationTimer().stop();
+    test::AnimationTimerOf(*about).stop();
     about->Tick();  // Image2 in front, 800 ms
     const auto frontBefore = about->Canvas().FrontToBack();
 
-    about->AnimationTimer().start();
+    test::AnimationTimerOf(*about).start();
     ChooseAbout(windows);
     QCOMPARE(StateOf(windows), QStringLiteral("MA"));
     QCOMPARE(windows.About(), about.data());
     QCOMPARE(VisibleWindowsOf<AboutWindow>(), 1);
     // Not opened afresh: the animation goes on where it was, the maker box stays filled.
-    QCOMPARE(about->AnimationTimer().interval(), 800);
-    QVERIFY(about->AnimationTimer().isActive());
+    QCOMPARE(test::AnimationTimerOf(*about).interval(), 800);
+    QVERIFY(test::AnimationTimerOf(*about).isActive());
     QCOMPARE(about->Canvas().FrontToBack(), frontBefore);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/form/Twips.h"
 #include "support/HandleChecks.h"
 #include "support/MainWindowFixture.h"
+#include "support/WindowChecks.h"
 
 using namespace tabrino;
 using tabrino::test::HandleOf;
@@ -63,7 +64,7 @@ private slots:
             QCOMPARE(line.FontName(), QStringLiteral("MS Sans Serif"));
             QCOMPARE(line.FontSize(), 8.25F);
             QVERIFY(!line.Bold() && !line.Italic() && !line.Underline());
-            QCOMPARE(line.Background(), i == 0 ? kHighlight : kWhite);
+            QCOMPARE(test::LineBackground(line), i == 0 ? kHighlight : kWhite);
         }
         QVERIFY(!form.Elements().messagePanel.IsVisible());
         QVERIFY(!form.Elements().emptyLabelNotice.IsVisible());
@@ -125,7 +126,7 @@ private slots:
         Focus(form, line);
         QCOMPARE(form.CurrentLine(), line);
         for (int i = 0; i < kLineCount; ++i) {
-            QCOMPARE(form.Line(i).Background(), i == line ? kHighlight : kWhite);
+            QCOMPARE(test::LineBackground(form.Line(i)), i == line ? kHighlight : kWhite);
         }
         const FontChoice& preload = form.Dialogs().font;
         QCOMPARE(preload.face, QStringLiteral("DejaVu Serif"));
@@ -297,8 +298,8 @@ private slots:
         form.New();
         QTRY_COMPARE(FocusedLine(form), 0);
         QCOMPARE(form.CurrentLine(), 0);
-        QCOMPARE(form.Line(0).Background(), kHighlight);
-        QCOMPARE(form.Line(4).Background(), kWhite);
+        QCOMPARE(test::LineBackground(form.Line(0)), kHighlight);
+        QCOMPARE(test::LineBackground(form.Line(4)), kWhite);
         for (int i = 0; i < kLineCount; ++i) {
             QCOMPARE(form.Line(i).Text(), QString());
         }
@@ -336,12 +337,12 @@ private slots:
         Focus(form, 3);
         form.ShowLines(Visibility::Hidden);
         QCOMPARE(form.CurrentLine(), 3);
-        QCOMPARE(form.Line(3).Background(), kHighlight);
+        QCOMPARE(test::LineBackground(form.Line(3)), kHighlight);
         form.ShowLines(Visibility::Shown);
         QCOMPARE(form.CurrentLine(), 3);
         QTRY_COMPARE(FocusedLine(form), 3);
         QCOMPARE(form.Line(3).Text(), QStringLiteral("kept"));
-        QCOMPARE(form.Line(4).Background(), kWhite);
+        QCOMPARE(test::LineBackground(form.Line(4)), kWhite);
     }
 
     void leavingALineFitsItsHeightAndKeepsItsPlace() {
