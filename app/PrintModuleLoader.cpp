@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonObject>
 #include <utility>
 
 #include "platform/Messages.h"
@@ -12,12 +13,14 @@ namespace tabrino {
 PrintModuleLoader::PrintModuleLoader(Messages& messages, QStringList places)
     : messages_(messages), places_(std::move(places)) {}
 
-PrintModuleLoader::PrintModuleLoader(Messages& messages, PrintModuleFactory linked)
-    : messages_(messages), linked_(linked) {}
-
-// The module object is deleted while its code is still mapped; the library itself stays loaded
-// to the end of the run, since Qt may still hold the metaobjects of its dialogs.
-PrintModuleLoader::~PrintModuleLoader() = default;
+// Unloading deletes the module's object (once no other loader holds the same module), while
+// the library itself stays mapped to the end of the run (PreventUnloadHint), since Qt may still
+// hold the metaobjects of its dialogs.
+PrintModuleLoader::~PrintModuleLoader() {
+    if (plugin_.isLoaded()) {
+        plugin_.unload();
+    }
+}
 
 QStringList PrintModuleLoader::InstalledPlaces() {
     const QString programDir = QCoreApplication::applicationDirPath();
@@ -33,7 +36,7 @@ PrintModule* PrintModuleLoader::Get(QWidget* owner) {
     if (!tried_) {
         tried_ = true;
         const QString reason = Load();
-        if (module_ == nullptr) {
+        if (!reason.isEmpty()) {
             messages_.Tell(owner, QStringLiteral("Tabrino"),
                            QCoreApplication::translate(
                                "PrintModuleLoader",
@@ -42,15 +45,11 @@ PrintModule* PrintModuleLoader::Get(QWidget* owner) {
                                .arg(reason));
         }
     }
-    return module_.get();
+    return module_;
 }
 
 // Loads the module from the first place that holds it; gives why it could not, or "".
 QString PrintModuleLoader::Load() {
-    if (linked_ != nullptr) {
-        module_.reset(linked_());
-        return {};
-    }
     QString path;
     for (const QString& place : std::as_const(places_)) {
         const QString candidate = QDir(place).filePath(FileName());
@@ -65,17 +64,23 @@ QString PrintModuleLoader::Load() {
     }
     // Binding every symbol at once makes a module that does not fit the program fail here,
     // with the loader's reason, rather than at some later call.
-    library_.setFileName(path);
-    library_.setLoadHints(QLibrary::ResolveAllSymbolsHint);
-    if (!library_.load()) {
-        return library_.errorString();
+    plugin_.setFileName(path);
+    plugin_.setLoadHints(QLibrary::ResolveAllSymbolsHint | QLibrary::PreventUnloadHint);
+    // The metadata is read without running any of the module's code.
+    const QString iid = plugin_.metaData().value(QStringLiteral("IID")).toString();
+    if (iid.isEmpty()) {
+        return plugin_.errorString();
     }
-    const auto factory =
-        reinterpret_cast<PrintModuleFactory>(library_.resolve(kPrintModuleFactory));
-    if (factory == nullptr) {
-        return library_.errorString();
+    if (iid != QStringLiteral(TABRINO_PRINT_MODULE_IID)) {
+        return QCoreApplication::translate("PrintModuleLoader",
+                                           "%1 is a print module for another version (%2)")
+            .arg(path, iid);
     }
-    module_.reset(factory());
+    QObject* object = plugin_.instance();
+    if (object == nullptr) {
+        return plugin_.errorString();
+    }
+    module_ = qobject_cast<PrintModule*>(object);
     if (module_ == nullptr) {
         return QCoreApplication::translate("PrintModuleLoader", "%1 gave no print services")
             .arg(path);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QLibrary>
+#include <QPluginLoader>
 #include <QStringList>
 #include <memory>
 
@@ -14,14 +14,13 @@ namespace tabrino {
 class Messages;
 
 // Loads the print module the first time printing is asked for, from the first of `places` (the
-// folders to look in, in order) that holds it. A module that cannot be loaded is told to the user
-// once, through `messages`; printing then behaves as if there were no printer.
+// folders to look in, in order) that holds it. A module that cannot be loaded, or that is built
+// for another version of the print interface, is told to the user once, through `messages`;
+// printing then behaves as if there were no printer.
 class PrintModuleLoader {
 public:
     explicit PrintModuleLoader(Messages& messages, QStringList places = InstalledPlaces());
-    // Takes the print services from `linked`, a factory linked into the caller, instead of
-    // loading the module; for code that links the print layer itself.
-    PrintModuleLoader(Messages& messages, PrintModuleFactory linked);
+    // Deletes the module's object, while its code stays mapped to the end of the run.
     ~PrintModuleLoader();
     PrintModuleLoader(const PrintModuleLoader&) = delete;
     PrintModuleLoader& operator=(const PrintModuleLoader&) = delete;
@@ -36,17 +35,17 @@ public:
     // the first call told the user why (modal to `owner`).
     PrintModule* Get(QWidget* owner);
     // The module when it has been loaded, without loading it.
-    PrintModule* Loaded() const { return module_.get(); }
+    PrintModule* Loaded() const { return module_; }
 
 private:
     QString Load();
 
     Messages& messages_;
     QStringList places_;
-    PrintModuleFactory linked_ = nullptr;
     bool tried_ = false;
-    QLibrary library_;
-    std::unique_ptr<PrintModule> module_;
+    QPluginLoader plugin_;
+    // The plugin's object, which the plugin loader owns.
+    PrintModule* module_ = nullptr;
 };
 
 // The profile and printer drivers, from the print module once it is first asked for.

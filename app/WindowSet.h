@@ -21,10 +21,6 @@ public:
     // Program start: the About window alone. The main window waits for its OK.
     void Start();
 
-    MainWindow* Main() const { return Open(main_); }
-    AboutWindow* About() const { return Open(about_); }
-    InstructionsWindow* Instructions() const { return Open(instructions_); }
-
     // Creates and opens the main window, or brings the open one to the front.
     void ShowMainWindow();
     // Creates and opens the About window, or brings the open one to the front with its
@@ -38,11 +34,14 @@ public:
     void EndProgram();
 
 private:
-    // A closed window lingers until its deletion comes round; it counts as gone at once.
+    // The window when it is shown; a closed window lingers until its deletion comes round, and
+    // counts as gone at once.
     template <class W>
     static W* Open(const QPointer<W>& window) {
         return window != nullptr && window->isVisible() ? window.data() : nullptr;
     }
+    MainWindow* Main() const { return Open(main_); }
+    AboutWindow* About() const { return Open(about_); }
 
     Services services_;
     QPointer<MainWindow> main_;

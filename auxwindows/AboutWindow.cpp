@@ -5,10 +5,10 @@
 #include <QPushButton>
 
 #include "auxwindows/AboutWindowDefinition.h"
-#include "platform/desktop/Screen.h"
 #include "platform/form/CanvasAccessibility.h"
 #include "platform/form/FormCanvas.h"
 #include "platform/form/FormHost.h"
+#include "platform/form/Screen.h"
 #include "platform/form/Twips.h"
 
 namespace tabrino {
@@ -20,6 +20,7 @@ AboutWindow::AboutWindow(QWidget* parent)
     PresentAsDialog(*this);
     // The frames take turns every 800 and 750 ms; a coarse timer would let those wander by 5%,
     // enough to make some 800 ms turns shorter than some 750 ms ones.
+    animationTimer_.setObjectName(QStringLiteral("Timer1"));
     animationTimer_.setTimerType(Qt::PreciseTimer);
     animationTimer_.setInterval(kFirstTickInterval);
     connect(&animationTimer_, &QTimer::timeout, this, &AboutWindow::Tick);

@@ -10,7 +10,7 @@ namespace tabrino {
 
 // The About window `About`: a frameless maroon panel with the product name, the maker box, a
 // large picture and a two-frame animation of a label strip. Its OK closes it; whoever opened it
-// then shows the main window (Dismissed).
+// then shows the main window (Dismissed). Its animation timer is its child object "Timer1".
 class AboutWindow : public QWidget {
     Q_OBJECT
 public:
@@ -26,7 +26,6 @@ public:
     // Hourglass, close and destroy this window, then Dismissed.
     void Ok();
 
-    QTimer& AnimationTimer() { return animationTimer_; }
     FormCanvas& Canvas() const { return *canvas_; }
     const AboutWindowElements& Elements() const { return elements_; }
     QPushButton& OkButton() const { return elements_.Command1; }
@@ -44,7 +43,8 @@ private:
 
     FormCanvas* canvas_;
     AboutWindowElements elements_;
-    QTimer animationTimer_;
+    // Timer1, the window's child by that name.
+    QTimer animationTimer_{this};
 };
 
 }  // namespace tabrino

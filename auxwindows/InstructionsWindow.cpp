@@ -6,10 +6,10 @@
 
 #include "auxwindows/InstructionsText.h"
 #include "auxwindows/InstructionsWindowDefinition.h"
-#include "platform/desktop/Screen.h"
 #include "platform/form/FormCanvas.h"
 #include "platform/form/FormHost.h"
 #include "platform/form/FormStyle.h"
+#include "platform/form/Screen.h"
 
 namespace tabrino {
 

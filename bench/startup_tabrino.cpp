@@ -1,11 +1,15 @@
-// Start-up of the real program: process start to the first paint of the About window, then,
-// after its OK, to the first paint of the main window; each once the paint has been flushed to
-// the screen and an X round trip has returned.
+// Start-up of the real program, through the same steps as its main() (the command line read
+// before and after the application object is made) with a probe watching the paints: process
+// start to the first paint of the About window, then, after its OK, to the first paint of the
+// main window; each once the paint has been flushed to the screen and an X round trip has
+// returned.
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
+#include <optional>
 
 #include "Probe.h"
+#include "app/CommandLine.h"
 #include "app/Program.h"
 #include "auxwindows/AboutWindow.h"
 #include "platform/form/FontConfigurationAhead.h"
@@ -38,8 +42,13 @@ private:
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    tabrino::FontConfigurationAhead fonts;  // as the program's main() starts it
+    QCoreApplication::setApplicationName(QStringLiteral("Tabrino"));
+    if (const std::optional<int> answered = tabrino::AnswerBeforeDisplay(argc, argv)) {
+        return *answered;
+    }
+    tabrino::FontConfigurationAhead fonts;
     QApplication application(argc, argv);
+    tabrino::TakeCommandLine(application);
     FirstPaints probe;
     application.installEventFilter(&probe);
     return tabrino::RunProgram(application, fonts);

@@ -2,9 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "platform/Desktop.h"
 #include "platform/Messages.h"
-#include "platform/desktop/Bell.h"
-#include "platform/desktop/ProcessStarter.h"
 
 namespace tabrino {
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "mainwindow/MainWindow.h"
-#include "platform/desktop/Clipboard.h"
+#include "platform/Desktop.h"
 
 namespace tabrino {
 

@@ -72,9 +72,6 @@ void LabelLine::SetTextColour(QColor colour) {
     SetRoleColour(*field_, QPalette::Text, colour);
 }
 
-QColor LabelLine::Background() const {
-    return field_->palette().color(QPalette::Base);
-}
 void LabelLine::SetBackground(QColor colour) {
     SetRoleColour(*field_, QPalette::Base, colour);
 }

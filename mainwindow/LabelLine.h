@@ -29,7 +29,6 @@ public:
     void SetUnderline(bool on);
     QColor TextColour() const;
     void SetTextColour(QColor colour);
-    QColor Background() const;
     void SetBackground(QColor colour);
     int Height() const;  // twips
     void SetHeight(int twips);

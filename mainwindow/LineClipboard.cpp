@@ -14,19 +14,15 @@
 
 #include "mainwindow/EditCommands.h"
 #include "mainwindow/MainWindow.h"
-#include "platform/desktop/Clipboard.h"
+#include "platform/Desktop.h"
 
 namespace tabrino {
 
 namespace {
 
 QLineEdit* LineOf(MainWindow& form, QObject* object) {
-    for (int i = 0; i < kLineCount; ++i) {
-        if (&form.Line(i).Field() == object) {
-            return &form.Line(i).Field();
-        }
-    }
-    return nullptr;
+    const int index = form.LineIndexOf(object);
+    return index < 0 ? nullptr : &form.Line(index).Field();
 }
 
 // The selection and caret of a line, to be put back after the field has dropped them.

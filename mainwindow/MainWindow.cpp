@@ -11,10 +11,10 @@
 #include "mainwindow/EditCommands.h"
 #include "mainwindow/FontDescription.h"
 #include "mainwindow/LineClipboard.h"
-#include "platform/desktop/Screen.h"
 #include "platform/form/Artwork.h"
 #include "platform/form/FormCanvas.h"
 #include "platform/form/FormHost.h"
+#include "platform/form/Screen.h"
 #include "platform/form/Twips.h"
 
 namespace tabrino {

@@ -10,8 +10,8 @@
 #include "mainwindow/MainWindowElements.h"
 #include "platform/CommonDialogs.h"
 #include "platform/Services.h"
-#include "platform/desktop/Screen.h"
 #include "platform/form/MenuRuntime.h"
+#include "platform/form/Screen.h"
 
 namespace tabrino {
 
@@ -40,9 +40,13 @@ public:
     const MainWindowElements& Elements() const { return elements_; }
     const MenuActions& Menus() const { return menus_; }
     CommonDialogs& Dialogs() { return dialogs_; }
+    // The services the window was opened with, for the commands that work on it (the rule in
+    // platform/Services.h).
     const Services& Outside() const { return services_; }
 
     LabelLine& Line(int index) { return lines_.at(static_cast<size_t>(index)); }
+    // The index of the line whose field `object` is, or -1 when it is none of them.
+    int LineIndexOf(QObject* object) const;
     std::int16_t CurrentLine() const { return currentLine_; }
     bool PrinterSetForLabels() const { return printerSetForLabels_; }
     void SetPrinterSetForLabels() { printerSetForLabels_ = true; }
@@ -66,7 +70,6 @@ protected:
 private:
     void DrawPanels();
     void FitLineHeight(int index);
-    int LineIndexOf(QObject* object) const;
 
     Services services_;
     MenuActions menus_;

@@ -26,6 +26,9 @@ inline int CopyProfileText(const QString& value, QByteArray& buffer) {
     return static_cast<int>(text.size());
 }
 
+// The smallest handle a module load gives; every number below it means the load failed.
+inline constexpr int kFirstModuleHandle = 32;
+
 // The functions the program takes from outside its own code, by the names it binds them with:
 // the profile read and the module loader of the system, the printer driver's set-up dialog and
 // the cut of a character buffer at its first NUL. Texts in buffers are UTF-8.
@@ -48,7 +51,8 @@ public:
     virtual int GetProfileString(const QString& section, const QString& key,
                                  const QString& defaultValue, QByteArray& returnBuffer,
                                  int size) = 0;
-    // A handle on the named printer driver module; a value below 32 is a failed load.
+    // A handle on the named printer driver module, kFirstModuleHandle or above; a value below it
+    // is a failed load (the system's error number).
     virtual int LoadLibrary(const QString& fileName) = 0;
     virtual void FreeLibrary(int module) = 0;
     // The set-up dialog of the driver held in `module` for that device and port, modal to

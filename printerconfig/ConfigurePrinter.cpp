@@ -11,8 +11,6 @@ namespace tabrino {
 
 namespace {
 
-constexpr int kFirstValidModule = 32;
-
 void Tell(QWidget* mainWindow, const Services& outside, const QString& text) {
     outside.messages.Tell(mainWindow,
                           QCoreApplication::translate("ConfigurePrinter", "Printer Setup"), text);
@@ -53,7 +51,7 @@ PrinterSetup ConfigurePrinter(QWidget* mainWindow, const Services& outside,
     const QString name = GetDeviceName(device);
     const QString port = GetDevicePort(device);
     const int module = imports.LoadLibrary(GetDeviceDriver(device) + QStringLiteral(".drv"));
-    if (module < kFirstValidModule) {
+    if (module < kFirstModuleHandle) {
         if (imports.LastError() != SystemImports::Error::Timeout) {
             return PrinterSetup::NoDialog;
         }

@@ -6,8 +6,8 @@
 #include "mainwindow/MainWindow.h"
 #include "platform/LabelPrinting.h"
 #include "platform/Messages.h"
-#include "platform/desktop/Screen.h"
 #include "platform/form/FormCanvas.h"
+#include "platform/form/Screen.h"
 #include "printerconfig/ConfigurePrinter.h"
 #include "printing/Prompts.h"
 

@@ -7,7 +7,7 @@
 #include <array>
 
 #include "mainwindow/MainWindow.h"
-#include "platform/desktop/Bell.h"
+#include "platform/Desktop.h"
 #include "platform/form/CanvasAccessibility.h"
 #include "platform/form/FormCanvas.h"
 

@@ -87,6 +87,10 @@
         <source>%1 gave no print services</source>
         <translation>%1 bietet keine Druckdienste an</translation>
     </message>
+    <message>
+        <source>%1 is a print module for another version (%2)</source>
+        <translation>%1 ist ein Druckmodul für eine andere Version (%2)</translation>
+    </message>
 </context>
 <context>
     <name>PrintTarget</name>

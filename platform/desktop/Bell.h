@@ -1,14 +1,10 @@
 #pragma once
 
+#include "platform/Desktop.h"
+
 namespace tabrino {
 
-// The desktop's beep.
-class Bell {
-public:
-    virtual ~Bell() = default;
-    virtual void Beep() = 0;
-};
-
+// The desktop's beep through QApplication.
 class SystemBell : public Bell {
 public:
     void Beep() override;

@@ -1,18 +1,10 @@
 #pragma once
 
-#include <QString>
+#include "platform/Desktop.h"
 
 namespace tabrino {
 
-// Starts other programs as independent processes.
-class ProcessStarter {
-public:
-    virtual ~ProcessStarter() = default;
-    // Starts `program`, a bare name looked up on PATH, without arguments and without a shell, and
-    // does not wait for it. True when it was started.
-    virtual bool StartDetached(const QString& program) = 0;
-};
-
+// Starts other programs through QProcess::startDetached.
 class SystemProcessStarter : public ProcessStarter {
 public:
     bool StartDetached(const QString& program) override;

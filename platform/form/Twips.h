@@ -17,9 +17,6 @@ inline constexpr int kTwipsPerPixel = 15;
 inline int TwipsToPixels(int twips) {
     return twips >= 0 ? twips / kTwipsPerPixel : -((-twips + kTwipsPerPixel - 1) / kTwipsPerPixel);
 }
-inline double TwipsToPixelsF(double twips) {
-    return twips / kTwipsPerPixel;
-}
 inline int PixelsToTwips(int pixels) {
     return pixels * kTwipsPerPixel;
 }

@@ -7,12 +7,11 @@
 
 #include "platform/print/CupsConnection.h"
 #include "platform/print/PrintTarget.h"
+#include "platform/print/PrintUnits.h"
 
 namespace tabrino {
 
 namespace {
-
-constexpr double kPointsPerHundredthMillimetre = 72.0 / 2540.0;
 
 // How long an answer about a queue stands for a new one.
 constexpr std::chrono::seconds kRecent{1};

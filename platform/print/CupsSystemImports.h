@@ -28,7 +28,8 @@ class PrinterDescriptions;
 //
 // A driver module "<queue>.drv" is the queue's destination information (papers, margins,
 // default medium, user-defined range) asked of the scheduler: nothing is loaded as code and no
-// path from the profile is opened. Handles count up from 32; a failed load (a name without
+// path from the profile is opened. Handles count up from kFirstModuleHandle; a failed load (a name
+// without
 // ".drv", an unknown queue) gives 2, the system's "file not found", with Error::FileNotFound, or
 // Error::Timeout when the scheduler did not answer in time. The set-up dialog of a module keeps
 // the user's choice in the PageSetups for its queue, and opens clear of its owner window. The
@@ -64,7 +65,7 @@ private:
     PageSetups& pageSetups_;
     PrinterDescriptions& descriptions_;
     QHash<int, Driver> drivers_;
-    int nextModule_ = 32;
+    int nextModule_ = kFirstModuleHandle;
     Error lastError_ = Error::None;
 };
 

@@ -14,6 +14,7 @@
 #include <QtMath>
 
 #include "platform/print/LabelRenderer.h"
+#include "platform/print/PrintUnits.h"
 
 namespace tabrino {
 
@@ -22,7 +23,6 @@ namespace {
 constexpr int kMostCopies = 9999;
 constexpr double kPreviewPixels = 240.0;  // the longer side of the page's picture
 constexpr int kLeastPreviewDpi = 4;
-constexpr double kPointsPerInch = 72.0;
 
 // The resolution that fits the page into the picture's square.
 int PreviewDpiFor(const PrintTarget& target) {
@@ -47,14 +47,14 @@ LabelPrintDialog::LabelPrintDialog(const PrintTarget& target, const LabelPage& p
     : QDialog(parent) {
     setObjectName(QStringLiteral("PrintDialog"));
     setWindowTitle(tr("Print"));
+    QImage preview;
     if (target.HasPrinter() && target.pageSize.isValid()) {
-        previewDpi_ = PreviewDpiFor(target);
-        preview_ = RenderLabelPicture(target, page, previewDpi_);
+        preview = RenderLabelPicture(target, page, PreviewDpiFor(target));
     }
-    BuildWidgets(target, flags);
+    BuildWidgets(target, flags, preview);
 }
 
-void LabelPrintDialog::BuildWidgets(const PrintTarget& target, int flags) {
+void LabelPrintDialog::BuildWidgets(const PrintTarget& target, int flags, const QImage& preview) {
     auto* layout = new QVBoxLayout(this);
 
     auto* printer = new QGroupBox(tr("Printer"), this);
@@ -117,10 +117,10 @@ void LabelPrintDialog::BuildWidgets(const PrintTarget& target, int flags) {
     }
     layout->addLayout(settings);
 
-    if (!preview_.isNull()) {
+    if (!preview.isNull()) {
         auto* picture = new QLabel(this);
         picture->setObjectName(QStringLiteral("preview"));
-        picture->setPixmap(QPixmap::fromImage(preview_));
+        picture->setPixmap(QPixmap::fromImage(preview));
         picture->setFrameShape(QFrame::Box);
         picture->setAlignment(Qt::AlignCenter);
         picture->setAccessibleName(tr("Preview of the page"));

@@ -20,7 +20,8 @@ namespace tabrino {
 // value selected, so typing a number and Enter prints that many. Without a printer it says why
 // and how to set one up, and Print stays disabled. Its widgets carry object names ("printerName",
 // "printerLocation", "noPrinter", "rangeAll", "rangeSelection", "rangePages", "copies",
-// "paperSize", "orientation", "preview", "buttons", "print") for the tests.
+// "paperSize", "orientation", "preview", "buttons", "print") for the tests; the picture it shows
+// carries the resolution it was drawn at.
 class LabelPrintDialog : public QDialog {
     Q_OBJECT
 public:
@@ -28,9 +29,6 @@ public:
                      QWidget* parent = nullptr);
 
     int Copies() const;
-    // The picture of the page as the dialog shows it, and its resolution in dots per inch.
-    const QImage& Preview() const { return preview_; }
-    int PreviewDpi() const { return previewDpi_; }
 
     void accept() override;
 
@@ -38,11 +36,10 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void BuildWidgets(const PrintTarget& target, int flags);
+    // `preview`: the picture of the page, or a null image where there is none to show.
+    void BuildWidgets(const PrintTarget& target, int flags, const QImage& preview);
     void FocusOnCopies();
 
-    QImage preview_;
-    int previewDpi_ = 0;
     QSpinBox* copies_ = nullptr;
     QPushButton* print_ = nullptr;
     QTimer focusAgain_;

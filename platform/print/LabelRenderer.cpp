@@ -8,13 +8,13 @@
 #include <QPdfWriter>
 #include <QtMath>
 
+#include "platform/print/PrintUnits.h"
+
 namespace tabrino {
 
 namespace {
 
-constexpr double kPointsPerInch = 72.0;
 constexpr float kSmallestSize = 1.0F;
-constexpr double kMetresPerInch = 0.0254;
 
 QFont FontOf(const PrintedLine& line) {
     QFont font(line.face);

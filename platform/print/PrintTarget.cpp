@@ -65,7 +65,13 @@ std::optional<PaperChoice> PaperOfMedium(const QString& medium) {
     // PWG sizes are in hundredths of a millimetre.
     const QSizeF size(media->width / 100.0, media->length / 100.0);
     const QString text = media->ppd != nullptr ? QString::fromUtf8(media->ppd) : medium;
-    return PaperChoice{medium, text, QPageSize(size, QPageSize::Millimeter, text), QMarginsF()};
+    const QPageSize page(size, QPageSize::Millimeter, text);
+    // A name can describe a size too small to come to a point, which no page can be laid out on.
+    const QSizeF points = page.size(QPageSize::Point);
+    if (!page.isValid() || points.width() <= 0 || points.height() <= 0) {
+        return std::nullopt;
+    }
+    return PaperChoice{medium, text, page, QMarginsF()};
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <QSizeF>
 #include <QString>
 
+#include "platform/print/PrintUnits.h"
+
 namespace tabrino {
 
 // One paper size of a printer's own list, as the printer names it.
@@ -30,10 +32,11 @@ struct PrinterPapers {
 // The most papers a list keeps; a printer that names more is cut there.
 constexpr int kMostPapers = 2000;
 
-// The user-defined range used when a printer gives one that cannot be right (not finite, not
-// positive, or smallest above largest): half an inch to 22 inches either way, in points.
-constexpr double kSaneSmallestPoints = 36.0;
-constexpr double kSaneLargestPoints = 1584.0;
+// The user-defined range used when a printer gives none, or one that cannot be right (not
+// finite, not positive, or smallest above largest): half an inch to 22 inches either way, in
+// points.
+constexpr double kSaneSmallestPoints = 0.5 * kPointsPerInch;
+constexpr double kSaneLargestPoints = 22.0 * kPointsPerInch;
 // No paper and no limit is taken above this (about 350 m), so that every size has a value in the
 // set-up dialog's fields.
 constexpr double kLargestPoints = 1.0e6;

@@ -16,15 +16,11 @@
 #include <array>
 #include <cmath>
 
+#include "platform/print/PrintUnits.h"
+
 namespace tabrino {
 
 namespace {
-
-constexpr double kMillimetresPerInch = 25.4;
-constexpr double kPointsPerInch = 72.0;
-// Used when the driver names no range: 1 to 20 inches either way.
-constexpr double kDefaultMinimumMillimetres = 25.4;
-constexpr double kDefaultMaximumMillimetres = 508.0;
 
 double PointsToMillimetres(double points) {
     return points / kPointsPerInch * kMillimetresPerInch;
@@ -174,11 +170,13 @@ void PrinterSetupDialog::ShowUserDefinedSize() {
     const QSizeF minimum = driverRange
                                ? QSizeF(PointsToMillimetres(papers_.userDefinedMinimum.width()),
                                         PointsToMillimetres(papers_.userDefinedMinimum.height()))
-                               : QSizeF(kDefaultMinimumMillimetres, kDefaultMinimumMillimetres);
+                               : QSizeF(PointsToMillimetres(kSaneSmallestPoints),
+                                        PointsToMillimetres(kSaneSmallestPoints));
     const QSizeF maximum = driverRange
                                ? QSizeF(PointsToMillimetres(papers_.userDefinedMaximum.width()),
                                         PointsToMillimetres(papers_.userDefinedMaximum.height()))
-                               : QSizeF(kDefaultMaximumMillimetres, kDefaultMaximumMillimetres);
+                               : QSizeF(PointsToMillimetres(kSaneLargestPoints),
+                                        PointsToMillimetres(kSaneLargestPoints));
     const double scale = UnitsPerMillimetre();
     const QSignalBlocker blockWidth(width_);
     const QSignalBlocker blockLength(length_);

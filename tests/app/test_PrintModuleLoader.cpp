@@ -16,6 +16,7 @@ private slots:
     void withoutTheModulePrintingActsAsNoPrinterAndSaysWhyOnce_data();
     void withoutTheModulePrintingActsAsNoPrinterAndSaysWhyOnce();
     void theBuiltModuleIsLoadedOnTheFirstCallOnly();
+    void aModuleForAnotherVersionIsRefusedWithoutRunningIt();
 };
 
 void PrintModuleLoaderTest::withoutTheModulePrintingActsAsNoPrinterAndSaysWhyOnce_data() {
@@ -93,6 +94,22 @@ void PrintModuleLoaderTest::theBuiltModuleIsLoadedOnTheFirstCallOnly() {
     PrintModule* first = loader.Loaded();
     QCOMPARE(loader.Get(nullptr), first);
     QVERIFY(messages.told.isEmpty());
+}
+
+void PrintModuleLoaderTest::aModuleForAnotherVersionIsRefusedWithoutRunningIt() {
+    const QString place = QDir(qEnvironmentVariable("TABRINO_BINARY_DIR"))
+                              .filePath(QStringLiteral("tests/other-version"));
+    QVERIFY2(QFile::exists(QDir(place).filePath(PrintModuleLoader::FileName())), qPrintable(place));
+    test::RecordedMessages messages;
+    PrintModuleLoader loader(messages, {place});
+    LoadingLabelPrinter printers(loader);
+    QVERIFY(printers.Open() == nullptr);
+    QVERIFY(loader.Loaded() == nullptr);
+    QCOMPARE(messages.told.size(), 1);
+    const QString text = messages.told.first().text;
+    QVERIFY2(text.contains(QStringLiteral("is a print module for another version")) &&
+                 text.contains(QStringLiteral("io.github.tabrino.PrintModule/0")),
+             qPrintable(text));
 }
 
 QTEST_MAIN(PrintModuleLoaderTest)

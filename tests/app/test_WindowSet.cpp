@@ -11,8 +11,10 @@
 #include "auxwindows/InstructionsWindow.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/form/FormCanvas.h"
+#include "support/AboutTimer.h"
 #include "support/MainWindowFixture.h"
 #include "support/ModalDialog.h"
+#include "support/ShownWindows.h"
 
 using namespace tabrino;
 
@@ -23,15 +25,15 @@ constexpr int kSettleMs = 150;
 
 // The program's state as the window set's table names it: the open windows (M main,
 // I instructions, A About), "start" before anything opened.
-QString StateOf(const WindowSet& windows) {
+QString StateOf() {
     QString state;
-    if (windows.Main() != nullptr) {
+    if (test::ShownWindow<MainWindow>() != nullptr) {
         state += QLatin1Char('M');
     }
-    if (windows.Instructions() != nullptr) {
+    if (test::ShownWindow<InstructionsWindow>() != nullptr) {
         state += QLatin1Char('I');
     }
-    if (windows.About() != nullptr) {
+    if (test::ShownWindow<AboutWindow>() != nullptr) {
         state += QLatin1Char('A');
     }
     return state.isEmpty() ? QStringLiteral("start") : state;
@@ -60,10 +62,9 @@ void WhenInstructionsOpen(const std::function<void()>& inside) {
     });
 }
 
-void ChooseAbout(
-    WindowSet& windows, const std::function<void()>& inside = [] {}) {
+void ChooseAbout(const std::function<void()>& inside = [] {}) {
     WhenInstructionsOpen(inside);
-    windows.Main()->Elements().mnuAbout.trigger();
+    test::ShownWindow<MainWindow>()->Elements().mnuAbout.trigger();
 }
 
 // Runs `event` inside the application's event loop, where the program may end by itself, and
@@ -94,10 +95,10 @@ void Reach(WindowSet& windows, const QString& state) {
     if (state == QLatin1String("A")) {
         return;
     }
-    windows.About()->OkButton().click();
+    test::ShownWindow<AboutWindow>()->OkButton().click();
     SettleDeletions();
     if (state == QLatin1String("MA")) {
-        ChooseAbout(windows);
+        ChooseAbout();
     }
 }
 
@@ -183,28 +184,29 @@ void WindowSetTest::stateTable() {
         if (event == QLatin1String("program starts")) {
             windows.Start();
         } else if (event == QLatin1String("About OK")) {
-            windows.About()->OkButton().click();
+            test::ShownWindow<AboutWindow>()->OkButton().click();
         } else if (event == QLatin1String("mnuAbout") ||
                    event == QLatin1String("instructions OK")) {
-            ChooseAbout(windows, [&] { seenInside = StateOf(windows); });
+            ChooseAbout([&] { seenInside = StateOf(); });
         } else if (event == QLatin1String("Exit")) {
             windows.EndProgram();
         } else if (event == QLatin1String("main closed")) {
-            windows.Main()->close();
+            test::ShownWindow<MainWindow>()->close();
         }
     });
 
     if (modalFrom) {
         QCOMPARE(seenInside, from);
     }
-    QString reached = result == 0 ? QStringLiteral("ended") : StateOf(windows);
+    QString reached = result == 0 ? QStringLiteral("ended") : StateOf();
     if (event == QLatin1String("mnuAbout")) {
         reached = seenInside;
     }
     QCOMPARE(reached, to);
     if (to == QLatin1String("ended")) {
         QCOMPARE(VisibleWindowsOf<QWidget>(), 0);
-        QVERIFY(windows.Main() == nullptr && windows.About() == nullptr);
+        QVERIFY(test::ShownWindow<MainWindow>() == nullptr &&
+                test::ShownWindow<AboutWindow>() == nullptr);
     }
     QVERIFY(VisibleWindowsOf<AboutWindow>() <= 1);
     QVERIFY(VisibleWindowsOf<MainWindow>() <= 1);
@@ -213,30 +215,30 @@ void WindowSetTest::stateTable() {
 void WindowSetTest::aboutChosenTwiceKeepsOneRunningAnimation() {
     WindowSet windows(quiet_.Services());
     Reach(windows, QStringLiteral("MA"));
-    QPointer<AboutWindow> about = windows.About();
-    about->AnimationTimer().stop();
+    QPointer<AboutWindow> about = test::ShownWindow<AboutWindow>();
+    test::AnimationTimerOf(*about).stop();
     about->Tick();  // Image2 in front, 800 ms
     const auto frontBefore = about->Canvas().FrontToBack();
 
-    about->AnimationTimer().start();
-    ChooseAbout(windows);
-    QCOMPARE(StateOf(windows), QStringLiteral("MA"));
-    QCOMPARE(windows.About(), about.data());
+    test::AnimationTimerOf(*about).start();
+    ChooseAbout();
+    QCOMPARE(StateOf(), QStringLiteral("MA"));
+    QCOMPARE(test::ShownWindow<AboutWindow>(), about.data());
     QCOMPARE(VisibleWindowsOf<AboutWindow>(), 1);
     // Not opened afresh: the animation goes on where it was, the maker box stays filled.
-    QCOMPARE(about->AnimationTimer().interval(), 800);
-    QVERIFY(about->AnimationTimer().isActive());
+    QCOMPARE(test::AnimationTimerOf(*about).interval(), 800);
+    QVERIFY(test::AnimationTimerOf(*about).isActive());
     QCOMPARE(about->Canvas().FrontToBack(), frontBefore);
 }
 
 void WindowSetTest::okWithTheMainWindowOpenOpensNoSecondOne() {
     WindowSet windows(quiet_.Services());
     Reach(windows, QStringLiteral("MA"));
-    QPointer<MainWindow> main = windows.Main();
+    QPointer<MainWindow> main = test::ShownWindow<MainWindow>();
     main->Line(3).SetText(QStringLiteral("kept"));
-    windows.About()->OkButton().click();
+    test::ShownWindow<AboutWindow>()->OkButton().click();
     SettleDeletions();
-    QCOMPARE(windows.Main(), main.data());
+    QCOMPARE(test::ShownWindow<MainWindow>(), main.data());
     QCOMPARE(VisibleWindowsOf<MainWindow>(), 1);
     QCOMPARE(main->Line(3).Text(), QStringLiteral("kept"));
 }
@@ -244,20 +246,20 @@ void WindowSetTest::okWithTheMainWindowOpenOpensNoSecondOne() {
 void WindowSetTest::frameCloseWithAboutOpenThenOkGivesAFreshMainWindow() {
     WindowSet windows(quiet_.Services());
     Reach(windows, QStringLiteral("MA"));
-    QPointer<MainWindow> first = windows.Main();
+    QPointer<MainWindow> first = test::ShownWindow<MainWindow>();
     for (int i = 0; i < kLineCount; ++i) {
         first->Line(i).SetText(QStringLiteral("line %1").arg(i));
     }
     const int result = RunInEventLoop([&] { first->close(); });
     QCOMPARE(result, kStillRunning);
     QVERIFY(first.isNull());
-    QCOMPARE(StateOf(windows), QStringLiteral("A"));
+    QCOMPARE(StateOf(), QStringLiteral("A"));
 
-    windows.About()->OkButton().click();
+    test::ShownWindow<AboutWindow>()->OkButton().click();
     SettleDeletions();
-    MainWindow* second = windows.Main();
+    MainWindow* second = test::ShownWindow<MainWindow>();
     QVERIFY(second != nullptr);
-    QCOMPARE(StateOf(windows), QStringLiteral("M"));
+    QCOMPARE(StateOf(), QStringLiteral("M"));
     for (int i = 0; i < kLineCount; ++i) {
         QVERIFY(second->Line(i).Text().isEmpty());
     }
@@ -266,29 +268,29 @@ void WindowSetTest::frameCloseWithAboutOpenThenOkGivesAFreshMainWindow() {
 void WindowSetTest::ctrlAShowsTheInstructionsThenTheAboutWindow() {
     WindowSet windows(quiet_.Services());
     Reach(windows, QStringLiteral("M"));
-    MainWindow* main = windows.Main();
+    MainWindow* main = test::ShownWindow<MainWindow>();
     QApplication::setActiveWindow(main);
     QVERIFY(QTest::qWaitForWindowActive(main));
     QString seenInside;
     QString parentTitle;
     WhenInstructionsOpen([&] {
-        seenInside = StateOf(windows);
-        parentTitle = windows.Instructions()->parentWidget() != nullptr
-                          ? windows.Instructions()->parentWidget()->windowTitle()
+        seenInside = StateOf();
+        parentTitle = test::ShownWindow<InstructionsWindow>()->parentWidget() != nullptr
+                          ? test::ShownWindow<InstructionsWindow>()->parentWidget()->windowTitle()
                           : QString();
     });
     // In a line, Ctrl+A would select the line's text; the menu item claims it.
     QTest::keyClick(&main->Line(0).Field(), Qt::Key_A, Qt::ControlModifier);
     QCOMPARE(seenInside, QStringLiteral("MI"));
     QCOMPARE(parentTitle, QStringLiteral("Tabrino"));
-    QCOMPARE(StateOf(windows), QStringLiteral("MA"));
+    QCOMPARE(StateOf(), QStringLiteral("MA"));
 }
 
 void WindowSetTest::endProgramClosesEveryWindow() {
     WindowSet windows(quiet_.Services());
     Reach(windows, QStringLiteral("MA"));
-    QPointer<MainWindow> main = windows.Main();
-    QPointer<AboutWindow> about = windows.About();
+    QPointer<MainWindow> main = test::ShownWindow<MainWindow>();
+    QPointer<AboutWindow> about = test::ShownWindow<AboutWindow>();
     windows.EndProgram();  // outside an event loop: nothing to quit, but every window goes
     SettleDeletions();
     QVERIFY(main.isNull());

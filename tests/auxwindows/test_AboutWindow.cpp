@@ -6,14 +6,20 @@
 
 #include "auxwindows/AboutWindow.h"
 #include "auxwindows/AboutWindowDefinition.h"
-#include "platform/desktop/Screen.h"
 #include "platform/form/FormCanvas.h"
+#include "platform/form/Screen.h"
 #include "platform/form/Twips.h"
+#include "support/AboutTimer.h"
 #include "support/HandleChecks.h"
 
 using namespace tabrino;
 
 namespace {
+
+// The timer's intervals as the system gives them, written here rather than taken from the
+// program's constants, so that a changed constant fails the suite.
+constexpr int kCreationMs = 2000;
+constexpr int kImage2InFrontMs = 800;
 
 // The picture painted on top in the middle of Image1's square.
 const DrawnElement* FrontPictureOverImage1(const AboutWindow& window) {
@@ -37,7 +43,7 @@ struct OpenedAbout {
     OpenedAbout() {
         window = new AboutWindow;
         window->Open();
-        window->AnimationTimer().stop();
+        test::AnimationTimerOf(*window).stop();
     }
     ~OpenedAbout() { delete window.data(); }
     QPointer<AboutWindow> window;
@@ -98,8 +104,8 @@ void AboutWindowTest::openingStepsPlaceTheWindowAndTheFrames() {
     QVERIFY(e.makerBox.Caption().isEmpty());
     QCOMPARE(e.stripFrame2.Left(), 4335);
     QCOMPARE(e.stripFrame2.Top(), 4740);
-    QCOMPARE(window.AnimationTimer().interval(), kFirstTickInterval);
-    QVERIFY(!window.AnimationTimer().isActive());
+    QCOMPARE(test::AnimationTimerOf(window).interval(), kCreationMs);
+    QVERIFY(!test::AnimationTimerOf(window).isActive());
 
     window.Open();
     QVERIFY(window.isVisible());
@@ -110,8 +116,8 @@ void AboutWindowTest::openingStepsPlaceTheWindowAndTheFrames() {
     QCOMPARE(e.stripFrame2.PixelRect(), e.stripFrame1.PixelRect());
     QCOMPARE(StackPosition(window, e.stripFrame1), 0);
     QCOMPARE(FrontPictureOverImage1(window), &e.stripFrame1);
-    QVERIFY(window.AnimationTimer().isActive());
-    QCOMPARE(window.AnimationTimer().interval(), kFirstTickInterval);
+    QVERIFY(test::AnimationTimerOf(window).isActive());
+    QCOMPARE(test::AnimationTimerOf(window).interval(), kCreationMs);
 }
 
 void AboutWindowTest::openingCentresOnAnyScreen_data() {
@@ -183,7 +189,7 @@ void AboutWindowTest::ticksAlternateTheFrames() {
                              {750, image1}, {800, image2}, {750, image1}};
     for (const Step& step : expected) {
         window.Tick();
-        QCOMPARE(window.AnimationTimer().interval(), step.interval);
+        QCOMPARE(test::AnimationTimerOf(window).interval(), step.interval);
         QCOMPARE(FrontPictureOverImage1(window), step.front);
         if (step.interval == 750) {
             // Image2 went to the very back: behind the large picture, not just behind Image1.
@@ -199,12 +205,12 @@ void AboutWindowTest::timerDrivesTheFirstTick() {
     AboutWindow window;
     // A coarse timer lets the 800 and 750 ms turns wander by 5% each way, so that some
     // 800 ms turns come out shorter than some 750 ms ones.
-    QCOMPARE(window.AnimationTimer().timerType(), Qt::PreciseTimer);
+    QCOMPARE(test::AnimationTimerOf(window).timerType(), Qt::PreciseTimer);
     window.Open();
     QCOMPARE(FrontPictureOverImage1(window), &window.Elements().stripFrame1);
-    QTRY_COMPARE_WITH_TIMEOUT(window.AnimationTimer().interval(), kStripShownInterval, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(test::AnimationTimerOf(window).interval(), kImage2InFrontMs, 15000);
     QCOMPARE(FrontPictureOverImage1(window), &window.Elements().stripFrame2);
-    QVERIFY(window.AnimationTimer().isActive());
+    QVERIFY(test::AnimationTimerOf(window).isActive());
 }
 
 void AboutWindowTest::okClosesWithHourglassAndAsksForTheMainWindow_data() {
@@ -229,7 +235,7 @@ void AboutWindowTest::okClosesWithHourglassAndAsksForTheMainWindow() {
     connect(window, &AboutWindow::Dismissed, this, [&] {
         hiddenWhenAsked = !window->isVisible();
         cursorWhenAsked = window->cursor().shape();
-        timerRunningWhenAsked = window->AnimationTimer().isActive();
+        timerRunningWhenAsked = test::AnimationTimerOf(*window).isActive();
     });
     if (key == 0) {
         QTest::mouseClick(&window->OkButton(), Qt::LeftButton);
@@ -249,7 +255,7 @@ void AboutWindowTest::closingOtherwiseDoesNotAskForTheMainWindow() {
     window->Open();
     QSignalSpy dismissed(window.data(), &AboutWindow::Dismissed);
     window->close();
-    QVERIFY(!window->AnimationTimer().isActive());
+    QVERIFY(!test::AnimationTimerOf(*window).isActive());
     QTRY_VERIFY(window.isNull());
     QCOMPARE(dismissed.count(), 0);
 }

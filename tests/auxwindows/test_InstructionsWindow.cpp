@@ -6,7 +6,7 @@
 
 #include "auxwindows/InstructionsText.h"
 #include "auxwindows/InstructionsWindow.h"
-#include "platform/desktop/Screen.h"
+#include "platform/form/Screen.h"
 #include "platform/form/Twips.h"
 #include "support/HandleChecks.h"
 

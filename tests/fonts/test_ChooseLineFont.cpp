@@ -13,6 +13,7 @@
 #include "platform/form/FormCanvas.h"
 #include "support/MainWindowFixture.h"
 #include "support/ModalDialog.h"
+#include "support/WindowChecks.h"
 
 using namespace tabrino;
 using tabrino::test::MainWindowFixture;
@@ -157,7 +158,7 @@ void ChooseLineFontTest::cancelChangesNothingAndLeavesTheFocusOnTheButton() {
     QCOMPARE(window.Description(), description);
     QCOMPARE(window.Sample(), QStringLiteral("MS Sans Serif"));
     QCOMPARE(window.form->CurrentLine(), 3);
-    QCOMPARE(window.form->Line(3).Background().rgb(), qRgb(192, 192, 192));
+    QCOMPARE(test::LineBackground(window.form->Line(3)).rgb(), qRgb(192, 192, 192));
 }
 
 void ChooseLineFontTest::menuAndKeysOpenItForTheSelectedLine_data() {

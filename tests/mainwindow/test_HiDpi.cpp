@@ -21,8 +21,8 @@ constexpr int kScale = 2;
 
 // A point given in twips, as the window's table gives positions, in device pixels at kScale.
 QPoint DevicePixel(double xTwips, double yTwips) {
-    return {qFloor(tabrino::TwipsToPixelsF(xTwips) * kScale),
-            qFloor(tabrino::TwipsToPixelsF(yTwips) * kScale)};
+    return {qFloor(xTwips / tabrino::kTwipsPerPixel * kScale),
+            qFloor(yTwips / tabrino::kTwipsPerPixel * kScale)};
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/form/Twips.h"
 #include "support/HandleChecks.h"
 #include "support/MainWindowFixture.h"
+#include "support/WindowChecks.h"
 
 using namespace tabrino;
 using tabrino::test::HandleOf;
@@ -63,7 +64,7 @@ private slots:
             QCOMPARE(line.FontName(), QStringLiteral("MS Sans Serif"));
             QCOMPARE(line.FontSize(), 8.25F);
             QVERIFY(!line.Bold() && !line.Italic() && !line.Underline());
-            QCOMPARE(line.Background(), i == 0 ? kHighlight : kWhite);
+            QCOMPARE(test::LineBackground(line), i == 0 ? kHighlight : kWhite);
         }
         QVERIFY(!form.Elements().messagePanel.IsVisible());
         QVERIFY(!form.Elements().emptyLabelNotice.IsVisible());
@@ -125,7 +126,7 @@ private slots:
         Focus(form, line);
         QCOMPARE(form.CurrentLine(), line);
         for (int i = 0; i < kLineCount; ++i) {
-            QCOMPARE(form.Line(i).Background(), i == line ? kHighlight : kWhite);
+            QCOMPARE(test::LineBackground(form.Line(i)), i == line ? kHighlight : kWhite);
         }
         const FontChoice& preload = form.Dialogs().font;
         QCOMPARE(preload.face, QStringLiteral("DejaVu Serif"));
@@ -139,6 +140,49 @@ private slots:
         QCOMPARE(sample.ForeColour(), QColor(255, 0, 0));
         QCOMPARE(form.Elements().fontDescription.Caption(),
                  QStringLiteral("Size  12\rBold is TRUE\rItalic is FALSE\rUnderline is FALSE"));
+    }
+
+    // Each style on its own, so that a box taking one style from another fails a row.
+    void currentFontBoxShowsEachStyleOfTheLine_data() {
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<bool>("italic");
+        QTest::addColumn<bool>("underline");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("none") << false << false << false
+                              << "Size  8.25\rBold is FALSE\rItalic is FALSE\rUnderline is FALSE";
+        QTest::newRow("bold only")
+            << true << false << false
+            << "Size  8.25\rBold is TRUE\rItalic is FALSE\rUnderline is FALSE";
+        QTest::newRow("italic only")
+            << false << true << false
+            << "Size  8.25\rBold is FALSE\rItalic is TRUE\rUnderline is FALSE";
+        QTest::newRow("underline only")
+            << false << false << true
+            << "Size  8.25\rBold is FALSE\rItalic is FALSE\rUnderline is TRUE";
+        QTest::newRow("all three") << true << true << true
+                                   << "Size  8.25\rBold is TRUE\rItalic is TRUE\rUnderline is TRUE";
+    }
+    void currentFontBoxShowsEachStyleOfTheLine() {
+        QFETCH(bool, bold);
+        QFETCH(bool, italic);
+        QFETCH(bool, underline);
+        QFETCH(QString, description);
+        MainWindowFixture f;
+        MainWindow& form = *f.form;
+        const int line = 2;
+        form.Line(line).SetBold(bold);
+        form.Line(line).SetItalic(italic);
+        form.Line(line).SetUnderline(underline);
+        Focus(form, line);
+        const QFont sample = form.Elements().fontSample.Font();
+        QCOMPARE(sample.bold(), bold);
+        QCOMPARE(sample.italic(), italic);
+        QCOMPARE(sample.underline(), underline);
+        QCOMPARE(form.Elements().fontDescription.Caption(), description);
+        const FontChoice& preload = form.Dialogs().font;
+        QCOMPARE(preload.bold, bold);
+        QCOMPARE(preload.italic, italic);
+        QCOMPARE(preload.underline, underline);
     }
 
     void tabCyclesThroughTheEightLinesOnly() {
@@ -254,8 +298,8 @@ private slots:
         form.New();
         QTRY_COMPARE(FocusedLine(form), 0);
         QCOMPARE(form.CurrentLine(), 0);
-        QCOMPARE(form.Line(0).Background(), kHighlight);
-        QCOMPARE(form.Line(4).Background(), kWhite);
+        QCOMPARE(test::LineBackground(form.Line(0)), kHighlight);
+        QCOMPARE(test::LineBackground(form.Line(4)), kWhite);
         for (int i = 0; i < kLineCount; ++i) {
             QCOMPARE(form.Line(i).Text(), QString());
         }
@@ -293,12 +337,12 @@ private slots:
         Focus(form, 3);
         form.ShowLines(Visibility::Hidden);
         QCOMPARE(form.CurrentLine(), 3);
-        QCOMPARE(form.Line(3).Background(), kHighlight);
+        QCOMPARE(test::LineBackground(form.Line(3)), kHighlight);
         form.ShowLines(Visibility::Shown);
         QCOMPARE(form.CurrentLine(), 3);
         QTRY_COMPARE(FocusedLine(form), 3);
         QCOMPARE(form.Line(3).Text(), QStringLiteral("kept"));
-        QCOMPARE(form.Line(4).Background(), kWhite);
+        QCOMPARE(test::LineBackground(form.Line(4)), kWhite);
     }
 
     void leavingALineFitsItsHeightAndKeepsItsPlace() {

@@ -118,6 +118,11 @@ void TestDeviceString::readsTheProfileEntryUpToItsFirstNul() {
     QCOMPARE(read.defaultValue, QString());
     QCOMPARE(read.size, 127);
     QCOMPARE(read.bufferSize, 128);
+
+    // What the buffer holds after the first NUL is not part of the entry.
+    imports.device =
+        QStringLiteral("Citizen GSX-130,CIT24US,LPT1:") + QChar(0) + QStringLiteral(",LPT2:");
+    QCOMPARE(GetPrinterDevice(imports), QStringLiteral("Citizen GSX-130,CIT24US,LPT1:"));
 }
 
 void TestDeviceString::missingEntryGivesEmptyString() {

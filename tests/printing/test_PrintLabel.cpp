@@ -11,6 +11,7 @@
 #include "support/MainWindowFixture.h"
 #include "support/MessagesDouble.h"
 #include "support/PrintingDoubles.h"
+#include "support/ShownWindows.h"
 #include "support/WindowChecks.h"
 
 using namespace tabrino;
@@ -430,7 +431,7 @@ private slots:
         outside.With(imports).With(dialog).With(printers);
         WindowSet windows(outside.Services());
         windows.ShowMainWindow();
-        QPointer<MainWindow> form = windows.Main();
+        QPointer<MainWindow> form = test::ShownWindow<MainWindow>();
         QVERIFY(form);
         imports.whileSetupDialogIsOpen = [&] { log << Scene(*form); };
         form->Line(0).SetText(QStringLiteral("x"));

@@ -19,6 +19,7 @@
 #include "platform/print/PrinterSetupDialog.h"
 #include "printing/ExitCommand.h"
 #include "printing/PrintLabel.h"
+#include "support/PrintDialogView.h"
 #include "support/SchedulerFixture.h"
 #include "support/WindowChecks.h"
 
@@ -334,8 +335,8 @@ private slots:
         suite_.answers->SetUpForLabels();
         suite_.answers->AnswerPrintDialog(1, true, [&] {
             auto* dialog = qobject_cast<LabelPrintDialog*>(QApplication::activeModalWidget());
-            preview = dialog->Preview();
-            dpi = dialog->PreviewDpi();
+            preview = test::ShownPreview(*dialog);
+            dpi = test::PictureDpi(preview);
         });
         QCOMPARE(PrintLabel(form), 1);
         QVERIFY(suite_.cups.WaitForJobs(static_cast<int>(before) + 1));

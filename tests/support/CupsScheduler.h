@@ -29,7 +29,8 @@ namespace tabrino::test {
 //
 // The scheduler starts with one queue, Queue(), on file:///dev/null with the sample Epson 9-pin
 // driver, as the default destination. PreserveJobFiles keeps each job's document in the spool
-// folder (d00001-001, ...); Qt's CUPS printing sends PDF, so those files are PDF.
+// folder (d00001-001, ...); the program's jobs send the PDF its label renderer writes, so those
+// files are PDF.
 // Run as root (as under CI), cupsd runs its filters as lp; the folders are opened up for that.
 // A queue without a driver is AddQueue(name, uri, "raw"). The destructor stops the scheduler,
 // and a test program that dies takes its scheduler with it.

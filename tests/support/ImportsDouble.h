@@ -85,7 +85,7 @@ public:
     Error LastError() const override { return lastError; }
     QString agGetStringFromLPSTR(const QByteArray& buffer) override {
         calls << QStringLiteral("agGetStringFromLPSTR");
-        return QString::fromUtf8(buffer.constData(), qstrnlen(buffer.constData(), buffer.size()));
+        return TextUpToNul(buffer);
     }
 
 private:

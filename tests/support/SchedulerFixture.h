@@ -5,8 +5,7 @@
 #include <memory>
 
 #include "app/RealServices.h"
-#include "platform/PrintModule.h"
-#include "platform/print/PrintModuleFactory.h"
+#include "platform/print/CupsPrintServices.h"
 #include "support/CupsScheduler.h"
 #include "support/DialogAnswers.h"
 #include "support/MainWindowFixture.h"
@@ -19,7 +18,8 @@ namespace tabrino::test {
 // Print Label on the program's own services and a private print scheduler, for the suites that
 // print from end to end. The suite calls Start() from initTestCase(), Init() from init() and
 // Cleanup() from cleanup(). Each test then has the default queue as the scheduler started with
-// it, fresh services with the print layer linked in, answers for the real dialogs, and its
+// it, fresh services (the program's desktop services with the print layer's own services linked
+// in, in place of the module the program loads), answers for the real dialogs, and its
 // messages written down; OpenWindow() opens the main window on those.
 class SchedulerFixture {
 public:
@@ -34,7 +34,16 @@ public:
     // init() may go on to open its window.
     void Init() {
         answers = std::make_unique<DialogAnswers>();
-        services = std::make_unique<RealServices>(&tabrino_create_print_module);
+        desktop = std::make_unique<RealServices>();
+        print = std::make_unique<CupsPrintServices>();
+        services = std::make_unique<Services>(Services{.bell = desktop->Get().bell,
+                                                       .fontDialog = desktop->Get().fontDialog,
+                                                       .printDialog = print->dialog,
+                                                       .clipboard = desktop->Get().clipboard,
+                                                       .processes = desktop->Get().processes,
+                                                       .imports = print->imports,
+                                                       .printers = print->printers,
+                                                       .messages = desktop->Get().messages});
         QVERIFY(cups.ResetDefaultQueue());
     }
 
@@ -56,20 +65,22 @@ public:
         answers.reset();
         window.reset();
         services.reset();
+        print.reset();
+        desktop.reset();
         messages.told.clear();
         messages.onTell = {};
     }
 
-    const Services& Outside() const { return services->Get(); }
+    const Services& Outside() const { return *services; }
     // What the printer set-up chose, which a test's own printer shares with the program's.
-    PageSetups& Setups() const { return services->LoadedPrintModule()->Setups(); }
-    PrinterDescriptions& Descriptions() const {
-        return services->LoadedPrintModule()->Descriptions();
-    }
+    PageSetups& Setups() const { return print->pageSetups; }
+    PrinterDescriptions& Descriptions() const { return print->descriptions; }
 
     CupsScheduler cups;
     RecordedMessages messages;
-    std::unique_ptr<RealServices> services;
+    std::unique_ptr<RealServices> desktop;
+    std::unique_ptr<CupsPrintServices> print;
+    std::unique_ptr<Services> services;
     std::unique_ptr<DialogAnswers> answers;
     std::unique_ptr<MainWindowFixture> window;
 };

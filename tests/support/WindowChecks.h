@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QColor>
+#include <QLineEdit>
+#include <QPalette>
 #include <QWidget>
 
 #include "mainwindow/MainWindow.h"
@@ -14,6 +17,11 @@ inline bool AllLinesShown(MainWindow& form) {
         }
     }
     return true;
+}
+
+// The colour a line's field shows behind its text.
+inline QColor LineBackground(LabelLine& line) {
+    return line.Field().palette().color(QPalette::Base);
 }
 
 inline bool Hourglass(MainWindow& form) {

@@ -2,9 +2,9 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "platform/desktop/Screen.h"
 #include "platform/form/FormCanvas.h"
 #include "platform/form/FormStyle.h"
+#include "platform/form/Screen.h"
 #include "platform/form/Twips.h"
 
 using namespace tabrino;

@@ -287,9 +287,10 @@ void TestCupsSetupDialog::userDefinedSizeIsOnlyEditableWhenChosen() {
     auto* paper = Find<QComboBox>(dialog, "paperSize");
     paper->setCurrentIndex(1);
     QVERIFY(group->isEnabled());
-    // Without a range from the driver: 1 to 20 inches.
-    QCOMPARE(Find<QSpinBox>(dialog, "width")->minimum(), 100);
-    QCOMPARE(Find<QSpinBox>(dialog, "width")->maximum(), 2000);
+    // Without a range from the driver: the range taken for one that cannot be right, half an
+    // inch to 22 inches.
+    QCOMPARE(Find<QSpinBox>(dialog, "width")->minimum(), 50);
+    QCOMPARE(Find<QSpinBox>(dialog, "width")->maximum(), 2200);
     QCOMPARE(dialog.Choice().pageSize.size(QPageSize::Millimeter), QSizeF(210, 297));
 }
 

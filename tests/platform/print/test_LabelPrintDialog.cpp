@@ -11,6 +11,7 @@
 #include "platform/print/LabelPrintDialog.h"
 #include "platform/print/LabelRenderer.h"
 #include "support/ModalDialog.h"
+#include "support/PrintDialogView.h"
 #include "support/TestServices.h"
 
 using namespace tabrino;
@@ -86,7 +87,7 @@ void WhenPrintDialogIsUp(Seen& seen, const QString& keys, Qt::Key finish) {
         auto* print = dialog->findChild<QPushButton*>(QStringLiteral("print"));
         seen.printEnabled = print->isEnabled();
         seen.printDefault = print->isDefault();
-        seen.preview = dialog->Preview();
+        seen.preview = test::ShownPreview(*dialog);
         QWidget* focus = QApplication::focusWidget();
         if (focus == nullptr) {
             focus = dialog;
@@ -197,14 +198,15 @@ private slots:
 
     void thePreviewIsThePageAsTheRendererDrawsIt() {
         LabelPrintDialog dialog(LabelPrinterTarget(), Page(), kPrintLabelFlags);
-        QVERIFY(dialog.PreviewDpi() > 20);
-        const QImage expected =
-            RenderLabelPicture(LabelPrinterTarget(), Page(), dialog.PreviewDpi());
-        QCOMPARE(dialog.Preview().convertToFormat(QImage::Format_RGB32),
+        const QImage preview = test::ShownPreview(dialog);
+        const int dpi = test::PictureDpi(preview);
+        QVERIFY(dpi > 20);
+        const QImage expected = RenderLabelPicture(LabelPrinterTarget(), Page(), dpi);
+        QCOMPARE(preview.convertToFormat(QImage::Format_RGB32),
                  expected.convertToFormat(QImage::Format_RGB32));
         // The whole three-inch page, at the dialog's resolution.
-        QCOMPARE(dialog.Preview().width(), 3 * dialog.PreviewDpi());
-        QVERIFY(dialog.Preview() != QImage(dialog.Preview().size(), QImage::Format_RGB32));
+        QCOMPARE(preview.width(), 3 * dpi);
+        QVERIFY(preview != QImage(preview.size(), QImage::Format_RGB32));
     }
 };
 

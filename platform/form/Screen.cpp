@@ -1,4 +1,4 @@
-#include "platform/desktop/Screen.h"
+#include "platform/form/Screen.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace tabrino {
+
+// The units the print code converts between: Qt's page sizes and the renderer work in points,
+// CUPS gives sizes in hundredths of a millimetre, the set-up dialog shows hundredths of an inch
+// or tenths of a millimetre, and a picture's resolution is kept per metre.
+inline constexpr double kPointsPerInch = 72.0;
+inline constexpr double kMillimetresPerInch = 25.4;
+inline constexpr double kMetresPerInch = kMillimetresPerInch / 1000.0;
+inline constexpr double kPointsPerHundredthMillimetre =
+    kPointsPerInch / (kMillimetresPerInch * 100.0);
+
+}  // namespace tabrino
