@@ -120,20 +120,33 @@ void MainWindow::RefreshCurrentFontBox() {
 
 void MainWindow::ShowLines(Visibility flag) {
     const bool visible = flag != Visibility::Hidden;
-    // Hiding the line that has the focus would hand the focus to the next line and select it;
-    // the selection stays where it is, and the focus comes back to it when the lines return.
-    const bool hadFocus =
-        QApplication::focusWidget() != nullptr && LineIndexOf(QApplication::focusWidget()) >= 0;
+    // The window's own focus widget is the one Qt gives the focus back to whenever the window
+    // is activated, which under a window manager happens a moment after a dialog has closed,
+    // whether or not the window is active right now.
+    QWidget* const remembered = focusWidget();
+    const bool onALine = remembered != nullptr && LineIndexOf(remembered) >= 0;
     linesBeingShownOrHidden_ = true;
+    if (!visible && onALine) {
+        // Hiding the line that has the focus would hand the focus down the chain of lines, each
+        // selecting its text as a Tab would, and leave the window remembering the last one. The
+        // focus waits on the canvas instead, which is not a line and stays where it is.
+        canvas_->setFocus(Qt::OtherFocusReason);
+    }
     for (int i = 0; i < kLineCount; ++i) {
         Line(i).SetVisible(visible);
     }
-    linesBeingShownOrHidden_ = false;
-    if (visible && (hadFocus || QApplication::focusWidget() == nullptr) && isActiveWindow()) {
-        linesBeingShownOrHidden_ = true;
+    if (visible && (onALine || remembered == nullptr || remembered == canvas_)) {
+        // Given back to the selected line even while another window is active: Qt keeps it as
+        // this window's focus widget and restores it on activation. The caret stays where it
+        // was and no text is selected.
         Line(currentLine_).Field().setFocus(Qt::OtherFocusReason);
-        linesBeingShownOrHidden_ = false;
+        if (isVisible() && QApplication::activeWindow() == nullptr) {
+            // The program's own dialog has just closed and left no window of it active: without
+            // a window manager nothing else would give the keyboard back to this window.
+            activateWindow();
+        }
     }
+    linesBeingShownOrHidden_ = false;
 }
 
 void MainWindow::New() {
