@@ -7,6 +7,8 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRect>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
@@ -238,6 +240,34 @@ public:
             box.value(QStringLiteral("x")).toInt() + box.value(QStringLiteral("width")).toInt() - 8,
             box.value(QStringLiteral("y")).toInt() +
                 box.value(QStringLiteral("height")).toInt() / 2);
+    }
+
+    // The rectangle the user sees of the X window named `name` (its frame included, as the
+    // window manager reports the frame's extents in _NET_FRAME_EXTENTS), in screen pixels;
+    // null when there is no such window or no window manager has framed it.
+    QRect FrameOnScreen(const QString& name) const {
+        const QString window = x_.WindowNamed(name);
+        if (window.isEmpty()) {
+            return {};
+        }
+        const QString info = OnX(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window});
+        auto value = [&info](const char* key) {
+            const QRegularExpression pattern(QString::fromLatin1(key) +
+                                             QStringLiteral(":\\s*(-?[0-9]+)"));
+            return pattern.match(info).captured(1).toInt();
+        };
+        QRect client(value("Absolute upper-left X"), value("Absolute upper-left Y"), value("Width"),
+                     value("Height"));
+        const QRegularExpressionMatch extents =
+            QRegularExpression(QStringLiteral("= ([0-9]+), ([0-9]+), ([0-9]+), ([0-9]+)"))
+                .match(OnX(QStringLiteral("xprop"),
+                           {QStringLiteral("-id"), window, QStringLiteral("_NET_FRAME_EXTENTS")}));
+        if (!extents.hasMatch()) {
+            return {};
+        }
+        client.adjust(-extents.captured(1).toInt(), -extents.captured(3).toInt(),
+                      extents.captured(2).toInt(), extents.captured(4).toInt());
+        return client;
     }
 
     // Runs `program` on this session's X display; its standard output.
