@@ -11,6 +11,38 @@
         <source>no display could be opened; set DISPLAY or WAYLAND_DISPLAY to the desktop to show the windows on</source>
         <translation>es ließ sich keine Anzeige öffnen; setzen Sie DISPLAY oder WAYLAND_DISPLAY auf die Arbeitsumgebung, auf der die Fenster erscheinen sollen</translation>
     </message>
+    <message>
+        <source>
+Qt&apos;s own options:
+  -platform NAME[:OPTIONS]  the windowing system: xcb (X11), wayland, offscreen, ...
+  -display NAME             the X11 display to show the windows on (as DISPLAY)
+  -platformtheme NAME       the desktop theme plugin to use
+  -style NAME               the widget style (for example Fusion)
+  -stylesheet FILE          a Qt style sheet for the windows
+  -reverse                  lays the windows out from right to left
+  -qwindowgeometry GEOMETRY the first window&apos;s place and size (WIDTHxHEIGHT+X+Y)
+  -qwindowtitle TITLE       the first window&apos;s title
+</source>
+        <translation>
+Qt-eigene Optionen:
+  -platform NAME[:OPTIONEN] das Fenstersystem: xcb (X11), wayland, offscreen, ...
+  -display NAME             das X11-Display für die Fenster (wie DISPLAY)
+  -platformtheme NAME       das zu verwendende Design-Plugin des Desktops
+  -style NAME               der Widget-Stil (zum Beispiel Fusion)
+  -stylesheet DATEI         ein Qt-Stylesheet für die Fenster
+  -reverse                  ordnet die Fenster von rechts nach links an
+  -qwindowgeometry GEOMETRIE Ort und Größe des ersten Fensters (BREITExHÖHE+X+Y)
+  -qwindowtitle TITEL       der Titel des ersten Fensters
+</translation>
+    </message>
+    <message>
+        <source>no display could be opened: WAYLAND_DISPLAY is &quot;%1&quot; but Qt&apos;s Wayland platform is not installed (package qt6-wayland), and DISPLAY is not set</source>
+        <translation>kein Display konnte geöffnet werden: WAYLAND_DISPLAY ist &quot;%1&quot;, aber die Wayland-Plattform von Qt ist nicht installiert (Paket qt6-wayland), und DISPLAY ist nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>no display could be opened (DISPLAY is &quot;%1&quot;, WAYLAND_DISPLAY is &quot;%2&quot;); set them to the display of a running desktop</source>
+        <translation>kein Display konnte geöffnet werden (DISPLAY ist &quot;%1&quot;, WAYLAND_DISPLAY ist &quot;%2&quot;); setzen Sie sie auf das Display eines laufenden Desktops</translation>
+    </message>
 </context>
 <context>
     <name>ConfigurePrinter</name>

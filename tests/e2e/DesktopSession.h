@@ -120,8 +120,10 @@ public:
     // The X server's name for what runs on X (the program, or the compositor); "" on headless.
     QString XDisplay() const { return x_.Display(); }
 
-    // Starts the built `program` with `arguments` in this session, accessibility always on.
-    bool Launch(const QString& program, const QStringList& arguments = {}) {
+    // Starts the built `program` with `arguments` in this session, accessibility always on;
+    // `overrides` replace the session's own variables.
+    bool Launch(const QString& program, const QStringList& arguments = {},
+                const QProcessEnvironment& overrides = {}) {
         QProcessEnvironment env = env_;
         env.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
         env.insert(QStringLiteral("QT_ACCESSIBILITY"), QStringLiteral("1"));
@@ -131,6 +133,10 @@ public:
         } else {
             env.insert(QStringLiteral("DISPLAY"), x_.Display());
             env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        }
+        const QStringList replaced = overrides.keys();
+        for (const QString& key : replaced) {
+            env.insert(key, overrides.value(key));
         }
         program_.setProcessEnvironment(env);
         program_.setProcessChannelMode(QProcess::ForwardedErrorChannel);

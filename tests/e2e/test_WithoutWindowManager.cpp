@@ -15,6 +15,35 @@ private slots:
     }
     void typingAfterPrintLabelGoesIntoTheSelectedLine() { suite_.Walk(Desktop::XBare); }
 
+    // Wayland asked for where no compositor answers, in a session that reaches X: the program
+    // comes up on X instead of ending.
+    void waylandThatCannotStartFallsBackToX() {
+        QString why;
+        const QString program = tabrino::test::BuiltProgram(why);
+        if (program.isEmpty()) {
+            TABRINO_SKIP_OR_FAIL(why);
+        }
+        const QString missing = tabrino::test::DesktopSession::Missing(Desktop::XBare);
+        if (!missing.isEmpty()) {
+            TABRINO_SKIP_OR_FAIL(QStringLiteral("needs ") + missing);
+        }
+        tabrino::test::DesktopSession session;
+        if (!session.Start(Desktop::XBare)) {
+            TABRINO_SKIP_OR_FAIL(session.Error());
+        }
+        QProcessEnvironment wayland;
+        wayland.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+        wayland.insert(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("tabrino-no-compositor"));
+        QVERIFY(session.Launch(program, {}, wayland));
+        const QStringList aboutAlone{QStringLiteral("About")};
+        QTRY_COMPARE_WITH_TIMEOUT(session.Windows(), aboutAlone, 60000);
+        // On the X server: the window is there as an X window.
+        QVERIFY(
+            session
+                .OnX(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")})
+                .contains(QLatin1String("\"About\"")));
+    }
+
 private:
     tabrino::test::DesktopWalkSuite suite_;
 };
