@@ -332,10 +332,6 @@ Zum Weitermachen hier klicken...</translation>
         <translation>Effekte</translation>
     </message>
     <message>
-        <source>Stri&amp;keout</source>
-        <translation>&amp;Durchgestrichen</translation>
-    </message>
-    <message>
         <source>&amp;Underline</source>
         <translation>&amp;Unterstrichen</translation>
     </message>
