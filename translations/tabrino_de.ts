@@ -199,6 +199,10 @@ Click Here To Continue...</source>
         <translation>Hier gibt&apos;s nix zu drucken
 Zum Weitermachen hier klicken...</translation>
     </message>
+    <message>
+        <source>Thank you for using Tabrino! If you find it useful, please pass it on to your friends and colleagues.</source>
+        <translation>Danke, dass Sie Tabrino benutzen! Wenn es Ihnen nützt, geben Sie es bitte an Ihre Freunde und Kollegen weiter.</translation>
+    </message>
 </context>
 <context>
     <name>tabrino::About</name>

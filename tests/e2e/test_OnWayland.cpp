@@ -1,4 +1,5 @@
 // The built program on Wayland (weston), by keys that reach it through weston's seat.
+#include <QJsonArray>
 #include <QtTest>
 
 #include "e2e/DesktopWalk.h"
@@ -32,6 +33,11 @@ private slots:
                                                              "Here To Continue...")})
                                       .isNull(),
                                  30000);
+        // A screen reader is told: the notice is an alert, and says what it shows.
+        const QJsonArray alerts = session.Probe({QStringLiteral("alerts")}).array();
+        QCOMPARE(alerts.size(), 1);
+        QCOMPARE(alerts.first().toObject().value(QStringLiteral("name")).toString(),
+                 QStringLiteral("There Ain't Nothin' To Print\nClick Here To Continue..."));
         QCOMPARE(session.Program().state(), QProcess::Running);
     }
 

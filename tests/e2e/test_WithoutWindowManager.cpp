@@ -15,6 +15,31 @@ private slots:
     }
     void typingAfterPrintLabelGoesIntoTheSelectedLine() { suite_.Walk(Desktop::XBare); }
 
+    // The words the About window's picture shows reach a screen reader as the picture's name.
+    void theAboutPicturesWordsAreReadOut() {
+        QString why;
+        const QString program = tabrino::test::BuiltProgram(why);
+        if (program.isEmpty()) {
+            TABRINO_SKIP_OR_FAIL(why);
+        }
+        const QString missing = tabrino::test::DesktopSession::Missing(Desktop::XBare);
+        if (!missing.isEmpty()) {
+            TABRINO_SKIP_OR_FAIL(QStringLiteral("needs ") + missing);
+        }
+        tabrino::test::DesktopSession session;
+        if (!session.Start(Desktop::XBare)) {
+            TABRINO_SKIP_OR_FAIL(session.Error());
+        }
+        QVERIFY(session.Launch(program));
+        const QStringList aboutAlone{QStringLiteral("About")};
+        QTRY_COMPARE_WITH_TIMEOUT(session.Windows(), aboutAlone, 60000);
+        QVERIFY(!session
+                     .Probe({QStringLiteral("find"), QStringLiteral("image"),
+                             QStringLiteral("Thank you for using Tabrino! If you find it useful, "
+                                            "please pass it on to your friends and colleagues.")})
+                     .isNull());
+    }
+
     // Wayland asked for where no compositor answers, in a session that reaches X: the program
     // comes up on X instead of ending.
     void waylandThatCannotStartFallsBackToX() {
