@@ -1,8 +1,10 @@
 #include "printerconfig/ConfigurePrinter.h"
 
 #include <QCoreApplication>
+#include <optional>
 
 #include "platform/Messages.h"
+#include "platform/PrinterVariables.h"
 #include "platform/Services.h"
 #include "platform/SystemImports.h"
 #include "printerconfig/DeviceString.h"
@@ -18,35 +20,56 @@ void Tell(QWidget* mainWindow, const Services& outside, const QString& text) {
                           QCoreApplication::translate("ConfigurePrinter", "Printer Setup"), text);
 }
 
-void TellNoAnswer(QWidget* mainWindow, const Services& outside) {
+void TellNoAnswer(QWidget* mainWindow, const Services& outside, bool atExit) {
     Tell(mainWindow, outside,
-         QCoreApplication::translate(
-             "ConfigurePrinter",
-             "The printing system did not answer within a few seconds, so the printer cannot be "
-             "set up now. Check that CUPS is running, then try again."));
+         atExit ? QCoreApplication::translate(
+                      "ConfigurePrinter",
+                      "The printing system did not answer within a few seconds, so the printer "
+                      "cannot be reset now. Check that CUPS is running.")
+                : QCoreApplication::translate(
+                      "ConfigurePrinter",
+                      "The printing system did not answer within a few seconds, so the printer "
+                      "cannot be set up now. Check that CUPS is running, then try again."));
+}
+
+// Why there is no default printer to set up, in the words that fit where the user is.
+QString NoDefaultPrinterText(bool atExit) {
+    if (const std::optional<NamedPrinter> named = PrinterNamedByEnvironment()) {
+        return QCoreApplication::translate(
+                   "ConfigurePrinter",
+                   "The printer \"%1\", named by the environment variable %2, does not exist, "
+                   "so there is no printer to set up. Unset %2, or set it to the name of a "
+                   "printer that exists (lpstat -p lists them).")
+            .arg(named->name, named->variable);
+    }
+    return atExit ? QCoreApplication::translate(
+                        "ConfigurePrinter",
+                        "There is no default printer to set up. A default printer is chosen "
+                        "with the command lpoptions -d NAME or in the desktop's printer settings.")
+                  : QCoreApplication::translate(
+                        "ConfigurePrinter",
+                        "There is no default printer to set up. Choose one with the command "
+                        "lpoptions -d NAME or in the desktop's printer settings, then try again.");
 }
 
 }  // namespace
 
 PrinterSetup ConfigurePrinter(QWidget* mainWindow, const Services& outside,
                               NoPrinterMessage message) {
-    const bool tell = message == NoPrinterMessage::Show;
+    const bool atExit = message == NoPrinterMessage::ShowAtExit;
+    const bool tell = message == NoPrinterMessage::Show || atExit;
     SystemImports& imports = outside.imports;
     const QString device = GetPrinterDevice(imports);
     // An entry without both commas names no driver; it is taken as no entry at all.
     if (device.isEmpty() || !IsCompleteDevice(device)) {
         if (imports.LastError() == SystemImports::Error::Timeout) {
             if (tell) {
-                TellNoAnswer(mainWindow, outside);
+                TellNoAnswer(mainWindow, outside, atExit);
             }
             return PrinterSetup::NoAnswer;
         }
         if (tell) {
-            Tell(mainWindow, outside,
-                 QCoreApplication::translate(
-                     "ConfigurePrinter",
-                     "There is no default printer to set up. Choose one with the command "
-                     "lpoptions -d NAME or in the desktop's printer settings, then try again."));
+            Tell(mainWindow, outside, NoDefaultPrinterText(atExit));
         }
         return PrinterSetup::NoDialog;
     }
@@ -58,7 +81,7 @@ PrinterSetup ConfigurePrinter(QWidget* mainWindow, const Services& outside,
             return PrinterSetup::NoDialog;
         }
         if (tell) {
-            TellNoAnswer(mainWindow, outside);
+            TellNoAnswer(mainWindow, outside, atExit);
         }
         return PrinterSetup::NoAnswer;
     }

@@ -58,6 +58,18 @@ Qt-eigene Optionen:
         <source>There is no default printer to set up. Choose one with the command lpoptions -d NAME or in the desktop&apos;s printer settings, then try again.</source>
         <translation>Es gibt keinen Standarddrucker, der eingerichtet werden könnte. Wählen Sie einen mit dem Befehl lpoptions -d NAME oder in den Druckereinstellungen der Arbeitsumgebung aus und versuchen Sie es dann erneut.</translation>
     </message>
+    <message>
+        <source>The printing system did not answer within a few seconds, so the printer cannot be reset now. Check that CUPS is running.</source>
+        <translation>Das Drucksystem hat nicht innerhalb weniger Sekunden geantwortet, daher kann der Drucker jetzt nicht zurückgesetzt werden. Prüfen Sie, ob CUPS läuft.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot;, named by the environment variable %2, does not exist, so there is no printer to set up. Unset %2, or set it to the name of a printer that exists (lpstat -p lists them).</source>
+        <translation>Der Drucker &quot;%1&quot;, den die Umgebungsvariable %2 nennt, existiert nicht, daher gibt es keinen Drucker einzurichten. Entfernen Sie %2, oder setzen Sie sie auf den Namen eines vorhandenen Druckers (lpstat -p listet sie auf).</translation>
+    </message>
+    <message>
+        <source>There is no default printer to set up. A default printer is chosen with the command lpoptions -d NAME or in the desktop&apos;s printer settings.</source>
+        <translation>Es gibt keinen Standarddrucker einzurichten. Ein Standarddrucker wird mit dem Befehl lpoptions -d NAME oder in den Druckereinstellungen des Desktops gewählt.</translation>
+    </message>
 </context>
 <context>
     <name>LabelJobs</name>
@@ -484,6 +496,10 @@ mit dem Namen eines Druckers aus (lpstat -p listet sie auf) oder wählen Sie ein
     <message>
         <source>&amp;Print</source>
         <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot;, named by the environment variable %2, does not exist. Unset %2, or set it to the name of a printer that exists (lpstat -p lists them).</source>
+        <translation>Der Drucker &quot;%1&quot;, den die Umgebungsvariable %2 nennt, existiert nicht. Entfernen Sie %2, oder setzen Sie sie auf den Namen eines vorhandenen Druckers (lpstat -p listet sie auf).</translation>
     </message>
 </context>
 <context>

@@ -12,7 +12,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QtMath>
+#include <optional>
 
+#include "platform/PrinterVariables.h"
 #include "platform/print/LabelRenderer.h"
 
 namespace tabrino {
@@ -71,6 +73,12 @@ void LabelPrintDialog::BuildWidgets(const PrintTarget& target, int flags) {
             why =
                 tr("The printing system (CUPS) did not answer, so no printer can be named. "
                    "Make sure it is running, then print again.");
+        } else if (const std::optional<NamedPrinter> named = PrinterNamedByEnvironment();
+                   target.found == PrintTarget::Found::NoDefault && named) {
+            why = tr("The printer \"%1\", named by the environment variable %2, does not exist. "
+                     "Unset %2, or set it to the name of a printer that exists (lpstat -p lists "
+                     "them).")
+                      .arg(named->name, named->variable);
         } else if (target.found == PrintTarget::Found::NoDefault) {
             why =
                 tr("No printer is set up. To set a default printer, run\n"
