@@ -1,6 +1,7 @@
 #include "platform/print/LabelPrintDialog.h"
 
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -42,6 +43,23 @@ QLabel* Named(QLabel* label, const char* name) {
     return label;
 }
 
+// A printer's name or location as the dialog shows it: a long one (a device URI can run to
+// thousands of characters) is cut short in the middle, so that the dialog keeps a sane width and
+// its buttons stay on the screen; the whole text stays in the tool tip and for screen readers.
+QLabel* Shortened(const QString& text, const char* name) {
+    constexpr int kWidestInCharacters = 48;
+    auto* label = Named(new QLabel, name);
+    const QFontMetrics metrics(label->font());
+    const int widest = metrics.averageCharWidth() * kWidestInCharacters;
+    const QString shown = metrics.elidedText(text, Qt::ElideMiddle, widest);
+    label->setText(shown);
+    if (shown != text) {
+        label->setToolTip(text);
+        label->setAccessibleDescription(text);
+    }
+    return label;
+}
+
 }  // namespace
 
 LabelPrintDialog::LabelPrintDialog(const PrintTarget& target, const LabelPage& page, int flags,
@@ -64,8 +82,8 @@ void LabelPrintDialog::BuildWidgets(const PrintTarget& target, int flags) {
     layout->addWidget(printer);
     const bool canPrint = target.HasPrinter() && target.pageSize.isValid();
     if (target.HasPrinter()) {
-        printerForm->addRow(tr("Name:"), Named(new QLabel(target.queue), "printerName"));
-        printerForm->addRow(tr("Where:"), Named(new QLabel(target.location), "printerLocation"));
+        printerForm->addRow(tr("Name:"), Shortened(target.queue, "printerName"));
+        printerForm->addRow(tr("Where:"), Shortened(target.location, "printerLocation"));
     }
     if (!canPrint) {
         QString why;
