@@ -52,6 +52,26 @@ QString NoDefaultPrinterText(bool atExit) {
                         "lpoptions -d NAME or in the desktop's printer settings, then try again.");
 }
 
+// A queue name as CUPS itself would refuse it: with control characters or a "/" (only a
+// foreign print server hands out such a name). Empty when the name is one CUPS accepts;
+// otherwise the name as it can be shown, each control character written as \xNN.
+QString RefusedQueueName(const QString& name) {
+    constexpr char16_t kLastControl = 0x1F;
+    constexpr char16_t kDelete = 0x7F;
+    bool refused = false;
+    QString shown;
+    for (const QChar c : name) {
+        if (c.unicode() <= kLastControl || c.unicode() == kDelete) {
+            refused = true;
+            shown += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        } else {
+            refused = refused || c == QLatin1Char('/');
+            shown += c;
+        }
+    }
+    return refused ? shown : QString();
+}
+
 }  // namespace
 
 PrinterSetup ConfigurePrinter(QWidget* mainWindow, const Services& outside,
@@ -74,6 +94,19 @@ PrinterSetup ConfigurePrinter(QWidget* mainWindow, const Services& outside,
         return PrinterSetup::NoDialog;
     }
     const QString name = GetDeviceName(device);
+    if (const QString refused = RefusedQueueName(name); !refused.isEmpty()) {
+        // Told at every step, Print Label's too: the Print dialog that follows would name the
+        // printer as if it had been set up.
+        Tell(mainWindow, outside,
+             QCoreApplication::translate(
+                 "ConfigurePrinter",
+                 "The default printer's name, \"%1\", holds characters that CUPS does not "
+                 "accept in a printer name (control characters or \"/\"), so this printer cannot "
+                 "be set up. Choose another default printer with the command lpoptions -d NAME "
+                 "or in the desktop's printer settings.")
+                 .arg(refused));
+        return PrinterSetup::NoDialog;
+    }
     const QString port = GetDevicePort(device);
     const int module = imports.LoadLibrary(GetDeviceDriver(device) + QStringLiteral(".drv"));
     if (module < kFirstValidModule) {

@@ -70,6 +70,10 @@ Qt-eigene Optionen:
         <source>There is no default printer to set up. A default printer is chosen with the command lpoptions -d NAME or in the desktop&apos;s printer settings.</source>
         <translation>Es gibt keinen Standarddrucker einzurichten. Ein Standarddrucker wird mit dem Befehl lpoptions -d NAME oder in den Druckereinstellungen des Desktops gewählt.</translation>
     </message>
+    <message>
+        <source>The default printer&apos;s name, &quot;%1&quot;, holds characters that CUPS does not accept in a printer name (control characters or &quot;/&quot;), so this printer cannot be set up. Choose another default printer with the command lpoptions -d NAME or in the desktop&apos;s printer settings.</source>
+        <translation>Der Name des Standarddruckers, &quot;%1&quot;, enthält Zeichen, die CUPS in einem Druckernamen nicht annimmt (Steuerzeichen oder &quot;/&quot;), daher kann dieser Drucker nicht eingerichtet werden. Wählen Sie mit dem Befehl lpoptions -d NAME oder in den Druckereinstellungen des Desktops einen anderen Standarddrucker.</translation>
+    </message>
 </context>
 <context>
     <name>LabelJobs</name>

@@ -41,6 +41,8 @@ private slots:
     void aMissingPrinterTheEnvironmentNamesIsNamed();
     void atExitNothingIsToBeTriedAgain_data();
     void atExitNothingIsToBeTriedAgain();
+    void aQueueNameCupsWouldRefuseIsShownEscapedAtEveryStep_data();
+    void aQueueNameCupsWouldRefuseIsShownEscapedAtEveryStep();
 };
 
 void TestConfigurePrinter::opensTheDriverDialogForTheDefaultPrinter() {
@@ -259,4 +261,39 @@ void TestConfigurePrinter::atExitNothingIsToBeTriedAgain() {
         text.contains(profileError == int(Error::Timeout) ? QStringLiteral("did not answer")
                                                           : QStringLiteral("no default printer")),
         qPrintable(text));
+}
+
+void TestConfigurePrinter::aQueueNameCupsWouldRefuseIsShownEscapedAtEveryStep_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("message");
+    QTest::newRow("a slash, from the menu") << "Office/Labels"
+                                            << "Office/Labels" << int(NoPrinterMessage::Show);
+    QTest::newRow("control characters, from Print Label")
+        << QStringLiteral(
+               "Lab\x01"
+               "els\n")
+        << QStringLiteral("Lab\\x01els\\x0a") << int(NoPrinterMessage::LeaveToNextStep);
+    QTest::newRow("delete, at Exit") << QStringLiteral("Lab\x7f") << QStringLiteral("Lab\\x7f")
+                                     << int(NoPrinterMessage::ShowAtExit);
+}
+
+// A default queue whose name CUPS itself would refuse (only a foreign scheduler sends one): no
+// driver is loaded, and the user is told, with the name shown escaped, at every step, Print
+// Label's included, so that its set-up is never skipped without a word.
+void TestConfigurePrinter::aQueueNameCupsWouldRefuseIsShownEscapedAtEveryStep() {
+    QFETCH(QString, name);
+    QFETCH(QString, shown);
+    QFETCH(int, message);
+    test::ImportsDouble imports;
+    test::RecordedMessages messages;
+    imports.device = name + QStringLiteral(",EPSON9,file:/dev/null");
+    QWidget mainWindow;
+    QCOMPARE(Configure(mainWindow, imports, messages, static_cast<NoPrinterMessage>(message)),
+             PrinterSetup::NoDialog);
+    QVERIFY(imports.loaded.isEmpty());
+    QCOMPARE(messages.told.size(), 1);
+    const QString& text = messages.told.at(0).text;
+    QVERIFY2(text.contains(QStringLiteral("\"%1\"").arg(shown)), qPrintable(text));
+    QVERIFY2(!text.contains(QChar(1)) && !text.contains(QChar(0x7f)), qPrintable(text));
 }
