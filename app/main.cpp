@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include <optional>
 
 #include "app/Program.h"
+#include "app/Translations.h"
 #include "platform/form/FontConfigurationAhead.h"
 
 namespace {
@@ -47,7 +49,9 @@ QString QtOptionsHelp() {
 // --help and --version answer at once, with no display needed: they are looked for before the
 // windowing system is reached. Anything else waits until Qt has taken its own options.
 std::optional<int> AnswerWithoutDisplay(int argc, char* argv[]) {
-    const QCoreApplication core(argc, argv);
+    QCoreApplication core(argc, argv);
+    // In the user's language, as the windows would be: the program's own texts and Qt's.
+    tabrino::InstallTranslations(core, QLocale::system().uiLanguages());
     QCommandLineParser parser;
     DescribeProgram(parser);
     (void)parser.parse(QCoreApplication::arguments());

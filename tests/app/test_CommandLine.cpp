@@ -52,6 +52,7 @@ private slots:
     void aDisplayThatCannotBeOpenedIsNamedInOneLine_data();
     void aDisplayThatCannotBeOpenedIsNamedInOneLine();
     void helpAllListsQtsOwnOptions();
+    void helpIsInTheUsersLanguage();
 
 private:
     Outcome Run(const QStringList& arguments, const QProcessEnvironment& env);
@@ -207,6 +208,19 @@ void CommandLineTest::helpAllListsQtsOwnOptions() {
                                "-stylesheet FILE", "-reverse"}) {
         QVERIFY2(outcome.out.contains(QLatin1String(option)), option);
     }
+}
+
+// --help speaks the user's language, as the windows do.
+void CommandLineTest::helpIsInTheUsersLanguage() {
+    QProcessEnvironment env = WithoutDisplay();
+    env.remove(QStringLiteral("LC_ALL"));
+    env.remove(QStringLiteral("LC_MESSAGES"));
+    env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("de"));
+    env.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
+    const Outcome outcome = Run({QStringLiteral("--help")}, env);
+    QCOMPARE(outcome.exitCode, 0);
+    QVERIFY2(outcome.out.contains(QStringLiteral("Druckt Etiketten")), qPrintable(outcome.out));
+    QVERIFY2(!outcome.out.contains(QStringLiteral("Prints labels")), qPrintable(outcome.out));
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)
