@@ -91,6 +91,9 @@ inline void WalkPrintLabelAndTypeAgain(CupsScheduler& cups, Desktop desktop, boo
     session.Keys({QStringLiteral("ctrl+p")});
     QString setup;
     WaitForDialog(session, setup);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
     QVERIFY2(setup.contains(QLatin1String(" on ")), qPrintable(setup));
     session.Keys({QStringLiteral("Return")});
     QTRY_VERIFY_WITH_TIMEOUT(session.Windows().contains(QStringLiteral("Print")), 30000);
@@ -117,10 +120,59 @@ inline void WalkPrintLabelAndTypeAgain(CupsScheduler& cups, Desktop desktop, boo
     session.Keys({QStringLiteral("ctrl+e")});
     QString reset;
     WaitForDialog(session, reset);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
     QVERIFY2(reset.contains(QLatin1String(" on ")), qPrintable(reset));
     session.Keys({QStringLiteral("Return")});
     QVERIFY(session.Program().waitForFinished(30000));
     QCOMPARE(session.Program().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(session.Program().exitCode(), 0);
+}
+
+// Copy and paste through the desktop's own clipboard, then Character Map: text typed in line 3
+// is selected and copied (Shift+End, Ctrl+C) and pasted into line 5 (Ctrl+V); Character Map, with
+// no character map program installed, says so in a message box, and once that is closed the next
+// key goes into line 5 where its caret was. Exit, with no print made, ends the program at once.
+inline void WalkPasteAndCharacterMap(Desktop desktop) {
+    for (const char* map : {"gucharmap", "gnome-characters", "kcharselect"}) {
+        if (!QStandardPaths::findExecutable(QString::fromLatin1(map)).isEmpty()) {
+            QSKIP("a character map program is installed; this walk needs none");
+        }
+    }
+    DesktopSession session;
+    if (!OpenMainWindow(session, desktop)) {
+        return;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(session.FocusedLine(), 1, 30000);
+    QVERIFY(session.ClickLine(3));
+    QTRY_COMPARE_WITH_TIMEOUT(session.FocusedLine(), 3, 30000);
+    session.Type(QStringLiteral("disk"));
+    QTRY_COMPARE_WITH_TIMEOUT(session.Texts().value(2), QStringLiteral("disk"), 30000);
+    session.Keys({QStringLiteral("Home"), QStringLiteral("shift+End"), QStringLiteral("ctrl+c")});
+    QVERIFY(session.ClickLine(5));
+    QTRY_COMPARE_WITH_TIMEOUT(session.FocusedLine(), 5, 30000);
+    session.Keys({QStringLiteral("ctrl+v")});
+    QTRY_COMPARE_WITH_TIMEOUT(session.Texts().value(4), QStringLiteral("disk"), 30000);
+    session.Keys({QStringLiteral("Left")});
+
+    session.Keys({QStringLiteral("ctrl+m")});
+    QString message;
+    WaitForDialog(session, message);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    session.Keys({QStringLiteral("Return")});
+    const QStringList mainAlone{QStringLiteral("Tabrino")};
+    QTRY_COMPARE_WITH_TIMEOUT(session.Windows(), mainAlone, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(session.FocusedLine() != 0, 30000);
+    QCOMPARE(session.FocusedLine(), 5);
+    session.Type(QStringLiteral("X"));
+    QTRY_COMPARE_WITH_TIMEOUT(session.Texts().value(4), QStringLiteral("disXk"), 30000);
+    QCOMPARE(session.Texts().value(2), QStringLiteral("disk"));
+
+    session.Keys({QStringLiteral("ctrl+e")});
+    QVERIFY(session.Program().waitForFinished(30000));
     QCOMPARE(session.Program().exitCode(), 0);
 }
 

@@ -15,6 +15,9 @@ private slots:
         tabrino::test::DesktopWalkSuite::AddPrintedAndCancelledRows();
     }
     void typingAfterPrintLabelGoesIntoTheSelectedLine() { suite_.Walk(Desktop::WaylandNested); }
+    void pasteAndCharacterMapLeaveTheFocusInTheLine() {
+        tabrino::test::WalkPasteAndCharacterMap(Desktop::WaylandNested);
+    }
 
     // weston's headless backend has no seat: no key or pointer reaches a client there. The
     // program still comes up on it, its About window's OK works through the accessibility bus,

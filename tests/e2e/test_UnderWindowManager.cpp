@@ -16,6 +16,9 @@ private slots:
     void typingAfterPrintLabelGoesIntoTheSelectedLine() {
         suite_.Walk(Desktop::XWithWindowManager);
     }
+    void pasteAndCharacterMapLeaveTheFocusInTheLine() {
+        tabrino::test::WalkPasteAndCharacterMap(Desktop::XWithWindowManager);
+    }
 
     // The main window stands in the middle of the screen as the user sees it: its frame with
     // the title bar, not only its inside. The screen is Xvfb's 1024 x 768, without panels.

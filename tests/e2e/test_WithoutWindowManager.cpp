@@ -14,6 +14,9 @@ private slots:
         tabrino::test::DesktopWalkSuite::AddPrintedAndCancelledRows();
     }
     void typingAfterPrintLabelGoesIntoTheSelectedLine() { suite_.Walk(Desktop::XBare); }
+    void pasteAndCharacterMapLeaveTheFocusInTheLine() {
+        tabrino::test::WalkPasteAndCharacterMap(Desktop::XBare);
+    }
 
     // The words the About window's picture shows reach a screen reader as the picture's name.
     void theAboutPicturesWordsAreReadOut() {
