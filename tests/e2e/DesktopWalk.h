@@ -14,9 +14,11 @@
 
 namespace tabrino::test {
 
-// Starts `desktop` and the program on it, and takes it past the About window to the main
-// window. False when that cannot be done; the test has then failed or skipped, saying why.
-inline bool OpenMainWindow(DesktopSession& session, Desktop desktop) {
+// Starts `desktop` and the program on it (with `overrides` in its environment), and waits for
+// its first window, About. False when that cannot be done; the test has then failed or skipped,
+// saying why.
+inline bool ShowAboutWindow(DesktopSession& session, Desktop desktop,
+                            const QProcessEnvironment& overrides = {}) {
     QString why;
     const QString program = BuiltProgram(why);
     bool reached = false;
@@ -32,9 +34,22 @@ inline bool OpenMainWindow(DesktopSession& session, Desktop desktop) {
         if (!session.Start(desktop)) {
             TABRINO_SKIP_OR_FAIL(session.Error());
         }
-        QVERIFY(session.Launch(program));
+        QVERIFY(session.Launch(program, {}, overrides));
         const QStringList aboutAlone{QStringLiteral("About")};
         QTRY_COMPARE_WITH_TIMEOUT(session.Windows(), aboutAlone, 60000);
+        reached = true;
+    }();
+    return reached && session.Program().state() == QProcess::Running;
+}
+
+// Starts `desktop` and the program on it, and takes it past the About window to the main
+// window. False when that cannot be done; the test has then failed or skipped, saying why.
+inline bool OpenMainWindow(DesktopSession& session, Desktop desktop) {
+    if (!ShowAboutWindow(session, desktop)) {
+        return false;
+    }
+    bool reached = false;
+    [&] {
         if (session.HasInput()) {
             session.Keys({QStringLiteral("Return")});
         } else {

@@ -20,22 +20,10 @@ private slots:
 
     // The words the About window's picture shows reach a screen reader as the picture's name.
     void theAboutPicturesWordsAreReadOut() {
-        QString why;
-        const QString program = tabrino::test::BuiltProgram(why);
-        if (program.isEmpty()) {
-            TABRINO_SKIP_OR_FAIL(why);
-        }
-        const QString missing = tabrino::test::DesktopSession::Missing(Desktop::XBare);
-        if (!missing.isEmpty()) {
-            TABRINO_SKIP_OR_FAIL(QStringLiteral("needs ") + missing);
-        }
         tabrino::test::DesktopSession session;
-        if (!session.Start(Desktop::XBare)) {
-            TABRINO_SKIP_OR_FAIL(session.Error());
+        if (!tabrino::test::ShowAboutWindow(session, Desktop::XBare)) {
+            return;
         }
-        QVERIFY(session.Launch(program));
-        const QStringList aboutAlone{QStringLiteral("About")};
-        QTRY_COMPARE_WITH_TIMEOUT(session.Windows(), aboutAlone, 60000);
         QVERIFY(!session
                      .Probe({QStringLiteral("find"), QStringLiteral("image"),
                              QStringLiteral("Thank you for using Tabrino! If you find it useful, "
@@ -46,25 +34,13 @@ private slots:
     // Wayland asked for where no compositor answers, in a session that reaches X: the program
     // comes up on X instead of ending.
     void waylandThatCannotStartFallsBackToX() {
-        QString why;
-        const QString program = tabrino::test::BuiltProgram(why);
-        if (program.isEmpty()) {
-            TABRINO_SKIP_OR_FAIL(why);
-        }
-        const QString missing = tabrino::test::DesktopSession::Missing(Desktop::XBare);
-        if (!missing.isEmpty()) {
-            TABRINO_SKIP_OR_FAIL(QStringLiteral("needs ") + missing);
-        }
-        tabrino::test::DesktopSession session;
-        if (!session.Start(Desktop::XBare)) {
-            TABRINO_SKIP_OR_FAIL(session.Error());
-        }
         QProcessEnvironment wayland;
         wayland.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
         wayland.insert(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("tabrino-no-compositor"));
-        QVERIFY(session.Launch(program, {}, wayland));
-        const QStringList aboutAlone{QStringLiteral("About")};
-        QTRY_COMPARE_WITH_TIMEOUT(session.Windows(), aboutAlone, 60000);
+        tabrino::test::DesktopSession session;
+        if (!tabrino::test::ShowAboutWindow(session, Desktop::XBare, wayland)) {
+            return;
+        }
         // On the X server: the window is there as an X window.
         QVERIFY(
             session
