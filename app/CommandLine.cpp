@@ -3,9 +3,17 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <cstdio>
+#include <cstdlib>
+#include <mutex>
+
+#include "app/Translations.h"
 
 namespace tabrino {
 
@@ -24,15 +32,35 @@ void DescribeProgram(QCommandLineParser& parser) {
     parser.addVersionOption();
 }
 
+// The options Qt itself takes from the command line of a widget program, as --help-all lists
+// them.
+QString QtOptionsHelp() {
+    return Tr::tr(
+        "\nQt's own options:\n"
+        "  -platform NAME[:OPTIONS]  the windowing system: xcb (X11), wayland, offscreen, ...\n"
+        "  -display NAME             the X11 display to show the windows on (as DISPLAY)\n"
+        "  -platformtheme NAME       the desktop theme plugin to use\n"
+        "  -style NAME               the widget style (for example Fusion)\n"
+        "  -stylesheet FILE          a Qt style sheet for the windows\n"
+        "  -reverse                  lays the windows out from right to left\n"
+        "  -qwindowgeometry GEOMETRY the first window's place and size (WIDTHxHEIGHT+X+Y)\n"
+        "  -qwindowtitle TITLE       the first window's title\n");
+}
+
 // --help and --version answer at once, with no display needed: they are looked for before the
 // windowing system is reached. Anything else waits until Qt has taken its own options.
 std::optional<int> AnswerWithoutDisplay(int argc, char* argv[]) {
-    const QCoreApplication core(argc, argv);
+    QCoreApplication core(argc, argv);
+    // In the user's language, as the windows would be: the program's own texts and Qt's.
+    InstallTranslations(core, QLocale::system().uiLanguages());
     QCommandLineParser parser;
     DescribeProgram(parser);
     (void)parser.parse(QCoreApplication::arguments());
     if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
         std::fputs(qPrintable(parser.helpText()), stdout);
+        if (parser.isSet(QStringLiteral("help-all"))) {
+            std::fputs(qPrintable(QtOptionsHelp()), stdout);
+        }
         return 0;
     }
     if (parser.isSet(QStringLiteral("version"))) {
@@ -80,6 +108,67 @@ bool DisplayReachable(int argc, char* argv[]) {
            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || HasDisplayArgument(argc, argv);
 }
 
+QString PluginFile(const char* name) {
+    return QDir(QLibraryInfo::path(QLibraryInfo::PluginsPath))
+        .filePath(QStringLiteral("platforms/libq%1.so").arg(QString::fromLatin1(name)));
+}
+
+// Wayland asked for by QT_QPA_PLATFORM alone, in a session that can also reach X (XWayland):
+// where Qt cannot start on Wayland (no Wayland plugin, no compositor to reach), X is tried
+// next instead of the program ending there.
+void AddXAfterWayland() {
+    const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+    if (platform.isEmpty() || qEnvironmentVariableIsEmpty("DISPLAY") ||
+        platform.contains(QLatin1String("xcb"))) {
+        return;
+    }
+    const QStringList names = platform.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (const QString& name : names) {
+        if (!name.startsWith(QLatin1String("wayland"))) {
+            return;
+        }
+    }
+    qputenv("QT_QPA_PLATFORM", (platform + QStringLiteral(";xcb")).toLocal8Bit());
+}
+
+// The one line that says why no window can be shown, when Qt finds no windowing system it can
+// start on.
+QString NoDisplayLine() {
+    const QString display = qEnvironmentVariable("DISPLAY");
+    const QString wayland = qEnvironmentVariable("WAYLAND_DISPLAY");
+    if (display.isEmpty() && !wayland.isEmpty() && !QFile::exists(PluginFile("wayland-generic"))) {
+        return Tr::tr(
+                   "no display could be opened: WAYLAND_DISPLAY is \"%1\" but Qt's Wayland "
+                   "platform is not installed (package qt6-wayland), and DISPLAY is not set")
+            .arg(wayland);
+    }
+    return Tr::tr(
+               "no display could be opened (DISPLAY is \"%1\", WAYLAND_DISPLAY is \"%2\"); "
+               "set them to the display of a running desktop")
+        .arg(display, wayland);
+}
+
+// While the application object reaches the windowing system, Qt's messages are held back:
+// when no platform can be started, Qt's several lines and its abort give way to one line and
+// status 1; when one can, the held messages go out as Qt would have written them.
+QtMessageHandler qtHandler = nullptr;
+QList<std::pair<QtMsgType, QString>>* heldMessages = nullptr;
+std::mutex heldMessagesLock;  // the font configuration's thread may write a message meanwhile
+
+void HoldWhileStarting(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "tabrino: %s\n", qPrintable(NoDisplayLine()));
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    const std::lock_guard<std::mutex> lock(heldMessagesLock);
+    if (heldMessages != nullptr) {
+        heldMessages->append({type, text});
+    } else {
+        qtHandler(type, context, text);
+    }
+}
+
 }  // namespace
 
 std::optional<int> AnswerBeforeDisplay(int argc, char* argv[]) {
@@ -92,7 +181,24 @@ std::optional<int> AnswerBeforeDisplay(int argc, char* argv[]) {
                                        "to the desktop to show the windows on")));
         return 1;
     }
+    AddXAfterWayland();
     return std::nullopt;
+}
+
+void HoldQtMessagesWhileStarting() {
+    heldMessages = new QList<std::pair<QtMsgType, QString>>;
+    qtHandler = qInstallMessageHandler(&HoldWhileStarting);
+}
+
+void ReleaseQtMessages() {
+    qInstallMessageHandler(qtHandler);
+    const std::lock_guard<std::mutex> lock(heldMessagesLock);
+    const QMessageLogContext context;
+    for (const auto& [type, text] : *heldMessages) {
+        qtHandler(type, context, text);
+    }
+    delete heldMessages;
+    heldMessages = nullptr;
 }
 
 void TakeCommandLine(QApplication& application) {

@@ -13,7 +13,9 @@ int main(int argc, char* argv[]) {
         return *answered;
     }
     tabrino::FontConfigurationAhead fonts;  // while the application object reaches the display
+    tabrino::HoldQtMessagesWhileStarting();
     QApplication application(argc, argv);
+    tabrino::ReleaseQtMessages();
     tabrino::TakeCommandLine(application);
     return tabrino::RunProgram(application, fonts);
 }

@@ -72,7 +72,11 @@ FormDef Build() {
                  .top = 1845,
                  .width = 5400,
                  .height = 3465,
-                 .picture = ":/artwork/about-picture.svg"});
+                 .picture = ":/artwork/about-picture.svg",
+                 .pictureText = QT_TRANSLATE_NOOP("Window",
+                                                  "Thank you for using Tabrino! If you find it "
+                                                  "useful, please pass it on to your friends and "
+                                                  "colleagues.")});
     e.push_back({.name = "Shape1",
                  .kind = ElementKind::RoundedRectangle,
                  .left = 1080,

@@ -47,7 +47,9 @@ int main(int argc, char* argv[]) {
         return *answered;
     }
     tabrino::FontConfigurationAhead fonts;
+    tabrino::HoldQtMessagesWhileStarting();
     QApplication application(argc, argv);
+    tabrino::ReleaseQtMessages();
     tabrino::TakeCommandLine(application);
     FirstPaints probe;
     application.installEventFilter(&probe);

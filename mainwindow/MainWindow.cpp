@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <algorithm>
+#include <cmath>
 
 #include "mainwindow/Decoration.h"
 #include "mainwindow/EditCommands.h"
@@ -28,6 +30,34 @@ std::array<LabelLine, kLineCount> LinesOf(const MainWindowElements& e) {
     const auto& field = e.txtPrint;
     return {LabelLine(field[0]), LabelLine(field[1]), LabelLine(field[2]), LabelLine(field[3]),
             LabelLine(field[4]), LabelLine(field[5]), LabelLine(field[6]), LabelLine(field[7])};
+}
+
+// The relative luminance of a colour, as the contrast of two colours is reckoned (WCAG 2).
+double Luminance(QColor colour) {
+    auto channel = [](double value) {
+        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
+           0.0722 * channel(colour.blueF());
+}
+
+double Contrast(QColor a, QColor b) {
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The ground the Current Font sample is drawn on for text of `colour`: the desktop's own
+// ground where the text is readable on it (4.5:1), otherwise white or black, whichever is the
+// more readable; one of the two always reaches 4.5:1.
+QColor SampleGround(QColor colour, QColor desktop) {
+    constexpr double kReadable = 4.5;
+    if (Contrast(colour, desktop) >= kReadable) {
+        return desktop;
+    }
+    const QColor white(255, 255, 255);
+    const QColor black(0, 0, 0);
+    return Contrast(colour, white) >= Contrast(colour, black) ? white : black;
 }
 
 ControlBox BoxOf(const ElementDef& def) {
@@ -54,6 +84,7 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
         RouteMenuShortcuts(field, menus_);
     }
     lineClipboard_ = new LineClipboard(*this);
+    sampleGround_ = elements_.fontSample.BackColour();
 }
 
 MainWindow::~MainWindow() {
@@ -114,26 +145,40 @@ void MainWindow::RefreshCurrentFontBox() {
     sample.SetFont(sampleFont);
     sample.SetCaption(line.FontName());
     sample.SetForeColour(line.TextColour());
+    sample.SetBackColour(SampleGround(line.TextColour(), sampleGround_));
     elements_.fontDescription.SetCaption(
         DescribeFont(line.FontSize(), line.Bold(), line.Italic(), line.Underline()));
 }
 
 void MainWindow::ShowLines(Visibility flag) {
     const bool visible = flag != Visibility::Hidden;
-    // Hiding the line that has the focus would hand the focus to the next line and select it;
-    // the selection stays where it is, and the focus comes back to it when the lines return.
-    const bool hadFocus =
-        QApplication::focusWidget() != nullptr && LineIndexOf(QApplication::focusWidget()) >= 0;
+    // The window's own focus widget is the one Qt gives the focus back to whenever the window
+    // is activated, which under a window manager happens a moment after a dialog has closed,
+    // whether or not the window is active right now.
+    QWidget* const remembered = focusWidget();
+    const bool onALine = remembered != nullptr && LineIndexOf(remembered) >= 0;
     linesBeingShownOrHidden_ = true;
+    if (!visible && onALine) {
+        // Hiding the line that has the focus would hand the focus down the chain of lines, each
+        // selecting its text as a Tab would, and leave the window remembering the last one. The
+        // focus waits on the canvas instead, which is not a line and stays where it is.
+        canvas_->setFocus(Qt::OtherFocusReason);
+    }
     for (int i = 0; i < kLineCount; ++i) {
         Line(i).SetVisible(visible);
     }
-    linesBeingShownOrHidden_ = false;
-    if (visible && (hadFocus || QApplication::focusWidget() == nullptr) && isActiveWindow()) {
-        linesBeingShownOrHidden_ = true;
+    if (visible && (onALine || remembered == nullptr || remembered == canvas_)) {
+        // Given back to the selected line even while another window is active: Qt keeps it as
+        // this window's focus widget and restores it on activation. The caret stays where it
+        // was and no text is selected.
         Line(currentLine_).Field().setFocus(Qt::OtherFocusReason);
-        linesBeingShownOrHidden_ = false;
+        if (isVisible() && QApplication::activeWindow() == nullptr) {
+            // The program's own dialog has just closed and left no window of it active: without
+            // a window manager nothing else would give the keyboard back to this window.
+            activateWindow();
+        }
     }
+    linesBeingShownOrHidden_ = false;
 }
 
 void MainWindow::New() {

@@ -81,6 +81,7 @@ private:
     bool printerSetForLabels_ = false;
     bool linesBeingShownOrHidden_ = false;
     LineClipboard* lineClipboard_ = nullptr;  // a child object, deleted first
+    QColor sampleGround_;  // the Current Font sample's ground as the desktop's palette gives it
 };
 
 }  // namespace tabrino

@@ -24,7 +24,7 @@ struct FontChoice {
 // What the font dialog offers, by the flag values the program passes.
 enum class FontDialogFlag {
     ScreenFonts = 1,  // the screen's fonts
-    Effects = 256,    // the effects group: underline, strikeout and colour
+    Effects = 256,    // the effects group: underline and colour
 };
 Q_DECLARE_FLAGS(FontDialogFlags, FontDialogFlag)
 Q_DECLARE_OPERATORS_FOR_FLAGS(FontDialogFlags)

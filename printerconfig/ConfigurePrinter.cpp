@@ -1,8 +1,10 @@
 #include "printerconfig/ConfigurePrinter.h"
 
 #include <QCoreApplication>
+#include <optional>
 
 #include "platform/Messages.h"
+#include "platform/PrinterVariables.h"
 #include "platform/Services.h"
 #include "platform/SystemImports.h"
 #include "printerconfig/DeviceString.h"
@@ -16,39 +18,93 @@ void Tell(QWidget* mainWindow, const Services& outside, const QString& text) {
                           QCoreApplication::translate("ConfigurePrinter", "Printer Setup"), text);
 }
 
-void TellNoAnswer(QWidget* mainWindow, const Services& outside) {
+void TellNoAnswer(QWidget* mainWindow, const Services& outside, bool atExit) {
     Tell(mainWindow, outside,
-         QCoreApplication::translate(
-             "ConfigurePrinter",
-             "The printing system did not answer within a few seconds, so the printer cannot be "
-             "set up now. Check that CUPS is running, then try again."));
+         atExit ? QCoreApplication::translate(
+                      "ConfigurePrinter",
+                      "The printing system did not answer within a few seconds, so the printer "
+                      "cannot be reset now. Check that CUPS is running.")
+                : QCoreApplication::translate(
+                      "ConfigurePrinter",
+                      "The printing system did not answer within a few seconds, so the printer "
+                      "cannot be set up now. Check that CUPS is running, then try again."));
+}
+
+// Why there is no default printer to set up, in the words that fit where the user is.
+QString NoDefaultPrinterText(bool atExit) {
+    if (const std::optional<NamedPrinter> named = PrinterNamedByEnvironment()) {
+        return QCoreApplication::translate(
+                   "ConfigurePrinter",
+                   "The printer \"%1\", named by the environment variable %2, does not exist, "
+                   "so there is no printer to set up. Unset %2, or set it to the name of a "
+                   "printer that exists (lpstat -p lists them).")
+            .arg(named->name, named->variable);
+    }
+    return atExit ? QCoreApplication::translate(
+                        "ConfigurePrinter",
+                        "There is no default printer to set up. A default printer is chosen "
+                        "with the command lpoptions -d NAME or in the desktop's printer settings.")
+                  : QCoreApplication::translate(
+                        "ConfigurePrinter",
+                        "There is no default printer to set up. Choose one with the command "
+                        "lpoptions -d NAME or in the desktop's printer settings, then try again.");
+}
+
+// A queue name as CUPS itself would refuse it: with control characters or a "/" (only a
+// foreign print server hands out such a name). Empty when the name is one CUPS accepts;
+// otherwise the name as it can be shown, each control character written as \xNN.
+QString RefusedQueueName(const QString& name) {
+    constexpr char16_t kLastControl = 0x1F;
+    constexpr char16_t kDelete = 0x7F;
+    bool refused = false;
+    QString shown;
+    for (const QChar c : name) {
+        if (c.unicode() <= kLastControl || c.unicode() == kDelete) {
+            refused = true;
+            shown += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        } else {
+            refused = refused || c == QLatin1Char('/');
+            shown += c;
+        }
+    }
+    return refused ? shown : QString();
 }
 
 }  // namespace
 
 PrinterSetup ConfigurePrinter(QWidget* mainWindow, const Services& outside,
                               NoPrinterMessage message) {
-    const bool tell = message == NoPrinterMessage::Show;
+    const bool atExit = message == NoPrinterMessage::ShowAtExit;
+    const bool tell = message == NoPrinterMessage::Show || atExit;
     SystemImports& imports = outside.imports;
     const QString device = GetPrinterDevice(imports);
     // An entry without both commas names no driver; it is taken as no entry at all.
     if (device.isEmpty() || !IsCompleteDevice(device)) {
         if (imports.LastError() == SystemImports::Error::Timeout) {
             if (tell) {
-                TellNoAnswer(mainWindow, outside);
+                TellNoAnswer(mainWindow, outside, atExit);
             }
             return PrinterSetup::NoAnswer;
         }
         if (tell) {
-            Tell(mainWindow, outside,
-                 QCoreApplication::translate(
-                     "ConfigurePrinter",
-                     "There is no default printer to set up. Choose one with the command "
-                     "lpoptions -d NAME or in the desktop's printer settings, then try again."));
+            Tell(mainWindow, outside, NoDefaultPrinterText(atExit));
         }
         return PrinterSetup::NoDialog;
     }
     const QString name = GetDeviceName(device);
+    if (const QString refused = RefusedQueueName(name); !refused.isEmpty()) {
+        // Told at every step, Print Label's too: the Print dialog that follows would name the
+        // printer as if it had been set up.
+        Tell(mainWindow, outside,
+             QCoreApplication::translate(
+                 "ConfigurePrinter",
+                 "The default printer's name, \"%1\", holds characters that CUPS does not "
+                 "accept in a printer name (control characters or \"/\"), so this printer cannot "
+                 "be set up. Choose another default printer with the command lpoptions -d NAME "
+                 "or in the desktop's printer settings.")
+                 .arg(refused));
+        return PrinterSetup::NoDialog;
+    }
     const QString port = GetDevicePort(device);
     const int module = imports.LoadLibrary(GetDeviceDriver(device) + QStringLiteral(".drv"));
     if (module < kFirstModuleHandle) {
@@ -56,7 +112,7 @@ PrinterSetup ConfigurePrinter(QWidget* mainWindow, const Services& outside,
             return PrinterSetup::NoDialog;
         }
         if (tell) {
-            TellNoAnswer(mainWindow, outside);
+            TellNoAnswer(mainWindow, outside, atExit);
         }
         return PrinterSetup::NoAnswer;
     }

@@ -10,13 +10,15 @@ struct Services;
 // that to the step that follows it (Print Label's Print dialog says it in its own words).
 enum class NoPrinterMessage {
     Show,
+    ShowAtExit,  // the program ends once it has been read: nothing to try again
     LeaveToNextStep,
 };
 
 // Opens the default printer's own set-up dialog through `outside.imports`, owned by the main
 // window, and returns once the user has closed it. When there is no default printer (or its
 // entry is incomplete), or the printing system does not answer in time, it tells the user so
-// through `outside.messages` (with how to set a default printer), unless `message` leaves that
+// through `outside.messages` (with how to set a default printer, or, when LPDEST or PRINTER
+// names a printer that does not exist, which name and which variable), unless `message` leaves that
 // to the next step, and returns; a driver that
 // cannot be loaded for any other reason returns quietly.
 // Returns what became of the set-up.

@@ -92,6 +92,7 @@ void HidePrompt(MainWindow& form) {
 
 void ShowEmptyLabelNotice(MainWindow& form) {
     Notice(form).SetVisible(true);
+    AnnounceElement(form.Canvas(), Notice(form));
     form.Outside().bell.Beep();
     // The picture cannot be drawn over the buttons, so they give way while it is up.
     KeepSelectedLineOnHiding(form);

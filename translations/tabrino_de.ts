@@ -11,6 +11,38 @@
         <source>no display could be opened; set DISPLAY or WAYLAND_DISPLAY to the desktop to show the windows on</source>
         <translation>es ließ sich keine Anzeige öffnen; setzen Sie DISPLAY oder WAYLAND_DISPLAY auf die Arbeitsumgebung, auf der die Fenster erscheinen sollen</translation>
     </message>
+    <message>
+        <source>
+Qt&apos;s own options:
+  -platform NAME[:OPTIONS]  the windowing system: xcb (X11), wayland, offscreen, ...
+  -display NAME             the X11 display to show the windows on (as DISPLAY)
+  -platformtheme NAME       the desktop theme plugin to use
+  -style NAME               the widget style (for example Fusion)
+  -stylesheet FILE          a Qt style sheet for the windows
+  -reverse                  lays the windows out from right to left
+  -qwindowgeometry GEOMETRY the first window&apos;s place and size (WIDTHxHEIGHT+X+Y)
+  -qwindowtitle TITLE       the first window&apos;s title
+</source>
+        <translation>
+Qt-eigene Optionen:
+  -platform NAME[:OPTIONEN] das Fenstersystem: xcb (X11), wayland, offscreen, ...
+  -display NAME             das X11-Display für die Fenster (wie DISPLAY)
+  -platformtheme NAME       das zu verwendende Design-Plugin des Desktops
+  -style NAME               der Widget-Stil (zum Beispiel Fusion)
+  -stylesheet DATEI         ein Qt-Stylesheet für die Fenster
+  -reverse                  ordnet die Fenster von rechts nach links an
+  -qwindowgeometry GEOMETRIE Ort und Größe des ersten Fensters (BREITExHÖHE+X+Y)
+  -qwindowtitle TITEL       der Titel des ersten Fensters
+</translation>
+    </message>
+    <message>
+        <source>no display could be opened: WAYLAND_DISPLAY is &quot;%1&quot; but Qt&apos;s Wayland platform is not installed (package qt6-wayland), and DISPLAY is not set</source>
+        <translation>kein Display konnte geöffnet werden: WAYLAND_DISPLAY ist &quot;%1&quot;, aber die Wayland-Plattform von Qt ist nicht installiert (Paket qt6-wayland), und DISPLAY ist nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>no display could be opened (DISPLAY is &quot;%1&quot;, WAYLAND_DISPLAY is &quot;%2&quot;); set them to the display of a running desktop</source>
+        <translation>kein Display konnte geöffnet werden (DISPLAY ist &quot;%1&quot;, WAYLAND_DISPLAY ist &quot;%2&quot;); setzen Sie sie auf das Display eines laufenden Desktops</translation>
+    </message>
 </context>
 <context>
     <name>ConfigurePrinter</name>
@@ -25,6 +57,22 @@
     <message>
         <source>There is no default printer to set up. Choose one with the command lpoptions -d NAME or in the desktop&apos;s printer settings, then try again.</source>
         <translation>Es gibt keinen Standarddrucker, der eingerichtet werden könnte. Wählen Sie einen mit dem Befehl lpoptions -d NAME oder in den Druckereinstellungen der Arbeitsumgebung aus und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>The printing system did not answer within a few seconds, so the printer cannot be reset now. Check that CUPS is running.</source>
+        <translation>Das Drucksystem hat nicht innerhalb weniger Sekunden geantwortet, daher kann der Drucker jetzt nicht zurückgesetzt werden. Prüfen Sie, ob CUPS läuft.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot;, named by the environment variable %2, does not exist, so there is no printer to set up. Unset %2, or set it to the name of a printer that exists (lpstat -p lists them).</source>
+        <translation>Der Drucker &quot;%1&quot;, den die Umgebungsvariable %2 nennt, existiert nicht, daher gibt es keinen Drucker einzurichten. Entfernen Sie %2, oder setzen Sie sie auf den Namen eines vorhandenen Druckers (lpstat -p listet sie auf).</translation>
+    </message>
+    <message>
+        <source>There is no default printer to set up. A default printer is chosen with the command lpoptions -d NAME or in the desktop&apos;s printer settings.</source>
+        <translation>Es gibt keinen Standarddrucker einzurichten. Ein Standarddrucker wird mit dem Befehl lpoptions -d NAME oder in den Druckereinstellungen des Desktops gewählt.</translation>
+    </message>
+    <message>
+        <source>The default printer&apos;s name, &quot;%1&quot;, holds characters that CUPS does not accept in a printer name (control characters or &quot;/&quot;), so this printer cannot be set up. Choose another default printer with the command lpoptions -d NAME or in the desktop&apos;s printer settings.</source>
+        <translation>Der Name des Standarddruckers, &quot;%1&quot;, enthält Zeichen, die CUPS in einem Druckernamen nicht annimmt (Steuerzeichen oder &quot;/&quot;), daher kann dieser Drucker nicht eingerichtet werden. Wählen Sie mit dem Befehl lpoptions -d NAME oder in den Druckereinstellungen des Desktops einen anderen Standarddrucker.</translation>
     </message>
 </context>
 <context>
@@ -171,6 +219,10 @@ Click Here To Continue...</source>
         <translation>Hier gibt&apos;s nix zu drucken
 Zum Weitermachen hier klicken...</translation>
     </message>
+    <message>
+        <source>Thank you for using Tabrino! If you find it useful, please pass it on to your friends and colleagues.</source>
+        <translation>Danke, dass Sie Tabrino benutzen! Wenn es Ihnen nützt, geben Sie es bitte an Ihre Freunde und Kollegen weiter.</translation>
+    </message>
 </context>
 <context>
     <name>tabrino::About</name>
@@ -302,10 +354,6 @@ Zum Weitermachen hier klicken...</translation>
     <message>
         <source>Effects</source>
         <translation>Effekte</translation>
-    </message>
-    <message>
-        <source>Stri&amp;keout</source>
-        <translation>&amp;Durchgestrichen</translation>
     </message>
     <message>
         <source>&amp;Underline</source>
@@ -456,6 +504,10 @@ mit dem Namen eines Druckers aus (lpstat -p listet sie auf) oder wählen Sie ein
     <message>
         <source>&amp;Print</source>
         <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot;, named by the environment variable %2, does not exist. Unset %2, or set it to the name of a printer that exists (lpstat -p lists them).</source>
+        <translation>Der Drucker &quot;%1&quot;, den die Umgebungsvariable %2 nennt, existiert nicht. Entfernen Sie %2, oder setzen Sie sie auf den Namen eines vorhandenen Druckers (lpstat -p listet sie auf).</translation>
     </message>
 </context>
 <context>

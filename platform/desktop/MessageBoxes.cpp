@@ -1,5 +1,6 @@
 #include "platform/desktop/MessageBoxes.h"
 
+#include <QApplication>
 #include <QMessageBox>
 
 namespace tabrino {
@@ -8,6 +9,13 @@ void MessageBoxes::Tell(QWidget* owner, const QString& title, const QString& tex
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, owner);
     box.setObjectName(QStringLiteral("message"));
     box.exec();
+    // Without a window manager nothing hands the keyboard back to the window the box was
+    // over once the box has gone; the next key would go nowhere.
+    QWidget* const window = owner != nullptr ? owner->window() : nullptr;
+    const QWidget* const active = QApplication::activeWindow();
+    if (window != nullptr && window->isVisible() && (active == nullptr || active == &box)) {
+        window->activateWindow();
+    }
 }
 
 }  // namespace tabrino

@@ -143,7 +143,8 @@ private:
         chooser_->setWindowFlags(Qt::Widget);
         chooser_->setSizeGripEnabled(false);
         chooser_->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
-        // Its own underline and strikeout give way to the effects group below; the sample keeps
+        // Its own underline and strikeout give way to the effects group below (underline and
+        // colour: what a label line can carry, so no strikeout); the sample keeps
         // the room they leave, or the layout squeezes it to nothing.
         const QList<QGroupBox*> groups = chooser_->findChildren<QGroupBox*>();
         for (QGroupBox* group : groups) {
@@ -164,8 +165,6 @@ private:
         effects_ = new QGroupBox(tr("Effects"), &window_);
         effects_->setObjectName(QStringLiteral("effects"));
         auto* row = new QHBoxLayout(effects_);
-        strikeout_ = new QCheckBox(tr("Stri&keout"), effects_);
-        strikeout_->setObjectName(QStringLiteral("strikeout"));
         underline_ = new QCheckBox(tr("&Underline"), effects_);
         underline_->setObjectName(QStringLiteral("underline"));
         colour_ = new QComboBox(effects_);
@@ -177,12 +176,10 @@ private:
         }
         auto* colourLabel = new QLabel(tr("&Colour:"), effects_);
         colourLabel->setBuddy(colour_);
-        row->addWidget(strikeout_);
         row->addWidget(underline_);
         row->addWidget(colourLabel);
         row->addWidget(colour_, 1);
         layout.addWidget(effects_);
-        QObject::connect(strikeout_, &QCheckBox::toggled, &window_, [this] { ShowEffects(); });
         QObject::connect(underline_, &QCheckBox::toggled, &window_, [this] { ShowEffects(); });
         QObject::connect(colour_, &QComboBox::currentIndexChanged, &window_,
                          [this] { ShowColour(); });
@@ -216,7 +213,6 @@ private:
         chooser_->setCurrentFont(InitialFont(given_));
         shown_ = chooser_->currentFont();
         underline_->setChecked(given_.underline);
-        strikeout_->setChecked(given_.strikeout);
         SelectColour(given_.colour);
         ShowColour();
     }
@@ -240,7 +236,8 @@ private:
     void ShowEffects() {
         QFont font = chooser_->currentFont();
         font.setUnderline(underline_->isChecked());
-        font.setStrikeOut(strikeout_->isChecked());
+        // No label line is ever struck out, so neither is the sample.
+        font.setStrikeOut(false);
         chooser_->setCurrentFont(font);
     }
 
@@ -267,7 +264,6 @@ private:
                           ? given_.size
                           : static_cast<float>(font.pointSizeF());
         choice.underline = underline_->isChecked();
-        choice.strikeout = strikeout_->isChecked();
         choice.colour = colour_->currentData().value<QColor>();
         return choice;
     }
@@ -278,7 +274,6 @@ private:
     QFontDialog* chooser_ = nullptr;
     QGroupBox* effects_ = nullptr;
     QCheckBox* underline_ = nullptr;
-    QCheckBox* strikeout_ = nullptr;
     QComboBox* colour_ = nullptr;
     WindowKeys* keys_ = nullptr;  // owned by window_
 };

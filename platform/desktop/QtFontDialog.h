@@ -15,8 +15,9 @@ struct NamedColour {
 // The 16 colours the font dialog's colour list offers, in its order.
 std::span<const NamedColour> StandardColours();
 
-// The desktop's font dialog: Qt's font chooser (screen fonts) with an effects group of underline,
-// strikeout and colour, and OK and Cancel. The effects group is shown only with
+// The desktop's font dialog: Qt's font chooser (screen fonts) with an effects group of underline
+// and colour, and OK and Cancel; no strikeout, which no label line carries (a given strikeout is
+// handed back as it was given). The effects group is shown only with
 // FontDialogFlag::Effects.
 //
 // What the user leaves untouched stays as it was given: a face this machine lacks is shown as the
@@ -24,7 +25,7 @@ std::span<const NamedColour> StandardColours();
 // changing face, style or size hands back the given face, bold, italic and size exactly.
 //
 // Object names for driving it: "FontDialog" (the window), "fontChooser" (the QFontDialog),
-// "effects", "underline", "strikeout", "colour", "ok", "cancel".
+// "effects", "underline", "colour", "ok", "cancel".
 class QtFontDialog : public FontDialog {
 public:
     bool Run(QWidget* owner, FontChoice& choice, FontDialogFlags flags) override;

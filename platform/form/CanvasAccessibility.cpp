@@ -28,6 +28,38 @@ bool CarriesWords(const DrawnElement& element) {
            (def.kind == ElementKind::Picture && def.pictureText != nullptr);
 }
 
+// The alert a picture carries while it is announced: the picture stays a graphic with its words,
+// and holds an alert with the same words, which a screen reader reads out as it comes up.
+class PictureAlertAccessible : public QAccessibleInterface {
+public:
+    explicit PictureAlertAccessible(QAccessibleInterface& picture) : picture_(picture) {}
+
+    void SetRaised(bool raised) { raised_ = raised; }
+    bool Raised() const { return raised_; }
+
+    bool isValid() const override { return picture_.isValid(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return picture_.window(); }
+    QAccessibleInterface* parent() const override { return &picture_; }
+    QAccessibleInterface* child(int /*index*/) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface* /*child*/) const override { return -1; }
+    QAccessibleInterface* childAt(int /*x*/, int /*y*/) const override { return nullptr; }
+    QString text(QAccessible::Text kind) const override { return picture_.text(kind); }
+    void setText(QAccessible::Text /*kind*/, const QString& /*text*/) override {}
+    QRect rect() const override { return picture_.rect(); }
+    QAccessible::Role role() const override { return QAccessible::AlertMessage; }
+    QAccessible::State state() const override {
+        QAccessible::State state = picture_.state();
+        state.invisible = state.invisible || !raised_;
+        return state;
+    }
+
+private:
+    QAccessibleInterface& picture_;
+    bool raised_ = false;
+};
+
 // One drawn element that carries words, as a child of its canvas.
 class DrawnElementAccessible : public QAccessibleInterface {
 public:
@@ -35,7 +67,15 @@ public:
         : canvas_(&canvas), element_(&element) {}
 
     const DrawnElement& Element() const { return *element_; }
-    void SetAlert(bool alert) { alert_ = alert; }
+    void SetAlert(bool alert) {
+        alert_ = alert;
+        if (pictureAlert_ != nullptr) {
+            pictureAlert_->SetRaised(alert);
+        }
+    }
+    // A picture's alert, made by the canvas and kept in Qt's interface cache.
+    void SetPictureAlert(PictureAlertAccessible* alert) { pictureAlert_ = alert; }
+    PictureAlertAccessible* PictureAlert() const { return pictureAlert_; }
 
     bool isValid() const override { return !canvas_.isNull(); }
     QObject* object() const override { return nullptr; }
@@ -45,9 +85,15 @@ public:
     QAccessibleInterface* parent() const override {
         return QAccessible::queryAccessibleInterface(canvas_.data());
     }
-    QAccessibleInterface* child(int /*index*/) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface* /*child*/) const override { return -1; }
+    QAccessibleInterface* child(int index) const override {
+        return index == 0 && childCount() == 1 ? pictureAlert_ : nullptr;
+    }
+    int childCount() const override {
+        return pictureAlert_ != nullptr && pictureAlert_->Raised() ? 1 : 0;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child != nullptr && child == pictureAlert_ && childCount() == 1 ? 0 : -1;
+    }
     QAccessibleInterface* childAt(int /*x*/, int /*y*/) const override { return nullptr; }
 
     QString text(QAccessible::Text kind) const override {
@@ -89,6 +135,7 @@ private:
     QPointer<FormCanvas> canvas_;
     const DrawnElement* element_;
     bool alert_ = false;
+    PictureAlertAccessible* pictureAlert_ = nullptr;  // pictures only; owned by Qt's cache
 };
 
 // The canvas: its windowed controls as Qt presents them, then its drawn elements with words, in
@@ -105,6 +152,11 @@ public:
                 auto* child = new DrawnElementAccessible(canvas, *element);
                 ids_.push_back(QAccessible::registerAccessibleInterface(child));
                 elements_.push_back(child);
+                if (element->Definition().kind == ElementKind::Picture) {
+                    auto* alert = new PictureAlertAccessible(*child);
+                    ids_.push_back(QAccessible::registerAccessibleInterface(alert));
+                    child->SetPictureAlert(alert);
+                }
             }
         }
     }
@@ -246,7 +298,12 @@ void AnnounceElement(FormCanvas& canvas, const DrawnElement& element) {
     }
     child->SetAlert(true);
     if (QAccessible::isActive()) {
-        Report(child, QAccessible::Alert);
+        if (PictureAlertAccessible* alert = child->PictureAlert()) {
+            Report(alert, QAccessible::ObjectShow);
+            Report(alert, QAccessible::Alert);
+        } else {
+            Report(child, QAccessible::Alert);
+        }
     }
 }
 

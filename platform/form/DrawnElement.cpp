@@ -90,6 +90,14 @@ void DrawnElement::SetForeColour(QColor colour) {
     canvas_.update();
 }
 
+void DrawnElement::SetBackColour(QColor colour) {
+    if (colour == back_) {
+        return;
+    }
+    back_ = colour;
+    canvas_.update();
+}
+
 void DrawnElement::Move(int left, int top) {
     if (left == left_ && top == top_) {
         return;

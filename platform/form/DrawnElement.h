@@ -36,6 +36,7 @@ public:
     void SetForeColour(QColor colour);
     // The colours the element is painted with, as resolved against its palette.
     QColor BackColour() const { return back_; }
+    void SetBackColour(QColor colour);
     QColor OutlineColour() const { return outline_; }
 
     // Position and size in twips.

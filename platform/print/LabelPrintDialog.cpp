@@ -1,6 +1,7 @@
 #include "platform/print/LabelPrintDialog.h"
 
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -12,7 +13,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QtMath>
+#include <optional>
 
+#include "platform/PrinterVariables.h"
 #include "platform/print/LabelRenderer.h"
 #include "platform/print/PrintUnits.h"
 
@@ -40,6 +43,23 @@ QLabel* Named(QLabel* label, const char* name) {
     return label;
 }
 
+// A printer's name or location as the dialog shows it: a long one (a device URI can run to
+// thousands of characters) is cut short in the middle, so that the dialog keeps a sane width and
+// its buttons stay on the screen; the whole text stays in the tool tip and for screen readers.
+QLabel* Shortened(const QString& text, const char* name) {
+    constexpr int kWidestInCharacters = 48;
+    auto* label = Named(new QLabel, name);
+    const QFontMetrics metrics(label->font());
+    const int widest = metrics.averageCharWidth() * kWidestInCharacters;
+    const QString shown = metrics.elidedText(text, Qt::ElideMiddle, widest);
+    label->setText(shown);
+    if (shown != text) {
+        label->setToolTip(text);
+        label->setAccessibleDescription(text);
+    }
+    return label;
+}
+
 }  // namespace
 
 LabelPrintDialog::LabelPrintDialog(const PrintTarget& target, const LabelPage& page, int flags,
@@ -62,8 +82,8 @@ void LabelPrintDialog::BuildWidgets(const PrintTarget& target, int flags, const 
     layout->addWidget(printer);
     const bool canPrint = target.HasPrinter() && target.pageSize.isValid();
     if (target.HasPrinter()) {
-        printerForm->addRow(tr("Name:"), Named(new QLabel(target.queue), "printerName"));
-        printerForm->addRow(tr("Where:"), Named(new QLabel(target.location), "printerLocation"));
+        printerForm->addRow(tr("Name:"), Shortened(target.queue, "printerName"));
+        printerForm->addRow(tr("Where:"), Shortened(target.location, "printerLocation"));
     }
     if (!canPrint) {
         QString why;
@@ -71,6 +91,12 @@ void LabelPrintDialog::BuildWidgets(const PrintTarget& target, int flags, const 
             why =
                 tr("The printing system (CUPS) did not answer, so no printer can be named. "
                    "Make sure it is running, then print again.");
+        } else if (const std::optional<NamedPrinter> named = PrinterNamedByEnvironment();
+                   target.found == PrintTarget::Found::NoDefault && named) {
+            why = tr("The printer \"%1\", named by the environment variable %2, does not exist. "
+                     "Unset %2, or set it to the name of a printer that exists (lpstat -p lists "
+                     "them).")
+                      .arg(named->name, named->variable);
         } else if (target.found == PrintTarget::Found::NoDefault) {
             why =
                 tr("No printer is set up. To set a default printer, run\n"

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "support/TestEnvironment.h"
@@ -48,6 +49,10 @@ private slots:
     void withNoDisplayItSaysSoInOneLine_data();
     void withNoDisplayItSaysSoInOneLine();
     void anUnknownOptionIsNamedAndEndsTheProgram();
+    void aDisplayThatCannotBeOpenedIsNamedInOneLine_data();
+    void aDisplayThatCannotBeOpenedIsNamedInOneLine();
+    void helpAllListsQtsOwnOptions();
+    void helpIsInTheUsersLanguage();
 
 private:
     Outcome Run(const QStringList& arguments, const QProcessEnvironment& env);
@@ -144,6 +149,78 @@ void CommandLineTest::anUnknownOptionIsNamedAndEndsTheProgram() {
         QVERIFY2(outcome.err.contains(QLatin1String("Unknown option 'no-such-option'")),
                  qPrintable(outcome.err));
     }
+}
+
+void CommandLineTest::aDisplayThatCannotBeOpenedIsNamedInOneLine_data() {
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<QString>("wayland");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("named");
+    // Display 1987 has no server on this machine (checked below).
+    QTest::newRow("DISPLAY, default platform") << QString() << QStringLiteral(":1987") << QString()
+                                               << QStringList{} << QStringLiteral("\":1987\"");
+    QTest::newRow("DISPLAY, -platform xcb")
+        << QString() << QStringLiteral(":1987") << QString()
+        << QStringList{QStringLiteral("-platform"), QStringLiteral("xcb")}
+        << QStringLiteral("\":1987\"");
+    QTest::newRow("WAYLAND_DISPLAY without a compositor")
+        << QStringLiteral("wayland") << QString() << QStringLiteral("tabrino-no-such-compositor")
+        << QStringList{} << QStringLiteral("\"tabrino-no-such-compositor\"");
+}
+
+// A display named that nothing answers on: one line that names it, and status 1, not Qt's
+// several lines and its abort.
+void CommandLineTest::aDisplayThatCannotBeOpenedIsNamedInOneLine() {
+    QFETCH(QString, platform);
+    QFETCH(QString, display);
+    QFETCH(QString, wayland);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, named);
+    QVERIFY(!QFile::exists(QStringLiteral("/tmp/.X11-unix/X1987")));
+    QTemporaryDir runtime;
+    QVERIFY(runtime.isValid());
+    QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QProcessEnvironment env = WithoutDisplay();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    if (!display.isEmpty()) {
+        env.insert(QStringLiteral("DISPLAY"), display);
+    }
+    if (!wayland.isEmpty()) {
+        env.insert(QStringLiteral("WAYLAND_DISPLAY"), wayland);
+    }
+    const Outcome outcome = Run(arguments, env);
+    QVERIFY2(!outcome.crashed, qPrintable(outcome.err));
+    QCOMPARE(outcome.exitCode, 1);
+    const QStringList lines = outcome.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QVERIFY2(lines.size() == 1, qPrintable(outcome.err));
+    QVERIFY2(lines.first().startsWith(QLatin1String("tabrino: no display could be opened")),
+             qPrintable(lines.first()));
+    QVERIFY2(lines.first().contains(named), qPrintable(lines.first()));
+}
+
+// --help-all promises Qt's own options too, and lists them.
+void CommandLineTest::helpAllListsQtsOwnOptions() {
+    const Outcome outcome = Run({QStringLiteral("--help-all")}, WithoutDisplay());
+    QCOMPARE(outcome.exitCode, 0);
+    for (const char* option : {"--help-all", "-platform NAME", "-display NAME", "-style NAME",
+                               "-stylesheet FILE", "-reverse"}) {
+        QVERIFY2(outcome.out.contains(QLatin1String(option)), option);
+    }
+}
+
+// --help speaks the user's language, as the windows do.
+void CommandLineTest::helpIsInTheUsersLanguage() {
+    QProcessEnvironment env = WithoutDisplay();
+    env.remove(QStringLiteral("LC_ALL"));
+    env.remove(QStringLiteral("LC_MESSAGES"));
+    env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("de"));
+    env.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
+    const Outcome outcome = Run({QStringLiteral("--help")}, env);
+    QCOMPARE(outcome.exitCode, 0);
+    QVERIFY2(outcome.out.contains(QStringLiteral("Druckt Etiketten")), qPrintable(outcome.out));
+    QVERIFY2(!outcome.out.contains(QStringLiteral("Prints labels")), qPrintable(outcome.out));
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)

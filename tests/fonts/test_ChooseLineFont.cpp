@@ -206,7 +206,6 @@ void ChooseLineFontTest::theRealDialogSetsTheLineFont() {
         font.setPointSize(12);
         font.setBold(true);
         chooser->setCurrentFont(font);
-        up.findChild<QCheckBox*>(QStringLiteral("strikeout"))->setChecked(true);
         auto* colour = up.findChild<QComboBox*>(QStringLiteral("colour"));
         colour->setCurrentIndex(colour->findText(QStringLiteral("Red")));
         up.findChild<QPushButton*>(QStringLiteral("ok"))->click();

@@ -3,6 +3,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
+#include <algorithm>
+#include <cmath>
 
 #include "platform/form/FormCanvas.h"
 #include "support/DarkPalette.h"
@@ -86,6 +88,46 @@ private slots:
         QCOMPARE(f.form->Line(3).TextColour().rgb(), qRgb(0, 0, 128));
         QCOMPARE(f.form->Elements().fontSample.ForeColour().rgb(), qRgb(0, 0, 128));
         QCOMPARE(f.form->Line(2).TextColour().rgb(), qRgb(0, 0, 0));
+    }
+
+    void theCurrentFontSampleIsReadable_data() {
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("black, as lines start") << QColor(0, 0, 0);
+        QTest::newRow("navy") << QColor(0, 0, 128);
+        QTest::newRow("mid grey") << QColor(118, 118, 118);
+        QTest::newRow("white") << QColor(255, 255, 255);
+        QTest::newRow("yellow") << QColor(255, 255, 0);
+    }
+    // The face name in the Current Font box, in the selected line's colour, stands at 4.5:1 or
+    // more against the ground it is drawn on, whatever the desktop's palette (here a dark one,
+    // with qt6ct's darker grey as the window colour).
+    void theCurrentFontSampleIsReadable() {
+        QFETCH(QColor, colour);
+        QPalette darker = DarkPalette();
+        darker.setColor(QPalette::Window, QColor(0x3D, 0x3D, 0x3D));
+        QApplication::setPalette(darker);
+        auto restore = qScopeGuard([] { QApplication::setPalette(DarkPalette()); });
+        MainWindowFixture f;
+        f.form->Line(2).SetTextColour(colour);
+        f.form->Line(2).Field().setFocus(Qt::MouseFocusReason);
+        const DrawnElement& sample = f.form->Elements().fontSample;
+        QCOMPARE(sample.ForeColour(), colour);
+        const QImage image = f.form->Canvas().grab().toImage();
+        const QColor ground = image.pixelColor(sample.PixelRect().topLeft() + QPoint(3, 3));
+        QCOMPARE(ground, sample.BackColour());
+        auto luminance = [](QColor c) {
+            auto channel = [](double v) {
+                return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+                   0.0722 * channel(c.blueF());
+        };
+        const double a = luminance(colour);
+        const double b = luminance(ground);
+        const double contrast = (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+        QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("%1 on %2: %3:1")
+                                                 .arg(colour.name(), ground.name())
+                                                 .arg(contrast, 0, 'f', 2)));
     }
 
     void theRestOfTheWindowFollowsTheDesktop() {

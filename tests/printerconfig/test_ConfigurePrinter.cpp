@@ -37,6 +37,12 @@ private slots:
     void followsAChangeOfDefaultPrinter();
     void leftToTheNextStepNoPrinterIsNotTold_data();
     void leftToTheNextStepNoPrinterIsNotTold();
+    void aMissingPrinterTheEnvironmentNamesIsNamed_data();
+    void aMissingPrinterTheEnvironmentNamesIsNamed();
+    void atExitNothingIsToBeTriedAgain_data();
+    void atExitNothingIsToBeTriedAgain();
+    void aQueueNameCupsWouldRefuseIsShownEscapedAtEveryStep_data();
+    void aQueueNameCupsWouldRefuseIsShownEscapedAtEveryStep();
 };
 
 void TestConfigurePrinter::opensTheDriverDialogForTheDefaultPrinter() {
@@ -189,3 +195,105 @@ void TestConfigurePrinter::leftToTheNextStepNoPrinterIsNotTold() {
 
 QTEST_MAIN(TestConfigurePrinter)
 #include "test_ConfigurePrinter.moc"
+
+void TestConfigurePrinter::aMissingPrinterTheEnvironmentNamesIsNamed_data() {
+    QTest::addColumn<QByteArray>("lpdest");
+    QTest::addColumn<QByteArray>("printer");
+    QTest::addColumn<QString>("named");
+    QTest::addColumn<QString>("variable");
+    QTest::newRow("PRINTER") << QByteArray() << QByteArray("nosuch") << "nosuch"
+                             << "PRINTER";
+    QTest::newRow("LPDEST") << QByteArray("gone") << QByteArray() << "gone"
+                            << "LPDEST";
+    QTest::newRow("LPDEST wins over PRINTER")
+        << QByteArray("gone") << QByteArray("nosuch") << "gone"
+        << "LPDEST";
+}
+
+// PRINTER or LPDEST naming a printer the scheduler lacks: the message says that printer does
+// not exist, names it and the variable, and does not send the user to lpoptions, which cannot
+// override the variable.
+void TestConfigurePrinter::aMissingPrinterTheEnvironmentNamesIsNamed() {
+    QFETCH(QByteArray, lpdest);
+    QFETCH(QByteArray, printer);
+    QFETCH(QString, named);
+    QFETCH(QString, variable);
+    const QByteArray oldLpdest = qgetenv("LPDEST");
+    const QByteArray oldPrinter = qgetenv("PRINTER");
+    auto restore = qScopeGuard([&] {
+        qputenv("LPDEST", oldLpdest);
+        qputenv("PRINTER", oldPrinter);
+    });
+    qputenv("LPDEST", lpdest);
+    qputenv("PRINTER", printer);
+    test::ImportsDouble imports;
+    test::RecordedMessages messages;
+    imports.profileError = Error::FileNotFound;
+    QWidget mainWindow;
+    QCOMPARE(Configure(mainWindow, imports, messages), PrinterSetup::NoDialog);
+    QCOMPARE(messages.told.size(), 1);
+    const QString& text = messages.told.at(0).text;
+    QVERIFY2(text.contains(QStringLiteral("\"%1\"").arg(named)), qPrintable(text));
+    QVERIFY2(text.contains(variable), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("does not exist")), qPrintable(text));
+    QVERIFY2(!text.contains(QStringLiteral("lpoptions")), qPrintable(text));
+}
+
+void TestConfigurePrinter::atExitNothingIsToBeTriedAgain_data() {
+    QTest::addColumn<int>("profileError");
+    QTest::newRow("no default printer") << int(Error::FileNotFound);
+    QTest::newRow("no answer") << int(Error::Timeout);
+}
+
+// At Exit the program ends once the message is read: it tells what is wrong, and nothing about
+// trying again.
+void TestConfigurePrinter::atExitNothingIsToBeTriedAgain() {
+    QFETCH(int, profileError);
+    test::ImportsDouble imports;
+    test::RecordedMessages messages;
+    imports.profileError = static_cast<Error>(profileError);
+    QWidget mainWindow;
+    Configure(mainWindow, imports, messages, NoPrinterMessage::ShowAtExit);
+    QCOMPARE(messages.told.size(), 1);
+    const QString& text = messages.told.at(0).text;
+    QVERIFY2(!text.contains(QStringLiteral("try again")), qPrintable(text));
+    QVERIFY2(
+        text.contains(profileError == int(Error::Timeout) ? QStringLiteral("did not answer")
+                                                          : QStringLiteral("no default printer")),
+        qPrintable(text));
+}
+
+void TestConfigurePrinter::aQueueNameCupsWouldRefuseIsShownEscapedAtEveryStep_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("message");
+    QTest::newRow("a slash, from the menu") << "Office/Labels"
+                                            << "Office/Labels" << int(NoPrinterMessage::Show);
+    QTest::newRow("control characters, from Print Label")
+        << QStringLiteral(
+               "Lab\x01"
+               "els\n")
+        << QStringLiteral("Lab\\x01els\\x0a") << int(NoPrinterMessage::LeaveToNextStep);
+    QTest::newRow("delete, at Exit") << QStringLiteral("Lab\x7f") << QStringLiteral("Lab\\x7f")
+                                     << int(NoPrinterMessage::ShowAtExit);
+}
+
+// A default queue whose name CUPS itself would refuse (only a foreign scheduler sends one): no
+// driver is loaded, and the user is told, with the name shown escaped, at every step, Print
+// Label's included, so that its set-up is never skipped without a word.
+void TestConfigurePrinter::aQueueNameCupsWouldRefuseIsShownEscapedAtEveryStep() {
+    QFETCH(QString, name);
+    QFETCH(QString, shown);
+    QFETCH(int, message);
+    test::ImportsDouble imports;
+    test::RecordedMessages messages;
+    imports.device = name + QStringLiteral(",EPSON9,file:/dev/null");
+    QWidget mainWindow;
+    QCOMPARE(Configure(mainWindow, imports, messages, static_cast<NoPrinterMessage>(message)),
+             PrinterSetup::NoDialog);
+    QVERIFY(imports.loaded.isEmpty());
+    QCOMPARE(messages.told.size(), 1);
+    const QString& text = messages.told.at(0).text;
+    QVERIFY2(text.contains(QStringLiteral("\"%1\"").arg(shown)), qPrintable(text));
+    QVERIFY2(!text.contains(QChar(1)) && !text.contains(QChar(0x7f)), qPrintable(text));
+}

@@ -70,6 +70,7 @@ private slots:
     void enterAndEscapeActOnTheWholeDialogFromEveryControl();
     void withoutEffectsTheEffectsGroupIsHiddenAndKept();
     void theSampleShowsTheEffectsAndColour();
+    void offersNoStrikeoutAndHandsAGivenOneBack();
 };
 
 void FontDialogTest::offersTheSixteenStandardColours() {
@@ -162,7 +163,6 @@ void FontDialogTest::okReturnsWhatTheUserChose() {
         font.setBold(true);
         font.setItalic(true);
         Part<QFontDialog>(dialog, "fontChooser").setCurrentFont(font);
-        Part<QCheckBox>(dialog, "strikeout").setChecked(true);
         Part<QCheckBox>(dialog, "underline").setChecked(true);
         auto& colour = Part<QComboBox>(dialog, "colour");
         colour.setCurrentIndex(colour.findText(QStringLiteral("Lime")));
@@ -171,8 +171,7 @@ void FontDialogTest::okReturnsWhatTheUserChose() {
     FontChoice choice = Choice("MS Sans Serif", 8.25F, false, false, false, Qt::black);
     QVERIFY(
         QtFontDialog().Run(nullptr, choice, FontDialogFlag::ScreenFonts | FontDialogFlag::Effects));
-    FontChoice expected = Choice("DejaVu Serif", 14, true, true, true, QColor(0, 255, 0));
-    expected.strikeout = true;
+    const FontChoice expected = Choice("DejaVu Serif", 14, true, true, true, QColor(0, 255, 0));
     CompareChoices(choice, expected);
 }
 
@@ -242,9 +241,8 @@ void FontDialogTest::enterAndEscapeActOnTheWholeDialogFromEveryControl_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<int>("key");
     // The face and style fields hand their focus to their lists, so they are reached as those.
-    const char* const controls[] = {"face list", "style list", "size field",
-                                    "size list", "sample",     "writing system",
-                                    "underline", "strikeout",  "colour"};
+    const char* const controls[] = {"face list", "style list",     "size field", "size list",
+                                    "sample",    "writing system", "underline",  "colour"};
     for (const char* control : controls) {
         QTest::addRow("Enter in %s", control)
             << QString::fromLatin1(control) << int(Qt::Key_Return);
@@ -333,7 +331,7 @@ void FontDialogTest::theSampleShowsTheEffectsAndColour() {
         }
         height = sample->height();
         before = sample->font();
-        Part<QCheckBox>(dialog, "strikeout").setChecked(true);
+        Part<QCheckBox>(dialog, "underline").setChecked(false);
         auto& list = Part<QComboBox>(dialog, "colour");
         list.setCurrentIndex(list.findText(QStringLiteral("Teal")));
         after = sample->font();
@@ -346,8 +344,30 @@ void FontDialogTest::theSampleShowsTheEffectsAndColour() {
     // The chooser's own effects are hidden; the sample must keep room to show the font.
     QVERIFY(height >= QFontMetrics(before).height());
     QVERIFY(before.underline() && !before.strikeOut());
-    QVERIFY(after.underline() && after.strikeOut());
+    QVERIFY(!after.underline() && !after.strikeOut());
     QCOMPARE(colour, qRgb(0, 128, 128));
+}
+
+// A label line is never struck out, so the dialog offers no such choice anywhere, neither in
+// its effects group nor in the chooser's own; a strikeout it was given comes back as given.
+void FontDialogTest::offersNoStrikeoutAndHandsAGivenOneBack() {
+    QStringList shown;
+    WhenDialogOpens([&](QDialog& dialog) {
+        const QList<QCheckBox*> boxes = dialog.findChildren<QCheckBox*>();
+        for (const QCheckBox* box : boxes) {
+            if (box->isVisibleTo(&dialog)) {
+                shown << box->text();
+            }
+        }
+        Press(dialog, "ok");
+    });
+    FontChoice given = Choice("DejaVu Sans", 10, false, false, false, Qt::black);
+    given.strikeout = true;
+    FontChoice choice = given;
+    QVERIFY(
+        QtFontDialog().Run(nullptr, choice, FontDialogFlag::ScreenFonts | FontDialogFlag::Effects));
+    QCOMPARE(shown, QStringList{QStringLiteral("&Underline")});
+    CompareChoices(choice, given);
 }
 
 QTEST_MAIN(FontDialogTest)

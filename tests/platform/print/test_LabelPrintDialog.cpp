@@ -146,6 +146,30 @@ private slots:
         QCOMPARE(copies, 1);
     }
 
+    // A device URI of 30,000 characters: the dialog stays narrow enough for its buttons to be
+    // on the screen; the location is cut short, and whole in the tool tip.
+    void aLongLocationIsCutShortToTheDialogsWidth() {
+        PrintTarget target = LabelPrinterTarget();
+        target.location = QStringLiteral("usb://Epson/FX-80?serial=") + QString(30000, u'7');
+        int width = 0;
+        QString shown;
+        QString tip;
+        test::WhenModalOpens<LabelPrintDialog>({}, [&](LabelPrintDialog& up) {
+            width = up.sizeHint().width();
+            auto* location = up.findChild<QLabel*>(QStringLiteral("printerLocation"));
+            shown = location->text();
+            tip = location->toolTip();
+            up.reject();
+        });
+        LabelPrintDialogs dialog;
+        int copies = 0;
+        QVERIFY(!dialog.Run(nullptr, {.flags = kPrintLabelFlags}, target, Page(), copies));
+        QVERIFY2(width > 0 && width <= 800, qPrintable(QString::number(width)));
+        QVERIFY(shown.startsWith(QLatin1String("usb://Epson")));
+        QVERIFY(shown.size() < 200);
+        QCOMPARE(tip, target.location);
+    }
+
     void cancelIsReportedAsAFailure() {
         LabelPrintDialogs dialog;
         test::ScriptedFontDialog fonts;

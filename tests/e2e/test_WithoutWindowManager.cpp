@@ -1,0 +1,56 @@
+// The built program on X without any window manager, by keys and the pointer.
+#include <QtTest>
+
+#include "e2e/DesktopWalk.h"
+
+using tabrino::test::Desktop;
+
+class WithoutWindowManagerTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { suite_.Start(); }
+    void init() { suite_.Init(); }
+    void typingAfterPrintLabelGoesIntoTheSelectedLine_data() {
+        tabrino::test::DesktopWalkSuite::AddPrintedAndCancelledRows();
+    }
+    void typingAfterPrintLabelGoesIntoTheSelectedLine() { suite_.Walk(Desktop::XBare); }
+    void pasteAndCharacterMapLeaveTheFocusInTheLine() {
+        tabrino::test::WalkPasteAndCharacterMap(Desktop::XBare);
+    }
+
+    // The words the About window's picture shows reach a screen reader as the picture's name.
+    void theAboutPicturesWordsAreReadOut() {
+        tabrino::test::DesktopSession session;
+        if (!tabrino::test::ShowAboutWindow(session, Desktop::XBare)) {
+            return;
+        }
+        QVERIFY(!session
+                     .Probe({QStringLiteral("find"), QStringLiteral("image"),
+                             QStringLiteral("Thank you for using Tabrino! If you find it useful, "
+                                            "please pass it on to your friends and colleagues.")})
+                     .isNull());
+    }
+
+    // Wayland asked for where no compositor answers, in a session that reaches X: the program
+    // comes up on X instead of ending.
+    void waylandThatCannotStartFallsBackToX() {
+        QProcessEnvironment wayland;
+        wayland.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+        wayland.insert(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("tabrino-no-compositor"));
+        tabrino::test::DesktopSession session;
+        if (!tabrino::test::ShowAboutWindow(session, Desktop::XBare, wayland)) {
+            return;
+        }
+        // On the X server: the window is there as an X window.
+        QVERIFY(
+            session
+                .OnX(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")})
+                .contains(QLatin1String("\"About\"")));
+    }
+
+private:
+    tabrino::test::DesktopWalkSuite suite_;
+};
+
+QTEST_MAIN(WithoutWindowManagerTest)
+#include "test_WithoutWindowManager.moc"
