@@ -244,6 +244,14 @@ Zum Weitermachen hier klicken...</translation>
     </message>
 </context>
 <context>
+    <name>tabrino::Artwork</name>
+    <message>
+        <source>en</source>
+        <extracomment>The language code of this translation, as in its file name (tabrino_de.ts: &quot;de&quot;). It names the folder of the pictures drawn with this language&apos;s words (artwork/de/).</extracomment>
+        <translation>de</translation>
+    </message>
+</context>
+<context>
     <name>tabrino::CharacterMap</name>
     <message>
         <source>Character Map</source>

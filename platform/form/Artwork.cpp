@@ -1,10 +1,12 @@
 #include "platform/form/Artwork.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImage>
 #include <QResource>
 #include <QtEndian>
 #include <memory>
+#include <utility>
 
 namespace tabrino {
 
@@ -15,6 +17,21 @@ constexpr qsizetype kHeaderBytes = 16;
 
 QString BaseName(const QString& resource) {
     return resource.endsWith(QLatin1String(".svg")) ? resource.chopped(4) : resource;
+}
+
+// The language the program's texts are in, as its translation names it ("de"), or "en" when no
+// translation is loaded. The translation carries it, so a picture with words follows the texts
+// whichever way the language was chosen, and nothing else has to hand it down.
+QString TextLanguage() {
+    //: The language code of this translation, as in its file name (tabrino_de.ts: "de"). It
+    //: names the folder of the pictures drawn with this language's words (artwork/de/).
+    return QCoreApplication::translate("tabrino::Artwork", "en");
+}
+
+// `base` ("/artwork/about-picture") in the folder of `language`: "/artwork/de/about-picture".
+QString InLanguage(const QString& base, const QString& language) {
+    const qsizetype cut = base.lastIndexOf(QLatin1Char('/')) + 1;
+    return base.left(cut) + language + QLatin1Char('/') + base.mid(cut);
 }
 
 // A picture the build baked into ready pixels (`path`, a resource), in the format a raster
@@ -57,9 +74,19 @@ QPixmap RenderArtwork(const QString& resource) {
     // The build renders each picture at 1x and 2x, so no SVG is drawn while the program runs:
     // the one that suits the screen is loaded.
     const qreal ratio = qApp->devicePixelRatio();
-    QPixmap rendered = QPixmap::fromImage(
-        BakedPixels(BaseName(resource) +
-                    (ratio > 1 ? QStringLiteral("@2x.pixels") : QStringLiteral(".pixels"))));
+    const QString suffix = ratio > 1 ? QStringLiteral("@2x.pixels") : QStringLiteral(".pixels");
+    // A picture with words has a drawing in each translated language; one without has only the
+    // English drawing, which every language shows.
+    const QString base = BaseName(resource);
+    const QString language = TextLanguage();
+    QImage pixels;
+    if (language != QLatin1String("en") && !language.isEmpty()) {
+        pixels = BakedPixels(InLanguage(base, language) + suffix);
+    }
+    if (pixels.isNull()) {
+        pixels = BakedPixels(base + suffix);
+    }
+    QPixmap rendered = QPixmap::fromImage(std::move(pixels));
     if (!rendered.isNull()) {
         rendered.setDevicePixelRatio(ratio > 1 ? 2 : 1);
     }

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -154,6 +155,74 @@ QString TsPath(const QString& language) {
            language + QStringLiteral(".ts");
 }
 
+// The pictures that carry words, by their artwork's name, each in every language (English, then
+// each shipped translation).
+void AddWordedPictureRows() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("picture");
+    const QStringList languages = QStringList{QStringLiteral("en")} + ShippedTranslations();
+    for (const QString& language : languages) {
+        for (const char* picture : {"about-picture", "empty-label-notice"}) {
+            QTest::addRow("%s %s", qPrintable(language), picture)
+                << language << QString::fromLatin1(picture);
+        }
+    }
+}
+
+// Where the drawing of `picture` in `language` lies under a tree of artwork: English at the top,
+// a translation in the folder of its language ("artwork/de/about-picture").
+QString DrawingPath(const QString& tree, const QString& language, const QString& picture) {
+    const QString folder = language == QLatin1String("en") ? QString() : language + QLatin1Char('/');
+    return tree + QStringLiteral("/artwork/") + folder + picture;
+}
+
+// The PNG the build rendered from a drawing for this screen, in the build tree, as pixels a
+// window paints.
+QImage RenderedDrawing(const QString& language, const QString& picture) {
+    const QString path = DrawingPath(qEnvironmentVariable("TABRINO_BINARY_DIR"), language, picture);
+    const QImage image(path + (qApp->devicePixelRatio() > 1 ? QStringLiteral("@2x.png")
+                                                            : QStringLiteral(".png")));
+    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+// The words a drawing carries: its <text> elements in order, joined by single spaces; empty
+// where the source cannot be read.
+QString DrawnWords(const QString& language, const QString& picture) {
+    QFile file(DrawingPath(qEnvironmentVariable("TABRINO_SOURCE_DIR"), language, picture) +
+               QStringLiteral(".svg"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    QStringList words;
+    QXmlStreamReader svg(&file);
+    while (!svg.atEnd()) {
+        if (svg.readNext() == QXmlStreamReader::StartElement &&
+            svg.name() == QLatin1String("text")) {
+            words << svg.readElementText().simplified();
+        }
+    }
+    return svg.hasError() ? QString() : words.join(QLatin1Char(' '));
+}
+
+// The names a screen reader is given for the pictures of `window`, each on one line.
+QStringList PictureNames(QWidget& window) {
+    QStringList names;
+    QList<QAccessibleInterface*> pending{QAccessible::queryAccessibleInterface(&window)};
+    while (!pending.isEmpty()) {
+        QAccessibleInterface* iface = pending.takeFirst();
+        if (iface == nullptr) {
+            continue;
+        }
+        if (iface->role() == QAccessible::Graphic) {
+            names << iface->text(QAccessible::Name).simplified();
+        }
+        for (int i = 0; i < iface->childCount(); ++i) {
+            pending << iface->child(i);
+        }
+    }
+    return names;
+}
+
 }  // namespace
 
 class TranslationsTest : public QObject {
@@ -172,6 +241,8 @@ private slots:
     void everyTextIsTranslatedWithItsPlaceholdersAndAccessKey();
     void setupPromptQuotesTheSetupDialogsLabels_data();
     void setupPromptQuotesTheSetupDialogsLabels();
+    void picturesWithWordsAreInTheLanguageOfTheTexts_data();
+    void picturesWithWordsAreInTheLanguageOfTheTexts();
 };
 
 void TranslationsTest::takesTheFirstLanguageTabrinoSpeaks_data() {
@@ -407,6 +478,43 @@ void TranslationsTest::setupPromptQuotesTheSetupDialogsLabels() {
                  qPrintable(QStringLiteral("\"%1\" is not on the prompt's line \"%2\"")
                                 .arg(names.at(i), lines.at(lineOf[i]))));
     }
+}
+
+void TranslationsTest::picturesWithWordsAreInTheLanguageOfTheTexts_data() {
+    AddWordedPictureRows();
+}
+
+// A picture with words is drawn in each language the program speaks, the same size as the
+// English one that the windows are laid out around; the window shows the drawing of its texts'
+// language, and a screen reader reads out the words that drawing shows.
+void TranslationsTest::picturesWithWordsAreInTheLanguageOfTheTexts() {
+    QFETCH(QString, language);
+    QFETCH(QString, picture);
+    const QImage drawing = RenderedDrawing(language, picture);
+    QVERIFY2(!drawing.isNull(), "the build rendered no drawing of the picture in this language");
+    const QImage english = RenderedDrawing(QStringLiteral("en"), picture);
+    QCOMPARE(drawing.size(), english.size());
+    if (language != QLatin1String("en")) {
+        QVERIFY2(drawing != english, "the drawing is the English one");
+    }
+    const QString words = DrawnWords(language, picture);
+    QVERIFY(!words.isEmpty());
+
+    QCOMPARE(InstallTranslations(*qApp, {language}), language);
+    QImage shown;
+    QStringList names;
+    if (picture == QLatin1String("about-picture")) {
+        AboutWindow about;
+        shown = about.Elements().picture.Picture().toImage();
+        names = PictureNames(about);
+    } else {
+        MainWindowFixture main;
+        shown = main.form->Elements().emptyLabelNotice.Picture().toImage();
+        names = PictureNames(*main.form);
+    }
+    QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32_Premultiplied), drawing);
+    QVERIFY2(names.contains(words), qPrintable(words + QStringLiteral(" not in: ") +
+                                               names.join(QStringLiteral(" | "))));
 }
 
 int main(int argc, char* argv[]) {
