@@ -172,7 +172,8 @@ void AddWordedPictureRows() {
 // Where the drawing of `picture` in `language` lies under a tree of artwork: English at the top,
 // a translation in the folder of its language ("artwork/de/about-picture").
 QString DrawingPath(const QString& tree, const QString& language, const QString& picture) {
-    const QString folder = language == QLatin1String("en") ? QString() : language + QLatin1Char('/');
+    const QString folder =
+        language == QLatin1String("en") ? QString() : language + QLatin1Char('/');
     return tree + QStringLiteral("/artwork/") + folder + picture;
 }
 
@@ -180,8 +181,8 @@ QString DrawingPath(const QString& tree, const QString& language, const QString&
 // window paints.
 QImage RenderedDrawing(const QString& language, const QString& picture) {
     const QString path = DrawingPath(qEnvironmentVariable("TABRINO_BINARY_DIR"), language, picture);
-    const QImage image(path + (qApp->devicePixelRatio() > 1 ? QStringLiteral("@2x.png")
-                                                            : QStringLiteral(".png")));
+    const QImage image(
+        path + (qApp->devicePixelRatio() > 1 ? QStringLiteral("@2x.png") : QStringLiteral(".png")));
     return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
@@ -513,8 +514,8 @@ void TranslationsTest::picturesWithWordsAreInTheLanguageOfTheTexts() {
         names = PictureNames(*main.form);
     }
     QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32_Premultiplied), drawing);
-    QVERIFY2(names.contains(words), qPrintable(words + QStringLiteral(" not in: ") +
-                                               names.join(QStringLiteral(" | "))));
+    QVERIFY2(names.contains(words),
+             qPrintable(words + QStringLiteral(" not in: ") + names.join(QStringLiteral(" | "))));
 }
 
 int main(int argc, char* argv[]) {
