@@ -39,7 +39,8 @@ using tabrino::test::MainWindowFixture;
 namespace {
 
 // Run as a child with this variable set, the test program installs the translations for the
-// locale its environment gives and prints two texts: one of Tabrino's and one of Qt's own.
+// locale its environment gives and prints two texts: one of Tabrino's and one of Qt's own. Set
+// to "pictures", it prints instead the language of the drawing each picture with words shows.
 constexpr const char* kProbeVariable = "TABRINO_TRANSLATION_PROBE";
 
 QString QtCancelText() {
@@ -224,6 +225,49 @@ QStringList PictureNames(QWidget& window) {
     return names;
 }
 
+// The language whose drawing of `picture` the build rendered as `shown`, "none" for no language.
+QString LanguageOfDrawing(const QString& picture, const QImage& shown) {
+    const QImage pixels = shown.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QStringList languages = QStringList{QStringLiteral("en")} + ShippedTranslations();
+    for (const QString& language : languages) {
+        if (RenderedDrawing(language, picture) == pixels) {
+            return language;
+        }
+    }
+    return QStringLiteral("none");
+}
+
+int RunPictureProbe(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    InstallTranslations(application, QLocale::system().uiLanguages());
+    const AboutWindow about;
+    const MainWindowFixture main;
+    const QString out =
+        LanguageOfDrawing(QStringLiteral("about-picture"),
+                          about.Elements().picture.Picture().toImage()) +
+        QLatin1Char(' ') +
+        LanguageOfDrawing(QStringLiteral("empty-label-notice"),
+                          main.form->Elements().emptyLabelNotice.Picture().toImage());
+    std::fputs(out.toUtf8().constData(), stdout);
+    return 0;
+}
+
+// The environment of a probe (kProbeVariable set to `mode`) with the locale variables a desktop
+// sets: LANGUAGE, unless it is empty, and LANG.
+QProcessEnvironment ProbeEnvironment(const QString& mode, const QString& languageVariable,
+                                     const QString& lang) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"}) {
+        environment.remove(QString::fromLatin1(name));
+    }
+    if (!languageVariable.isEmpty()) {
+        environment.insert(QStringLiteral("LANGUAGE"), languageVariable);
+    }
+    environment.insert(QStringLiteral("LANG"), lang);
+    environment.insert(QString::fromLatin1(kProbeVariable), mode);
+    return environment;
+}
+
 }  // namespace
 
 class TranslationsTest : public QObject {
@@ -244,6 +288,8 @@ private slots:
     void setupPromptQuotesTheSetupDialogsLabels();
     void picturesWithWordsAreInTheLanguageOfTheTexts_data();
     void picturesWithWordsAreInTheLanguageOfTheTexts();
+    void theEnvironmentsLocaleChoosesThePictures_data();
+    void theEnvironmentsLocaleChoosesThePictures();
 };
 
 void TranslationsTest::takesTheFirstLanguageTabrinoSpeaks_data() {
@@ -312,17 +358,8 @@ void TranslationsTest::theEnvironmentsLocaleChoosesTheLanguage() {
     QFETCH(QString, about);
     QFETCH(QString, cancel);
     REQUIRE_QT_GERMAN();
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"}) {
-        environment.remove(QString::fromLatin1(name));
-    }
-    if (!languageVariable.isEmpty()) {
-        environment.insert(QStringLiteral("LANGUAGE"), languageVariable);
-    }
-    environment.insert(QStringLiteral("LANG"), lang);
-    environment.insert(QString::fromLatin1(kProbeVariable), QStringLiteral("1"));
     QProcess probe;
-    probe.setProcessEnvironment(environment);
+    probe.setProcessEnvironment(ProbeEnvironment(QStringLiteral("1"), languageVariable, lang));
     probe.start(QCoreApplication::applicationFilePath(), {});
     QVERIFY(probe.waitForFinished(15000));
     QCOMPARE(probe.exitCode(), 0);
@@ -518,7 +555,42 @@ void TranslationsTest::picturesWithWordsAreInTheLanguageOfTheTexts() {
              qPrintable(words + QStringLiteral(" not in: ") + names.join(QStringLiteral(" | "))));
 }
 
+void TranslationsTest::theEnvironmentsLocaleChoosesThePictures_data() {
+    QTest::addColumn<QString>("languageVariable");  // LANGUAGE, unset when empty
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("drawings");  // of the About picture, then of the notice
+    QTest::newRow("LANGUAGE=de LANG=de_DE.UTF-8") << "de"
+                                                  << "de_DE.UTF-8"
+                                                  << "de de";
+    QTest::newRow("LANGUAGE=fr:de") << "fr:de"
+                                    << "fr_FR.UTF-8"
+                                    << "de de";
+    QTest::newRow("LANGUAGE=en:de") << "en:de"
+                                    << "de_DE.UTF-8"
+                                    << "en en";
+    QTest::newRow("LANG=C.UTF-8") << ""
+                                  << "C.UTF-8"
+                                  << "en en";
+}
+
+// The pictures follow the language the program takes for its texts from the desktop's locale.
+void TranslationsTest::theEnvironmentsLocaleChoosesThePictures() {
+    QFETCH(QString, languageVariable);
+    QFETCH(QString, lang);
+    QFETCH(QString, drawings);
+    QProcess probe;
+    probe.setProcessEnvironment(
+        ProbeEnvironment(QStringLiteral("pictures"), languageVariable, lang));
+    probe.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(probe.waitForFinished(15000));
+    QCOMPARE(probe.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(probe.readAllStandardOutput()), drawings);
+}
+
 int main(int argc, char* argv[]) {
+    if (qEnvironmentVariable(kProbeVariable) == QLatin1String("pictures")) {
+        return RunPictureProbe(argc, argv);
+    }
     if (qEnvironmentVariableIsSet(kProbeVariable)) {
         return RunProbe(argc, argv);
     }
