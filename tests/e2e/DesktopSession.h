@@ -130,6 +130,14 @@ public:
         if (Wayland()) {
             env.insert(QStringLiteral("WAYLAND_DISPLAY"), kWaylandSocket);
             env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+            // In the sanitizer build: Qt's Wayland plugin leaves its display connection, keymap
+            // and clipboard offers to the process's end and is unloaded before the leak check,
+            // so that check would report Qt's objects, not the program's. The X runs keep it.
+            const QString sanitizer = env.value(QStringLiteral("ASAN_OPTIONS"));
+            if (!sanitizer.isEmpty()) {
+                env.insert(QStringLiteral("ASAN_OPTIONS"),
+                           sanitizer + QStringLiteral(":detect_leaks=0"));
+            }
         } else {
             env.insert(QStringLiteral("DISPLAY"), x_.Display());
             env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
