@@ -1,8 +1,7 @@
 // Printing: the wall time to hand N copies of a full eight-line label to a private print
 // scheduler through Print Label with the program's own services (the set-up dialog answered at
-// once, the Print dialog answered with N), against the floor: one Create-Job (with the same job
-// attributes) and one Send-Document of a ready one-page PDF per copy, on one connection kept
-// open. The two are
+// once, the Print dialog answered with N), against the floor: one Print-Job (with the same job
+// attributes) carrying a ready one-page PDF per copy, on one connection kept open. The two are
 // measured in turns, in alternating order, with the queue stopped so that no job's filters run
 // meanwhile. Prints Markdown table rows.
 #include <cups/cups.h>
@@ -105,15 +104,11 @@ struct HttpCloser {
 struct DestFreer {
     void operator()(cups_dest_t* dest) const { cupsFreeDests(1, dest); }
 };
-struct InfoFreer {
-    void operator()(cups_dinfo_t* info) const { cupsFreeDestInfo(info); }
-};
 
 // The floor's kept connection, destination and ready document.
 struct Floor {
     std::unique_ptr<http_t, HttpCloser> http;
     std::unique_ptr<cups_dest_t, DestFreer> dest;
-    std::unique_ptr<cups_dinfo_t, InfoFreer> info;
     QByteArray pdf;
 
     bool Open(const LabelPage& page) {
@@ -127,12 +122,11 @@ struct Floor {
         if (!dest) {
             return false;
         }
-        info.reset(cupsCopyDestInfo(http.get(), dest.get()));
         PrintTarget target;
-        target.found = PrintTarget::Found::Printer;
+        target.found = Answer::Found;
         target.pageSize = LabelPaper().pageSize;
         pdf = RenderLabelPdf(target, page);
-        return info != nullptr && !pdf.isEmpty();
+        return !pdf.isEmpty();
     }
 
     double Ms(int copies) {
@@ -145,17 +139,32 @@ struct Floor {
         count = cupsAddOption("orientation-requested", "3", count, &options);
         count = cupsAddOption("copies", "1", count, &options);
         const auto freeOptions = qScopeGuard([&] { cupsFreeOptions(count, options); });
+        const char* uri = cupsGetOption("printer-uri-supported", dest->num_options, dest->options);
+        const QByteArray resource = QByteArray("/printers/") + dest->name;
         for (int copy = 1; copy <= copies; ++copy) {
-            int job = 0;
             const QByteArray title = LabelJobTitle(copy, copies).toUtf8();
-            if (cupsCreateDestJob(http.get(), dest.get(), info.get(), &job, title.constData(),
-                                  count, options) > IPP_STATUS_OK_EVENTS_COMPLETE ||
-                cupsStartDestDocument(http.get(), dest.get(), info.get(), job, "Tabrino label",
-                                      CUPS_FORMAT_PDF, 0, nullptr, 1) != HTTP_STATUS_CONTINUE ||
+            ipp_t* request = ippNewRequest(IPP_OP_PRINT_JOB);
+            ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+            ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+                         cupsUser());
+            ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr,
+                         title.constData());
+            ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr,
+                         CUPS_FORMAT_PDF);
+            cupsEncodeOptions2(request, count, options, IPP_TAG_OPERATION);
+            cupsEncodeOptions2(request, count, options, IPP_TAG_JOB);
+            const bool sent =
+                cupsSendRequest(http.get(), request, resource.constData(),
+                                ippLength(request) + static_cast<size_t>(pdf.size())) ==
+                    HTTP_STATUS_CONTINUE &&
                 cupsWriteRequestData(http.get(), pdf.constData(),
-                                     static_cast<size_t>(pdf.size())) != HTTP_STATUS_CONTINUE ||
-                cupsFinishDestDocument(http.get(), dest.get(), info.get()) >
-                    IPP_STATUS_OK_EVENTS_COMPLETE) {
+                                     static_cast<size_t>(pdf.size())) == HTTP_STATUS_CONTINUE;
+            ipp_t* answer = sent ? cupsGetResponse(http.get(), resource.constData()) : nullptr;
+            const bool taken =
+                answer != nullptr && ippGetStatusCode(answer) <= IPP_STATUS_OK_EVENTS_COMPLETE;
+            ippDelete(answer);
+            ippDelete(request);
+            if (!taken) {
                 return -1;
             }
         }
@@ -191,7 +200,8 @@ int main(int argc, char* argv[]) {
     PageSetups pageSetups;
     PrinterDescriptions descriptions;
     CupsSystemImports imports(pageSetups, descriptions);
-    CupsLabelPrinter printers(pageSetups, descriptions);
+    test::ScriptedPasswords passwords;
+    CupsLabelPrinter printers(pageSetups, descriptions, passwords);
     LabelSetUp setUp(imports, pageSetups);
     Copies copies;
     ToStandardError messages;

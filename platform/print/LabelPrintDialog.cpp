@@ -67,11 +67,11 @@ void LabelPrintDialog::BuildWidgets(const PrintTarget& target, int flags) {
     }
     if (!canPrint) {
         QString why;
-        if (target.found == PrintTarget::Found::NoAnswer) {
+        if (target.found == Answer::NoAnswer) {
             why =
                 tr("The printing system (CUPS) did not answer, so no printer can be named. "
                    "Make sure it is running, then print again.");
-        } else if (target.found == PrintTarget::Found::NoDefault) {
+        } else if (target.found == Answer::NotThere) {
             why =
                 tr("No printer is set up. To set a default printer, run\n"
                    "    lpoptions -d NAME\n"
@@ -173,12 +173,14 @@ void LabelPrintDialog::FocusOnCopies() {
 
 bool LabelPrintDialogs::Run(QWidget* owner, PrintDialogOptions options, const PrintTarget& target,
                             const LabelPage& page, int& copies) {
-    LabelPrintDialog dialog(target, page, options.flags, owner);
-    if (dialog.exec() != QDialog::Accepted) {
-        return false;
-    }
-    copies = dialog.Copies();
-    return true;
+    // Taken down once the program is back in its event loop, after the copies have gone: the
+    // window is hidden at once, but giving back its screen buffer is work the first copy need
+    // not wait for.
+    auto* dialog = new LabelPrintDialog(target, page, options.flags, owner);
+    const bool printing = dialog->exec() == QDialog::Accepted;
+    copies = printing ? dialog->Copies() : copies;
+    dialog->deleteLater();
+    return printing;
 }
 
 }  // namespace tabrino

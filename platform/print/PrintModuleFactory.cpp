@@ -6,6 +6,7 @@
 #include "platform/print/CupsSystemImports.h"
 #include "platform/print/LabelPrintDialog.h"
 #include "platform/print/PageSetups.h"
+#include "platform/print/PasswordDialog.h"
 
 namespace tabrino {
 namespace {
@@ -25,7 +26,8 @@ private:
     PrinterDescriptions descriptions_;
     CupsSystemImports imports_{pageSetups_, descriptions_};
     LabelPrintDialogs dialog_;
-    CupsLabelPrinter printers_{pageSetups_, descriptions_};
+    PasswordDialogs passwords_;
+    CupsLabelPrinter printers_{pageSetups_, descriptions_, passwords_};
 };
 
 }  // namespace

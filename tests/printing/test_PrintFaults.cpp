@@ -138,16 +138,17 @@ public:
     WatchedJobs(std::unique_ptr<LabelJobs> real, WatchedPrinter& watch)
         : real_(std::move(real)), watch_(watch) {}
 
-    const PrintTarget& Target() override { return real_->Target(); }
+    const PrintTarget& Target() const override { return real_->Target(); }
+    void TakePaperSetUp() override { real_->TakePaperSetUp(); }
     bool Render(const LabelPage& page) override { return real_->Render(page); }
-    bool SendCopy(int copy, int copies) override {
+    CopySent SendCopy(int copy, int copies) override {
         watch_.currentCopy = copy;
         if (watch_.beforeCopy) {
             watch_.beforeCopy(copy);
         }
-        const bool ok = real_->SendCopy(copy, copies);
-        watch_.accepted += ok ? 1 : 0;
-        return ok;
+        const CopySent sent = real_->SendCopy(copy, copies);
+        watch_.accepted += sent == CopySent::Printed ? 1 : 0;
+        return sent;
     }
     QString Failure() const override { return real_->Failure(); }
 
@@ -644,7 +645,7 @@ private:
     // written down.
     void OpenWindow() {
         cupsPrinter_ = std::make_unique<CupsLabelPrinter>(
-            suite_.Setups(), suite_.Descriptions(),
+            suite_.Setups(), suite_.Descriptions(), passwords_,
             [this](http_t* http, const char* data, std::size_t size) {
                 const bool ok = WriteToScheduler(http, data, size);
                 if (afterWrite_) {
@@ -691,6 +692,7 @@ private:
     }
 
     SchedulerFixture suite_;
+    ScriptedPasswords passwords_;
     std::unique_ptr<CupsLabelPrinter> cupsPrinter_;
     std::unique_ptr<WatchedPrinter> printers_;
     std::function<void()> afterWrite_;

@@ -19,6 +19,7 @@
 #include "platform/print/PrinterSetupDialog.h"
 #include "printing/ExitCommand.h"
 #include "printing/PrintLabel.h"
+#include "support/PrintingDoubles.h"
 #include "support/SchedulerFixture.h"
 #include "support/WindowChecks.h"
 
@@ -236,11 +237,12 @@ private slots:
         QVERIFY(suite_.cups.Restart());
     }
 
-    // A document that cannot be sent whole is not a printed copy, and its job is cancelled
-    // rather than finished with what got through.
+    // A document that cannot be sent whole is not a printed copy, and leaves no job behind: the
+    // job and its document go in one request, which the scheduler takes whole or not at all.
     void aFailedWriteIsNotCounted() {
         int writes = 0;
-        CupsLabelPrinter failing(suite_.Setups(), suite_.Descriptions(),
+        test::ScriptedPasswords passwords;
+        CupsLabelPrinter failing(suite_.Setups(), suite_.Descriptions(), passwords,
                                  [&writes](http_t* http, const char* data, std::size_t size) {
                                      // The second copy's first piece fails.
                                      return ++writes != 2 && WriteToScheduler(http, data, size);
@@ -256,9 +258,9 @@ private slots:
         QVERIFY(suite_.cups.WaitForJobs(static_cast<int>(before) + 1));
         QCOMPARE(suite_.cups.JobFiles().size(), before + 1);
         const auto jobs = suite_.cups.Jobs().mid(known);
-        QCOMPARE(jobs.size(), 2);  // the third copy was never started
+        // Neither the broken copy nor the third, never started, left a job.
+        QCOMPARE(jobs.size(), 1);
         QCOMPARE(jobs.at(0).value(QStringLiteral("job-state")), QStringLiteral("completed"));
-        QCOMPARE(jobs.at(1).value(QStringLiteral("job-state")), QStringLiteral("canceled"));
         QCOMPARE(suite_.messages.told.size(), 1);
         QVERIFY2(suite_.messages.told.at(0).text.contains(QStringLiteral("Only 1 of the 3 copies")),
                  qPrintable(suite_.messages.told.at(0).text));

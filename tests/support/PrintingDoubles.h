@@ -10,6 +10,7 @@
 
 #include "platform/CommonDialogs.h"
 #include "platform/LabelPrinting.h"
+#include "platform/print/PasswordDialog.h"
 #include "support/ImportsDouble.h"
 
 namespace tabrino::test {
@@ -17,6 +18,37 @@ namespace tabrino::test {
 // The printer the set-up prompt's tests find in the profile: a label printer on a port that
 // takes anything.
 inline const QString kLabelPrinterDevice = QStringLiteral("Labels,EPSON9,file:///dev/null");
+
+// A password dialog answered in advance: each question takes the next of `answers` (a user
+// name and a password, or Cancel once they run out), and is written down with what it showed.
+class ScriptedPasswords : public PasswordPrompt {
+public:
+    struct Given {
+        QByteArray user;
+        QByteArray password;
+    };
+    struct Asked {
+        QString printer;
+        QString server;
+        bool again = false;
+        QByteArray userShown;
+    };
+
+    QList<Given> answers;
+    QList<Asked> asked;
+
+    bool Ask(const QString& printer, const QString& server, bool again, QByteArray& user,
+             QByteArray& password) override {
+        asked.append({printer, server, again, user});
+        if (answers.isEmpty()) {
+            return false;
+        }
+        const Given given = answers.takeFirst();
+        user = given.user;
+        password = given.password;
+        return true;
+    }
+};
 
 // A Print dialog that answers as told in advance and records what it was last opened with.
 class ScriptedPrintDialog : public PrintDialog {
@@ -68,7 +100,7 @@ public:
     };
 
     explicit RecordingPrinters(Log& log) : log_(log) {
-        target.found = PrintTarget::Found::Printer;
+        target.found = Answer::Found;
         target.queue = QStringLiteral("Labels");
         target.location = QStringLiteral("file:///dev/null");
         target.pageSize = QPageSize(QSizeF(3, 3), QPageSize::Inch);
@@ -102,13 +134,20 @@ class RecordingJobs : public LabelJobs {
 public:
     explicit RecordingJobs(RecordingPrinters& printers) : printers_(printers) {}
 
-    const PrintTarget& Target() override { return printers_.target; }
+    const PrintTarget& Target() const override { return printers_.target; }
+    void TakePaperSetUp() override {}
     bool Render(const LabelPage& page) override {
         ++printers_.renders;
         page_ = page;
         return true;
     }
-    bool SendCopy(int copy, int copies) override {
+    CopySent SendCopy(int copy, int copies) override {
+        return Send(copy, copies) ? CopySent::Printed : CopySent::NotPrinted;
+    }
+    QString Failure() const override { return printers_.failure; }
+
+private:
+    bool Send(int copy, int copies) {
         const int number = static_cast<int>(printers_.jobs.size());
         printers_.log() << QStringLiteral("open job %1").arg(number + 1);
         if (number == printers_.refuseOpeningJob) {
@@ -130,9 +169,7 @@ public:
         printers_.jobs.back().ended = ok;
         return ok;
     }
-    QString Failure() const override { return printers_.failure; }
 
-private:
     bool Note(const QString& operation) {
         const int number = printers_.operationsSoFar++;
         if (printers_.failFromOperation >= 0 && number >= printers_.failFromOperation) {
