@@ -49,6 +49,9 @@ struct PrintTarget {
     // Where the printer can print: the page's edges it cannot reach, in points, in the
     // page's own orientation. Lines start at the top-left corner inside them.
     QMarginsF margins;
+    // With NoAnswer: what the scheduler said instead of an answer (busy, not allowed...), in
+    // words for the user; empty when it said nothing at all.
+    QString why;
 
     bool HasPrinter() const { return found == Answer::Found; }
 };

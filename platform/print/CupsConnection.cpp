@@ -1,5 +1,6 @@
 #include "platform/print/CupsConnection.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QList>
 #include <algorithm>
@@ -14,6 +15,11 @@ Q_LOGGING_CATEGORY(lcPrint, "tabrino.print", QtWarningMsg)
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// The texts of this file under one context, through a tr() that lupdate can find.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(LabelJobs)
+};
 
 // How often libcups comes back to the deadline while it waits for a byte.
 constexpr double kPollSeconds = 0.1;
@@ -167,7 +173,9 @@ QueueLookup AskAboutQueue(http_t* http, ipp_t* request) {
     const SchedulerReply reply = Exchange(http, request, "/");
     if (!reply.Accepted()) {
         const bool notFound = reply.answer != nullptr && reply.status == IPP_STATUS_ERROR_NOT_FOUND;
-        return {notFound ? Answer::NotThere : Answer::NoAnswer, nullptr};
+        QueueLookup refused{notFound ? Answer::NotThere : Answer::NoAnswer, nullptr};
+        refused.refusal = RefusalOf(reply);
+        return refused;
     }
     ipp_t* const answer = reply.answer.get();
     ipp_attribute_t* name = ippFindAttribute(answer, "printer-name", IPP_TAG_NAME);
@@ -276,6 +284,38 @@ Refusal RefusalOf(const SchedulerReply& reply) {
         default:
             return Refusal::Refused;
     }
+}
+
+QString RefusalText(Refusal refusal, const QByteArray& message) {
+    switch (refusal) {
+        case Refusal::None:
+            break;
+        case Refusal::NeedsPassword:
+            return Tr::tr("The printing system (CUPS) did not accept the user name and password.");
+        case Refusal::NotAllowed:
+            return Tr::tr(
+                       "The printing system (CUPS) does not allow you to print on this "
+                       "printer (%1).")
+                .arg(QString::fromUtf8(message));
+        case Refusal::NeedsEncryption:
+            return Tr::tr(
+                "The printing system (CUPS) takes jobs only over an encrypted "
+                "connection, and none could be made.");
+        case Refusal::Busy:
+            return Tr::tr("The printing system (CUPS) is busy. Try again in a moment.");
+        case Refusal::TooManyJobs:
+            return Tr::tr(
+                "The printing system (CUPS) holds as many jobs as it takes. Try again "
+                "once some of them have printed.");
+        case Refusal::Unreadable:
+            return Tr::tr("The printing system (CUPS) gave an answer that cannot be read.");
+        case Refusal::NoAnswer:
+            return Tr::tr("The printing system (CUPS) did not answer in time.");
+        case Refusal::Refused:
+            return Tr::tr("The printing system (CUPS) refused the label: %1.")
+                .arg(QString::fromUtf8(message));
+    }
+    return {};
 }
 
 SchedulerReply Exchange(http_t* http, ipp_t* request, const char* resource,

@@ -102,6 +102,10 @@ enum class Refusal {
 // The refusal `reply` tells of.
 Refusal RefusalOf(const SchedulerReply& reply);
 
+// What the user is told of `refusal`, with advice that fits; `message` is the scheduler's own
+// word for it, which some refusals quote.
+QString RefusalText(Refusal refusal, const QByteArray& message = {});
+
 // Writes one piece of a document on `http`, in the middle of a request; true only when all of
 // it went.
 using DocumentWriter = std::function<bool(http_t* http, const char* data, std::size_t size)>;
@@ -134,6 +138,8 @@ struct QueueLookup {
     long configChanged = 0;
     bool changedBeforeAnswer = false;
     long upTime = 0;  // the printer's clock as it answered; 0 when it does not say
+    // With NoAnswer: what the scheduler said instead.
+    Refusal refusal = Refusal::NoAnswer;
 };
 
 // The named queue as the scheduler on `http` describes it, asked with one request under the

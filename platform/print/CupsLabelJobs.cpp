@@ -24,43 +24,6 @@ struct Tr {
     Q_DECLARE_TR_FUNCTIONS(LabelJobs)
 };
 
-QString NoAnswerText() {
-    return Tr::tr("The printing system (CUPS) did not answer in time.");
-}
-
-// What the user is told of a refusal; `message` is the scheduler's own word for it.
-QString RefusalText(Refusal refusal, const QByteArray& message) {
-    switch (refusal) {
-        case Refusal::None:
-            break;
-        case Refusal::NeedsPassword:
-            return Tr::tr("The printing system (CUPS) did not accept the user name and password.");
-        case Refusal::NotAllowed:
-            return Tr::tr(
-                       "The printing system (CUPS) does not allow you to print on this "
-                       "printer (%1).")
-                .arg(QString::fromUtf8(message));
-        case Refusal::NeedsEncryption:
-            return Tr::tr(
-                "The printing system (CUPS) takes jobs only over an encrypted "
-                "connection, and none could be made.");
-        case Refusal::Busy:
-            return Tr::tr("The printing system (CUPS) is busy. Try again in a moment.");
-        case Refusal::TooManyJobs:
-            return Tr::tr(
-                "The printing system (CUPS) holds as many jobs as it takes. Try again "
-                "once some of them have printed.");
-        case Refusal::Unreadable:
-            return Tr::tr("The printing system (CUPS) gave an answer that cannot be read.");
-        case Refusal::NoAnswer:
-            return NoAnswerText();
-        case Refusal::Refused:
-            return Tr::tr("The printing system (CUPS) refused the label: %1.")
-                .arg(QString::fromUtf8(message));
-    }
-    return {};
-}
-
 struct OptionsFreer {
     int count = 0;
     void operator()(cups_option_t* options) const { cupsFreeOptions(count, options); }
@@ -161,7 +124,11 @@ public:
                 // As libcups follows an upgrade: the same connection, encrypted from now on.
                 encrypted = true;
                 qCDebug(lcPrint) << "sent again over an encrypted connection";
-                httpEncryption(http_.get(), HTTP_ENCRYPTION_REQUIRED);
+                if (httpEncryption(http_.get(), HTTP_ENCRYPTION_REQUIRED) != 0) {
+                    http_.reset();
+                    Fail(RefusalText(Refusal::NeedsEncryption));
+                    return CopySent::NotPrinted;
+                }
                 continue;
             }
             if (refusal != Refusal::NoAnswer) {
@@ -190,7 +157,7 @@ public:
             // sure not to have goes once more, on a new connection.
             if (sentAgain || !(reply.documentWhole || dropped)) {
                 Fail(timedOut || reply.documentWhole
-                         ? NoAnswerText()
+                         ? RefusalText(Refusal::NoAnswer)
                          : Tr::tr("The label could not be sent to the printer whole: %1.")
                                .arg(QString::fromLocal8Bit(std::strerror(lastError_))));
                 return CopySent::NotPrinted;
@@ -277,7 +244,7 @@ private:
             return true;
         }
         Fail(passwords.Cancelled() ? Tr::tr("No password was given, so nothing was printed.")
-                                   : RefusalText(Refusal::NeedsPassword, QByteArray()));
+                                   : RefusalText(Refusal::NeedsPassword));
         return false;
     }
 
@@ -321,7 +288,7 @@ private:
 
     bool Reconnect() {
         http_ = ConnectToScheduler();
-        return http_ != nullptr || Fail(NoAnswerText());
+        return http_ != nullptr || Fail(RefusalText(Refusal::NoAnswer));
     }
 
     const PageSetups& setups_;

@@ -67,7 +67,9 @@ void LabelPrintDialog::BuildWidgets(const PrintTarget& target, int flags) {
     }
     if (!canPrint) {
         QString why;
-        if (target.found == Answer::NoAnswer) {
+        if (target.found == Answer::NoAnswer && !target.why.isEmpty()) {
+            why = target.why;
+        } else if (target.found == Answer::NoAnswer) {
             why =
                 tr("The printing system (CUPS) did not answer, so no printer can be named. "
                    "Make sure it is running, then print again.");

@@ -114,6 +114,9 @@ FoundTarget FindPrintTarget(http_t* http, const PageSetups& setups,
     QueueLookup lookup = descriptions.LookUpDefault(http);
     if (lookup.answer != Answer::Found) {
         found.target.found = lookup.answer;
+        if (lookup.answer == Answer::NoAnswer && lookup.refusal != Refusal::NoAnswer) {
+            found.target.why = RefusalText(lookup.refusal);
+        }
         return found;
     }
     found.upTime = lookup.upTime;
