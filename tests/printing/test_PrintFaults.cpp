@@ -337,6 +337,35 @@ private slots:
         }
     }
 
+    // The scheduler frozen after the 20th of 100 copies has been taken: the 21st goes whole
+    // into a scheduler that cannot answer, and may print once it thaws. The count told is never
+    // higher than what printed, nor lower: the copy that may have printed is named.
+    void aFrozenSchedulerIsToldWhatItMayHavePrinted() {
+        OpenWindow();
+        MainWindow& form = *suite_.window->form;
+        DressLabel(form);
+        const qsizetype filesBefore = suite_.cups.JobFiles().size();
+        suite_.answers->SetUpForLabels();
+        suite_.answers->AnswerPrintDialog(100, true);
+        printers_->beforeCopy = [this](int copy) {
+            if (copy == 21) {
+                suite_.cups.Freeze();
+            }
+        };
+        const int reported = PrintLabel(form);
+        suite_.cups.Thaw();
+        QCOMPARE(reported, 20);
+        QCOMPARE(suite_.messages.told.size(), 1);
+        const QString told = suite_.messages.told.at(0).text;
+        QVERIFY2(told.contains(QStringLiteral("20 of the 100 copies")), qPrintable(told));
+        QVERIFY2(told.contains(QStringLiteral("copy 21 may have printed")), qPrintable(told));
+        // Once thawed, the scheduler has the 20 told and perhaps the 21st, no more.
+        QVERIFY(suite_.cups.WaitForJobs(static_cast<int>(filesBefore) + 20));
+        QTRY_VERIFY_WITH_TIMEOUT(JobsWithoutDocument().isEmpty(), 30000);
+        const qsizetype documents = suite_.cups.JobFiles().size() - filesBefore;
+        QVERIFY2(documents == 20 || documents == 21, qPrintable(QString::number(documents)));
+    }
+
     // The scheduler stops answering at each step of a Print Label, or of the Exit after one, or
     // the program meets a listener that takes connections and never answers: the program
     // answers the user within 10 s of the step, through the real dialogs, the lines stay as they
@@ -468,8 +497,9 @@ private slots:
         QCOMPARE(printers_->accepted, printed);
         QTRY_VERIFY_WITH_TIMEOUT(suite_.cups.JobFiles().size() >= filesBefore + printed, 30000);
         QVERIFY(printed <= KnownJobs() - jobsBefore);
-        // A Create-Job given up on may still be taken once the scheduler thaws: a job that never
-        // gets a document, which the scheduler drops after a while. It is none of the counted.
+        // Thawed, the scheduler holds no job without its document: a job and its document go in
+        // one request, which it takes whole or not at all.
+        QTRY_VERIFY_WITH_TIMEOUT(JobsWithoutDocument().isEmpty(), 30000);
         suite_.cups.RunTool(QStringLiteral("cancel"),
                             {QStringLiteral("-a"), CupsScheduler::Queue()});
         QVERIFY(printed <= static_cast<int>(suite_.cups.JobFiles().size() - filesBefore));
@@ -681,6 +711,17 @@ private:
                               QStringLiteral("lpstat"),
                               {QStringLiteral("-W"), QStringLiteral("all"), QStringLiteral("-o")}))
                 .size());
+    }
+
+    // The titles of the jobs the scheduler knows that have no document.
+    QStringList JobsWithoutDocument() const {
+        QStringList titles;
+        for (const auto& job : suite_.cups.Jobs()) {
+            if (job.value(QStringLiteral("number-of-documents")).toInt() < 1) {
+                titles << job.value(QStringLiteral("job-name"));
+            }
+        }
+        return titles;
     }
 
     // The jobs waiting on the queue.
