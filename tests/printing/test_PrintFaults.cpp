@@ -345,6 +345,7 @@ private slots:
         MainWindow& form = *suite_.window->form;
         DressLabel(form);
         const qsizetype filesBefore = suite_.cups.JobFiles().size();
+        const int lastJob = LastJobNumber();
         suite_.answers->SetUpForLabels();
         suite_.answers->AnswerPrintDialog(100, true);
         printers_->beforeCopy = [this](int copy) {
@@ -361,7 +362,9 @@ private slots:
         QVERIFY2(told.contains(QStringLiteral("copy 21 may have printed")), qPrintable(told));
         // Once thawed, the scheduler has the 20 told and perhaps the 21st, no more.
         QVERIFY(suite_.cups.WaitForJobs(static_cast<int>(filesBefore) + 20));
-        QTRY_VERIFY_WITH_TIMEOUT(JobsWithoutDocument().isEmpty(), 30000);
+        QTRY_VERIFY2_WITH_TIMEOUT(JobsWithoutDocument(lastJob).isEmpty(),
+                                  qPrintable(JobsWithoutDocument(lastJob).join(QLatin1Char(';'))),
+                                  30000);
         const qsizetype documents = suite_.cups.JobFiles().size() - filesBefore;
         QVERIFY2(documents == 20 || documents == 21, qPrintable(QString::number(documents)));
     }
@@ -399,6 +402,7 @@ private slots:
         const QList<LineLook> before = LookOf(form);
         const qsizetype filesBefore = suite_.cups.JobFiles().size();
         const int jobsBefore = KnownJobs();
+        const int lastJob = LastJobNumber();
         QLineEdit& line = form.Line(2).Field();
         line.setFocus(Qt::MouseFocusReason);
         QTRY_VERIFY(line.hasFocus());
@@ -499,7 +503,9 @@ private slots:
         QVERIFY(printed <= KnownJobs() - jobsBefore);
         // Thawed, the scheduler holds no job without its document: a job and its document go in
         // one request, which it takes whole or not at all.
-        QTRY_VERIFY_WITH_TIMEOUT(JobsWithoutDocument().isEmpty(), 30000);
+        QTRY_VERIFY2_WITH_TIMEOUT(JobsWithoutDocument(lastJob).isEmpty(),
+                                  qPrintable(JobsWithoutDocument(lastJob).join(QLatin1Char(';'))),
+                                  30000);
         suite_.cups.RunTool(QStringLiteral("cancel"),
                             {QStringLiteral("-a"), CupsScheduler::Queue()});
         QVERIFY(printed <= static_cast<int>(suite_.cups.JobFiles().size() - filesBefore));
@@ -622,7 +628,7 @@ private slots:
         QCOMPARE(PrintLabel(form), 1);
         QCOMPARE(imports.SetupDialogs(), 2 * setupDialogs);
         QCOMPARE(dialog.runs, 1);
-        QCOMPARE(printers.EndedJobs(), 1);
+        QCOMPARE(printers.PrintedJobs(), 1);
         for (const QString& entry : log.filter(QStringLiteral("setup dialog "))) {
             QVERIFY(entry.toUtf8().size() <= QByteArray("setup dialog ").size() + 126);
         }
@@ -713,12 +719,21 @@ private:
                 .size());
     }
 
-    // The titles of the jobs the scheduler knows that have no document.
-    QStringList JobsWithoutDocument() const {
+    // The highest job number the scheduler has given so far.
+    int LastJobNumber() const {
+        const auto jobs = suite_.cups.Jobs();
+        return jobs.isEmpty() ? 0 : jobs.constLast().value(QStringLiteral("job-id")).toInt();
+    }
+
+    // The jobs numbered above `after` that have no document: number, title and state.
+    QStringList JobsWithoutDocument(int after) const {
         QStringList titles;
         for (const auto& job : suite_.cups.Jobs()) {
-            if (job.value(QStringLiteral("number-of-documents")).toInt() < 1) {
-                titles << job.value(QStringLiteral("job-name"));
+            if (job.value(QStringLiteral("job-id")).toInt() > after &&
+                job.value(QStringLiteral("number-of-documents")).toInt() < 1) {
+                titles << job.value(QStringLiteral("job-id")) + QLatin1Char(' ') +
+                              job.value(QStringLiteral("job-name")) + QLatin1Char(' ') +
+                              job.value(QStringLiteral("job-state"));
             }
         }
         return titles;
