@@ -18,6 +18,10 @@ namespace {
 
 constexpr double kPointsPerHundredthMillimetre = 72.0 / 2540.0;
 
+// The most entries of a media database read: a size comes once for each tray and media type, so
+// a few times the papers kept.
+constexpr qsizetype kMostEntries = qsizetype{kMostPapers} * 4;
+
 // How long an answer about a queue stands for a new one.
 constexpr std::chrono::seconds kRecent{1};
 
@@ -186,7 +190,7 @@ PrinterPapers PapersOf(ipp_t* answer) {
     MediaSize size;
     if (ipp_attribute_t* database =
             ippFindAttribute(answer, "media-col-database", IPP_TAG_BEGIN_COLLECTION)) {
-        for (int i = 0; i < ippGetCount(database) && sizes.size() < kMostPapers * 4; ++i) {
+        for (int i = 0; i < ippGetCount(database) && sizes.size() < kMostEntries; ++i) {
             if (SizeOfCollection(ippGetCollection(database, i), size, papers)) {
                 sizes.append(size);
             }
