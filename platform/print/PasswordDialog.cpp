@@ -5,6 +5,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QVBoxLayout>
 
 namespace tabrino {
@@ -66,14 +67,22 @@ QByteArray PasswordDialog::TakePassword() {
 
 bool PasswordDialogs::Ask(const QString& printer, const QString& server, bool again,
                           QByteArray& user, QByteArray& password) {
-    PasswordDialog dialog(printer, server, again, QString::fromUtf8(user),
-                          QApplication::activeWindow());
-    if (dialog.exec() != QDialog::Accepted) {
-        return false;
+    // Owned by the window the user works in: the one that has just closed (the Print dialog,
+    // hidden and about to go) hands over to the window it belonged to.
+    QWidget* owner = QApplication::activeWindow();
+    while (owner != nullptr && !owner->isVisible()) {
+        owner = owner->parentWidget() != nullptr ? owner->parentWidget()->window() : nullptr;
     }
-    user = dialog.User();
-    password = dialog.TakePassword();
-    return true;
+    // Should its owner go while it is open, it goes with it, and counts as cancelled.
+    const QPointer<PasswordDialog> dialog =
+        new PasswordDialog(printer, server, again, QString::fromUtf8(user), owner);
+    const bool given = dialog->exec() == QDialog::Accepted && dialog != nullptr;
+    if (given) {
+        user = dialog->User();
+        password = dialog->TakePassword();
+    }
+    delete dialog.data();
+    return given;
 }
 
 }  // namespace tabrino

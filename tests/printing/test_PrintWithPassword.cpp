@@ -3,6 +3,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QLoggingCategory>
 #include <QProcess>
 #include <QtTest>
 
@@ -34,6 +35,36 @@ bool Run(const QString& program, const QStringList& arguments, const QByteArray&
 }
 
 using Answers = QList<ScriptedPasswords::Given>;
+
+// Every message of the print path's log while it lives, that category turned on.
+class PrintLog {
+public:
+    PrintLog() {
+        lines().clear();
+        QLoggingCategory::setFilterRules(QStringLiteral("tabrino.print.debug=true"));
+        previous_ = qInstallMessageHandler(&PrintLog::Keep);
+    }
+    ~PrintLog() {
+        qInstallMessageHandler(previous_);
+        QLoggingCategory::setFilterRules(QString());
+    }
+    PrintLog(const PrintLog&) = delete;
+    PrintLog& operator=(const PrintLog&) = delete;
+
+    static QStringList& lines() {
+        static QStringList kept;
+        return kept;
+    }
+
+private:
+    static void Keep(QtMsgType /*type*/, const QMessageLogContext& context, const QString& text) {
+        if (context.category != nullptr && QByteArray(context.category) == "tabrino.print") {
+            lines() << text;
+        }
+    }
+
+    QtMessageHandler previous_ = nullptr;
+};
 
 }  // namespace
 
@@ -128,8 +159,10 @@ private slots:
     }
 
     // The real dialog: the user name preset, the password typed into a field that does not show
-    // it, and the copy printed; the password appears in no text of the window or the message.
+    // it, and the copy printed; the password appears in no message and in no line of the print
+    // path's log, which tells the request, its answer and the password asked for.
     void theRealDialogAsksForThePassword() {
+        const PrintLog log;
         MainWindow& form = *suite_.OpenWindow().form;
         form.Line(0).SetText(QStringLiteral("through the dialog"));
         const qsizetype filesBefore = suite_.cups.JobFiles().size();
@@ -150,6 +183,10 @@ private slots:
         QVERIFY(asked);
         QVERIFY(suite_.cups.WaitForJobs(static_cast<int>(filesBefore) + 1));
         QVERIFY(suite_.messages.told.isEmpty());
+        const QString logged = PrintLog::lines().join(QLatin1Char('\n'));
+        QVERIFY2(logged.contains(QStringLiteral("Print-Job")), qPrintable(logged));
+        QVERIFY2(logged.contains(QStringLiteral("password asked for")), qPrintable(logged));
+        QVERIFY(!logged.contains(QString::fromUtf8(kPassword)));
     }
 
 private:
