@@ -1,15 +1,20 @@
-// Printing: the wall time to hand N copies of a full eight-line label to a private print
-// scheduler through Print Label with the program's own services (the set-up dialog answered at
-// once, the Print dialog answered with N), against the floor: one Print-Job (with the same job
-// attributes) carrying a ready one-page PDF per copy, on one connection kept open. The two are
-// measured in turns, in alternating order, with the queue stopped so that no job's filters run
-// meanwhile. Prints Markdown table rows.
+// Printing: the wall time a user waits for N copies of a full eight-line label to reach a private
+// print scheduler through Print Label with the program's own services and its real Print dialog
+// (the set-up dialog answered at once): from Return in the Print dialog, the number of copies
+// typed, to the scheduler's answer to the last copy. Against the floor: one Print-Job (with the
+// same job attributes) carrying a ready one-page PDF per copy, on one connection kept open. The
+// two are measured in turns, in alternating order, with the queue stopped so that no job's
+// filters run meanwhile. Prints Markdown table rows.
 #include <cups/cups.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QScopeGuard>
+#include <QSpinBox>
+#include <QTest>
 #include <QThread>
+#include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -22,6 +27,7 @@
 #include "platform/print/CupsDriverDescription.h"
 #include "platform/print/CupsLabelJobs.h"
 #include "platform/print/CupsSystemImports.h"
+#include "platform/print/LabelPrintDialog.h"
 #include "platform/print/LabelRenderer.h"
 #include "platform/print/PageSetups.h"
 #include "printing/PrintLabel.h"
@@ -70,14 +76,37 @@ public:
     }
 };
 
-class Copies : public PrintDialog {
+// The user at the real Print dialog: once it is up and shown on the screen, the number of
+// copies is typed and Return pressed, and the time of the Return noted.
+class AtThePrintDialog : public QObject {
 public:
-    bool Run(QWidget*, PrintDialogOptions, const PrintTarget&, const LabelPage&,
-             int& copies) override {
-        copies = count;
-        return true;
+    void Await(int copies) {
+        count_ = copies;
+        pressed_ = {};
+        poll_.setInterval(1);
+        poll_.callOnTimeout(this, &AtThePrintDialog::Look);
+        poll_.start();
     }
-    int count = 1;
+    QElapsedTimer Pressed() const { return pressed_; }
+
+private:
+    void Look() {
+        auto* dialog = qobject_cast<LabelPrintDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || dialog->windowHandle() == nullptr ||
+            !dialog->windowHandle()->isExposed()) {
+            return;
+        }
+        poll_.stop();
+        poll_.disconnect();
+        auto* copies = dialog->findChild<QSpinBox*>(QStringLiteral("copies"));
+        QTest::keyClicks(copies, QString::number(count_));
+        pressed_.start();
+        QTest::keyClick(copies, Qt::Key_Return);
+    }
+
+    int count_ = 1;
+    QTimer poll_;
+    QElapsedTimer pressed_;
 };
 
 const char* const kLines[kLineCount] = {"Tabrino 1.0",
@@ -89,13 +118,11 @@ const char* const kLines[kLineCount] = {"Tabrino 1.0",
                                         "3 1/2 inch",
                                         "December 2026"};
 
-double TabrinoMs(MainWindow& form, Copies& dialog, int copies) {
-    dialog.count = copies;
-    QElapsedTimer timer;
-    timer.start();
+double TabrinoMs(MainWindow& form, AtThePrintDialog& user, int copies) {
+    user.Await(copies);
     const int printed = PrintLabel(form);
-    const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
-    return printed == copies ? ms : -1;
+    const double ms = static_cast<double>(user.Pressed().nsecsElapsed()) / 1e6;
+    return printed == copies && user.Pressed().isValid() ? ms : -1;
 }
 
 struct HttpCloser {
@@ -194,6 +221,9 @@ int main(int argc, char* argv[]) {
     // printer's description would be read afresh each time.
     QThread::msleep(1100);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
+    const QByteArray platform = QGuiApplication::platformName() == QStringLiteral("xcb")
+                                    ? QByteArrayLiteral("Xvfb")
+                                    : QGuiApplication::platformName().toUtf8();
 
     // The CUPS services themselves, sharing the page set-ups the set-up step keeps.
     RealServices real;
@@ -203,10 +233,11 @@ int main(int argc, char* argv[]) {
     test::ScriptedPasswords passwords;
     CupsLabelPrinter printers(pageSetups, descriptions, passwords);
     LabelSetUp setUp(imports, pageSetups);
-    Copies copies;
+    LabelPrintDialogs printDialog;
+    AtThePrintDialog copies;
     ToStandardError messages;
     test::TestServices services(real.Get());
-    services.With(printers).With(messages).With(setUp).With(copies);
+    services.With(printers).With(messages).With(setUp).With(printDialog);
     MainWindow form(services.Services());
     form.Open();
     LabelPage page;
@@ -257,10 +288,12 @@ int main(int argc, char* argv[]) {
         }
         const double a = Median(ours) / row.count;
         const double b = Median(bare) / row.count;
-        std::printf("| print %d %s%s, per copy (%d runs) | %.2f ms | %.2f ms | %.2f |\n", row.count,
-                    row.count == 1 ? "copy" : "copies",
-                    row.changed ? " of a label changed since the last print" : "", times, a, b,
-                    b > 0 ? a / b : 0.0);
+        std::printf(
+            "| print %d %s%s, from Return in the Print dialog, %s, per copy (%d runs) | %.2f ms | "
+            "%.2f ms | %.2f |\n",
+            row.count, row.count == 1 ? "copy" : "copies",
+            row.changed ? " of a label changed since the last print" : "", platform.constData(),
+            times, a, b, b > 0 ? a / b : 0.0);
     }
     return 0;
 }
