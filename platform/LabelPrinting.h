@@ -8,6 +8,8 @@
 #include <QString>
 #include <memory>
 
+#include "platform/Answer.h"
+
 namespace tabrino {
 
 // One line of a label as it goes on paper: its text in its own face, size, style and colour.
@@ -25,14 +27,6 @@ struct PrintedLine {
 
 // The lines of a label, top to bottom.
 using LabelPage = QList<PrintedLine>;
-
-// What asking the print scheduler for something (a default printer, a queue, its papers) came
-// to, everywhere on the print path.
-enum class Answer {
-    Found,     // it answered with what was asked for
-    NotThere,  // it answered that there is no such thing (no default printer, no such queue)
-    NoAnswer,  // it could not be reached, or did not answer in time
-};
 
 // What one print goes to, decided once per print: the default printer, where it is, and the
 // paper the page will have.

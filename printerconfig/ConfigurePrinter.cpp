@@ -28,8 +28,7 @@ void TellNoAnswer(QWidget* mainWindow, const Services& outside) {
 
 }  // namespace
 
-PrinterSetup ConfigurePrinter(QWidget* mainWindow, const Services& outside,
-                              NoPrinterMessage message) {
+Answer ConfigurePrinter(QWidget* mainWindow, const Services& outside, NoPrinterMessage message) {
     const bool tell = message == NoPrinterMessage::Show;
     SystemImports& imports = outside.imports;
     const QString device = GetPrinterDevice(imports);
@@ -39,7 +38,7 @@ PrinterSetup ConfigurePrinter(QWidget* mainWindow, const Services& outside,
             if (tell) {
                 TellNoAnswer(mainWindow, outside);
             }
-            return PrinterSetup::NoAnswer;
+            return Answer::NoAnswer;
         }
         if (tell) {
             Tell(mainWindow, outside,
@@ -48,23 +47,23 @@ PrinterSetup ConfigurePrinter(QWidget* mainWindow, const Services& outside,
                      "There is no default printer to set up. Choose one with the command "
                      "lpoptions -d NAME or in the desktop's printer settings, then try again."));
         }
-        return PrinterSetup::NoDialog;
+        return Answer::NotThere;
     }
     const QString name = GetDeviceName(device);
     const QString port = GetDevicePort(device);
     const int module = imports.LoadLibrary(GetDeviceDriver(device) + QStringLiteral(".drv"));
     if (module < kFirstValidModule) {
         if (imports.LastError() != SystemImports::Error::Timeout) {
-            return PrinterSetup::NoDialog;
+            return Answer::NotThere;
         }
         if (tell) {
             TellNoAnswer(mainWindow, outside);
         }
-        return PrinterSetup::NoAnswer;
+        return Answer::NoAnswer;
     }
     imports.agDeviceMode(mainWindow, module, name, port);
     imports.FreeLibrary(module);
-    return PrinterSetup::Done;
+    return Answer::Found;
 }
 
 }  // namespace tabrino

@@ -13,9 +13,9 @@ using Error = SystemImports::Error;
 namespace {
 
 // ConfigurePrinter on the doubles, as the main window's commands call it.
-PrinterSetup Configure(QWidget& mainWindow, test::ImportsDouble& imports,
-                       test::RecordedMessages& messages,
-                       NoPrinterMessage message = NoPrinterMessage::Show) {
+Answer Configure(QWidget& mainWindow, test::ImportsDouble& imports,
+                 test::RecordedMessages& messages,
+                 NoPrinterMessage message = NoPrinterMessage::Show) {
     test::TestServices outside;
     outside.With(imports).With(messages);
     return ConfigurePrinter(&mainWindow, outside.Services(), message);
@@ -168,8 +168,8 @@ void TestConfigurePrinter::followsAChangeOfDefaultPrinter() {
 void TestConfigurePrinter::leftToTheNextStepNoPrinterIsNotTold_data() {
     QTest::addColumn<int>("profileError");
     QTest::addColumn<int>("result");
-    QTest::newRow("no default printer") << int(Error::FileNotFound) << int(PrinterSetup::NoDialog);
-    QTest::newRow("no answer") << int(Error::Timeout) << int(PrinterSetup::NoAnswer);
+    QTest::newRow("no default printer") << int(Error::FileNotFound) << int(Answer::NotThere);
+    QTest::newRow("no answer") << int(Error::Timeout) << int(Answer::NoAnswer);
 }
 
 // Print Label's own set-up step: whatever stopped the set-up, the Print dialog that follows
