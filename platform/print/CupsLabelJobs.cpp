@@ -98,6 +98,7 @@ public:
         bool sentAgain = false;
         bool encrypted = false;
         int passwordAsks = 0;
+        int authentications = 0;
         for (;;) {
             if (http_ == nullptr && !Reconnect()) {
                 return CopySent::NotPrinted;
@@ -114,7 +115,10 @@ public:
                 lastJob_ = qMax(lastJob_, id != nullptr ? ippGetInteger(id, 0) : 0);
                 return CopySent::Printed;
             }
-            if (refusal == Refusal::NeedsPassword && passwordAsks < kMostPasswordAsks) {
+            // libcups may answer without asking (a local certificate, a password it still has),
+            // so the answers are bounded as well as the questions.
+            if (refusal == Refusal::NeedsPassword && passwordAsks < kMostPasswordAsks &&
+                ++authentications <= 2 * kMostPasswordAsks) {
                 if (!Authenticate(passwordAsks)) {
                     return CopySent::NotPrinted;
                 }
