@@ -30,8 +30,7 @@ public:
     // Which answer is hostile.
     enum class Target {
         DefaultPrinter,   // the answer that names the default queue (CUPS-Get-Default)
-        DestinationInfo,  // the answer with the queue's media database (what cupsCopyDestInfo asks
-                          // for)
+        DestinationInfo,  // the answer with the queue's media database (the printer's papers)
         PrintJob,         // the answer to a Print-Job (otherwise taken, with a job number)
         Every,            // every answer
     };
