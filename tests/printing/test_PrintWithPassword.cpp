@@ -10,6 +10,7 @@
 #include "platform/print/CupsLabelJobs.h"
 #include "platform/print/PasswordDialog.h"
 #include "printing/PrintLabel.h"
+#include "support/ModalDialog.h"
 #include "support/PrintingDoubles.h"
 #include "support/SchedulerFixture.h"
 
@@ -169,16 +170,22 @@ private slots:
         suite_.answers->SetUpForLabels();
         suite_.answers->AnswerPrintDialog(1, true);
         bool asked = false;
-        suite_.answers->WhenOpen<PasswordDialog>([&asked](PasswordDialog& dialog) {
-            asked = true;
-            auto* user = DialogAnswers::Find<QLineEdit>(dialog, "user");
-            auto* password = DialogAnswers::Find<QLineEdit>(dialog, "password");
-            QCOMPARE(user->text(), kUser);
-            QCOMPARE(password->echoMode(), QLineEdit::Password);
-            QVERIFY(password->hasFocus());
-            QTest::keyClicks(password, QString::fromUtf8(kPassword));
-            QTest::keyClick(password, Qt::Key_Return);
-        });
+        QObject watching;
+        // Given time for the two dialogs before it and the scheduler's first refusal, on a slow
+        // (sanitized) build too.
+        WhenModalOpens<PasswordDialog>(
+            QString(),
+            [&asked](PasswordDialog& dialog) {
+                asked = true;
+                auto* user = DialogAnswers::Find<QLineEdit>(dialog, "user");
+                auto* password = DialogAnswers::Find<QLineEdit>(dialog, "password");
+                QCOMPARE(user->text(), kUser);
+                QCOMPARE(password->echoMode(), QLineEdit::Password);
+                QVERIFY(dialog.focusWidget() == password);
+                QTest::keyClicks(password, QString::fromUtf8(kPassword));
+                QTest::keyClick(password, Qt::Key_Return);
+            },
+            ModalWait{.timeoutMs = 60000, .owner = &watching});
         QCOMPARE(PrintLabel(form), 1);
         QVERIFY(asked);
         QVERIFY(suite_.cups.WaitForJobs(static_cast<int>(filesBefore) + 1));
