@@ -170,24 +170,30 @@ private slots:
         suite_.answers->SetUpForLabels();
         suite_.answers->AnswerPrintDialog(1, true);
         bool asked = false;
+        QString userShown;
+        bool hidden = false;
+        bool focused = false;
         QObject watching;
         // Given time for the two dialogs before it and the scheduler's first refusal, on a slow
-        // (sanitized) build too.
+        // (sanitized) build too; what it shows is checked once it is answered, so that nothing
+        // leaves it open.
         WhenModalOpens<PasswordDialog>(
             QString(),
-            [&asked](PasswordDialog& dialog) {
+            [&](PasswordDialog& dialog) {
                 asked = true;
-                auto* user = DialogAnswers::Find<QLineEdit>(dialog, "user");
                 auto* password = DialogAnswers::Find<QLineEdit>(dialog, "password");
-                QCOMPARE(user->text(), kUser);
-                QCOMPARE(password->echoMode(), QLineEdit::Password);
-                QVERIFY(dialog.focusWidget() == password);
+                userShown = DialogAnswers::Find<QLineEdit>(dialog, "user")->text();
+                hidden = password->echoMode() == QLineEdit::Password;
+                focused = dialog.focusWidget() == password;
                 QTest::keyClicks(password, QString::fromUtf8(kPassword));
                 QTest::keyClick(password, Qt::Key_Return);
             },
             ModalWait{.timeoutMs = 60000, .owner = &watching});
         QCOMPARE(PrintLabel(form), 1);
         QVERIFY(asked);
+        QCOMPARE(userShown, kUser);
+        QVERIFY(hidden);
+        QVERIFY(focused);
         QVERIFY(suite_.cups.WaitForJobs(static_cast<int>(filesBefore) + 1));
         QVERIFY(suite_.messages.told.isEmpty());
         const QString logged = PrintLog::lines().join(QLatin1Char('\n'));
