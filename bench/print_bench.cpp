@@ -1,16 +1,20 @@
-// Printing: the wall time to hand N copies of a full eight-line label to a private print
-// scheduler through Print Label with the program's own services (the set-up dialog answered at
-// once, the Print dialog answered with N), against the floor: one Create-Job (with the same job
-// attributes) and one Send-Document of a ready one-page PDF per copy, on one connection kept
-// open. The two are
-// measured in turns, in alternating order, with the queue stopped so that no job's filters run
-// meanwhile. Prints Markdown table rows.
+// Printing: the wall time a user waits for N copies of a full eight-line label to reach a private
+// print scheduler through Print Label with the program's own services and its real Print dialog
+// (the set-up dialog answered at once): from Return in the Print dialog, the number of copies
+// typed, to the scheduler's answer to the last copy. Against the floor: one Print-Job (with the
+// same job attributes) carrying a ready one-page PDF per copy, on one connection kept open. The
+// two are measured in turns, in alternating order, with the queue stopped so that no job's
+// filters run meanwhile. Prints Markdown table rows.
 #include <cups/cups.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QScopeGuard>
+#include <QSpinBox>
+#include <QTest>
 #include <QThread>
+#include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -23,6 +27,7 @@
 #include "platform/print/CupsDriverDescription.h"
 #include "platform/print/CupsLabelJobs.h"
 #include "platform/print/CupsSystemImports.h"
+#include "platform/print/LabelPrintDialog.h"
 #include "platform/print/LabelRenderer.h"
 #include "platform/print/PageSetups.h"
 #include "printing/PrintLabel.h"
@@ -71,14 +76,37 @@ public:
     }
 };
 
-class Copies : public PrintDialog {
+// The user at the real Print dialog: once it is up and shown on the screen, the number of
+// copies is typed and Return pressed, and the time of the Return noted.
+class AtThePrintDialog : public QObject {
 public:
-    bool Run(QWidget*, PrintDialogOptions, const PrintTarget&, const LabelPage&,
-             int& copies) override {
-        copies = count;
-        return true;
+    void Await(int copies) {
+        count_ = copies;
+        pressed_ = {};
+        poll_.setInterval(1);
+        poll_.callOnTimeout(this, &AtThePrintDialog::Look);
+        poll_.start();
     }
-    int count = 1;
+    QElapsedTimer Pressed() const { return pressed_; }
+
+private:
+    void Look() {
+        auto* dialog = qobject_cast<LabelPrintDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || dialog->windowHandle() == nullptr ||
+            !dialog->windowHandle()->isExposed()) {
+            return;
+        }
+        poll_.stop();
+        poll_.disconnect();
+        auto* copies = dialog->findChild<QSpinBox*>(QStringLiteral("copies"));
+        QTest::keyClicks(copies, QString::number(count_));
+        pressed_.start();
+        QTest::keyClick(copies, Qt::Key_Return);
+    }
+
+    int count_ = 1;
+    QTimer poll_;
+    QElapsedTimer pressed_;
 };
 
 const char* const kLines[kLineCount] = {"Tabrino 1.0",
@@ -90,13 +118,11 @@ const char* const kLines[kLineCount] = {"Tabrino 1.0",
                                         "3 1/2 inch",
                                         "December 2026"};
 
-double TabrinoMs(MainWindow& form, Copies& dialog, int copies) {
-    dialog.count = copies;
-    QElapsedTimer timer;
-    timer.start();
+double TabrinoMs(MainWindow& form, AtThePrintDialog& user, int copies) {
+    user.Await(copies);
     const int printed = PrintLabel(form);
-    const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
-    return printed == copies ? ms : -1;
+    const double ms = static_cast<double>(user.Pressed().nsecsElapsed()) / 1e6;
+    return printed == copies && user.Pressed().isValid() ? ms : -1;
 }
 
 struct HttpCloser {
@@ -105,15 +131,11 @@ struct HttpCloser {
 struct DestFreer {
     void operator()(cups_dest_t* dest) const { cupsFreeDests(1, dest); }
 };
-struct InfoFreer {
-    void operator()(cups_dinfo_t* info) const { cupsFreeDestInfo(info); }
-};
 
 // The floor's kept connection, destination and ready document.
 struct Floor {
     std::unique_ptr<http_t, HttpCloser> http;
     std::unique_ptr<cups_dest_t, DestFreer> dest;
-    std::unique_ptr<cups_dinfo_t, InfoFreer> info;
     QByteArray pdf;
 
     bool Open(const LabelPage& page) {
@@ -127,12 +149,11 @@ struct Floor {
         if (!dest) {
             return false;
         }
-        info.reset(cupsCopyDestInfo(http.get(), dest.get()));
         PrintTarget target;
-        target.found = PrintTarget::Found::Printer;
+        target.found = Answer::Found;
         target.pageSize = LabelPaper().pageSize;
         pdf = RenderLabelPdf(target, page);
-        return info != nullptr && !pdf.isEmpty();
+        return !pdf.isEmpty();
     }
 
     double Ms(int copies) {
@@ -145,17 +166,32 @@ struct Floor {
         count = cupsAddOption("orientation-requested", "3", count, &options);
         count = cupsAddOption("copies", "1", count, &options);
         const auto freeOptions = qScopeGuard([&] { cupsFreeOptions(count, options); });
+        const char* uri = cupsGetOption("printer-uri-supported", dest->num_options, dest->options);
+        const QByteArray resource = QByteArray("/printers/") + dest->name;
         for (int copy = 1; copy <= copies; ++copy) {
-            int job = 0;
             const QByteArray title = LabelJobTitle(copy, copies).toUtf8();
-            if (cupsCreateDestJob(http.get(), dest.get(), info.get(), &job, title.constData(),
-                                  count, options) > IPP_STATUS_OK_EVENTS_COMPLETE ||
-                cupsStartDestDocument(http.get(), dest.get(), info.get(), job, "Tabrino label",
-                                      CUPS_FORMAT_PDF, 0, nullptr, 1) != HTTP_STATUS_CONTINUE ||
+            ipp_t* request = ippNewRequest(IPP_OP_PRINT_JOB);
+            ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+            ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+                         cupsUser());
+            ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr,
+                         title.constData());
+            ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr,
+                         CUPS_FORMAT_PDF);
+            cupsEncodeOptions2(request, count, options, IPP_TAG_OPERATION);
+            cupsEncodeOptions2(request, count, options, IPP_TAG_JOB);
+            const bool sent =
+                cupsSendRequest(http.get(), request, resource.constData(),
+                                ippLength(request) + static_cast<size_t>(pdf.size())) ==
+                    HTTP_STATUS_CONTINUE &&
                 cupsWriteRequestData(http.get(), pdf.constData(),
-                                     static_cast<size_t>(pdf.size())) != HTTP_STATUS_CONTINUE ||
-                cupsFinishDestDocument(http.get(), dest.get(), info.get()) >
-                    IPP_STATUS_OK_EVENTS_COMPLETE) {
+                                     static_cast<size_t>(pdf.size())) == HTTP_STATUS_CONTINUE;
+            ipp_t* answer = sent ? cupsGetResponse(http.get(), resource.constData()) : nullptr;
+            const bool taken =
+                answer != nullptr && ippGetStatusCode(answer) <= IPP_STATUS_OK_EVENTS_COMPLETE;
+            ippDelete(answer);
+            ippDelete(request);
+            if (!taken) {
                 return -1;
             }
         }
@@ -185,18 +221,23 @@ int main(int argc, char* argv[]) {
     // printer's description would be read afresh each time.
     QThread::msleep(1100);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
+    const QByteArray platform = QGuiApplication::platformName() == QStringLiteral("xcb")
+                                    ? QByteArrayLiteral("Xvfb")
+                                    : QGuiApplication::platformName().toUtf8();
 
     // The CUPS services themselves, sharing the page set-ups the set-up step keeps.
     RealServices real;
     PageSetups pageSetups;
     PrinterDescriptions descriptions;
     CupsSystemImports imports(pageSetups, descriptions);
-    CupsLabelPrinter printers(pageSetups, descriptions);
+    test::ScriptedPasswords passwords;
+    CupsLabelPrinter printers(pageSetups, descriptions, passwords);
     LabelSetUp setUp(imports, pageSetups);
-    Copies copies;
+    LabelPrintDialogs printDialog;
+    AtThePrintDialog copies;
     ToStandardError messages;
     test::TestServices services(real.Get());
-    services.With(printers).With(messages).With(setUp).With(copies);
+    services.With(printers).With(messages).With(setUp).With(printDialog);
     MainWindow form(services.Services());
     form.Open();
     LabelPage page;
@@ -247,10 +288,12 @@ int main(int argc, char* argv[]) {
         }
         const double a = Median(ours) / row.count;
         const double b = Median(bare) / row.count;
-        std::printf("| print %d %s%s, per copy (%d runs) | %.2f ms | %.2f ms | %.2f |\n", row.count,
-                    row.count == 1 ? "copy" : "copies",
-                    row.changed ? " of a label changed since the last print" : "", times, a, b,
-                    b > 0 ? a / b : 0.0);
+        std::printf(
+            "| print %d %s%s, from Return in the Print dialog, %s, per copy (%d runs) | %.2f ms | "
+            "%.2f ms | %.2f |\n",
+            row.count, row.count == 1 ? "copy" : "copies",
+            row.changed ? " of a label changed since the last print" : "", platform.constData(),
+            times, a, b, b > 0 ? a / b : 0.0);
     }
     return 0;
 }

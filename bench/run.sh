@@ -3,7 +3,8 @@
 # of Tabrino next to a run of its floor, in alternating order:
 #   start-up to the About window and to the main window, each once its first paint has been
 #   flushed and an X round trip has returned (offscreen and under Xvfb), peak memory at those
-#   points, and the time to hand printed copies to a print scheduler.
+#   points, and the time from Return in the real Print dialog to the print scheduler's answer to
+#   the last copy (under Xvfb when there is one).
 # Usage: bench/run.sh [BUILD_DIR]   (a RelWithDebInfo build, as scripts/setup.sh makes)
 # Prints a Markdown table; RUNS=N sets the number of runs (default 11). Whatever it started (the
 # X server, the print scheduler of the print bench) ends with it, however it ends.
@@ -73,7 +74,12 @@ fi
 
 if [ -x "$bin/bench_print" ]; then
     # In the background so that the exit trap can end it (and with it its scheduler).
-    QT_QPA_PLATFORM=offscreen "$bin/bench_print" "$runs" 2>"$work/print.err" &
+    # Under Xvfb when there is one: the real Print dialog is shown, and taken down, on a screen.
+    if [ -n "${display:-}" ]; then
+        DISPLAY=$display QT_QPA_PLATFORM=xcb "$bin/bench_print" "$runs" 2>"$work/print.err" &
+    else
+        QT_QPA_PLATFORM=offscreen "$bin/bench_print" "$runs" 2>"$work/print.err" &
+    fi
     pids+=($!)
     wait "${pids[-1]}" || { cat "$work/print.err" >&2; fail "the print bench failed"; }
     grep -v -e propagateSizeHints -e XDG_RUNTIME_DIR "$work/print.err" >&2 || true

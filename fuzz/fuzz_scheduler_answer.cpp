@@ -144,10 +144,10 @@ QByteArray DefaultNamedIn(const QByteArray& options) {
 }
 
 void CheckLookup(const tabrino::QueueLookup& lookup) {
-    FUZZ_CHECK(lookup.answer == tabrino::SchedulerAnswer::Found ||
-               lookup.answer == tabrino::SchedulerAnswer::NotFound ||
-               lookup.answer == tabrino::SchedulerAnswer::NoAnswer);
-    if (lookup.answer == tabrino::SchedulerAnswer::Found) {
+    FUZZ_CHECK(lookup.answer == tabrino::Answer::Found ||
+               lookup.answer == tabrino::Answer::NotThere ||
+               lookup.answer == tabrino::Answer::NoAnswer);
+    if (lookup.answer == tabrino::Answer::Found) {
         FUZZ_CHECK(lookup.dest != nullptr && lookup.dest->name != nullptr &&
                    *lookup.dest->name != '\0');
         FUZZ_CHECK(cupsGetOption("printer-uri-supported", lookup.dest->num_options,

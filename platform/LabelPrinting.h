@@ -8,6 +8,8 @@
 #include <QString>
 #include <memory>
 
+#include "platform/Answer.h"
+
 namespace tabrino {
 
 // One line of a label as it goes on paper: its text in its own face, size, style and colour.
@@ -29,13 +31,9 @@ using LabelPage = QList<PrintedLine>;
 // What one print goes to, decided once per print: the default printer, where it is, and the
 // paper the page will have.
 struct PrintTarget {
-    enum class Found {
-        Printer,    // a default printer, described below
-        NoDefault,  // the user's printing set-up names no default printer
-        NoAnswer,   // the print scheduler could not be reached or did not answer in time
-    };
-
-    Found found = Found::NoDefault;
+    // Found: a default printer, described below; NotThere: the user's printing set-up names no
+    // default printer.
+    Answer found = Answer::NotThere;
     QString queue;      // the printer's name
     QString location;   // its device URI, without any user name or password
     QString medium;     // the printer's own name for the paper, as a job asks for it
@@ -45,8 +43,18 @@ struct PrintTarget {
     // Where the printer can print: the page's edges it cannot reach, in points, in the
     // page's own orientation. Lines start at the top-left corner inside them.
     QMarginsF margins;
+    // With NoAnswer: what the scheduler said instead of an answer (busy, not allowed...), in
+    // words for the user; empty when it said nothing at all.
+    QString why;
 
-    bool HasPrinter() const { return found == Found::Printer; }
+    bool HasPrinter() const { return found == Answer::Found; }
+};
+
+// What became of one copy handed to the printer.
+enum class CopySent {
+    Printed,         // the scheduler took its whole document and gave it a job number
+    MayHavePrinted,  // its whole document went, but whether the scheduler took it is not known
+    NotPrinted,      // it did not reach the printer
 };
 
 // The copies of one print, sent one job each to the print target.
@@ -54,18 +62,21 @@ class LabelJobs {
 public:
     virtual ~LabelJobs() = default;
 
-    // The printer the copies go to, found when these jobs were opened, with the paper its
-    // set-up has chosen by now. The print's set-up step, which comes after the opening, sets up
-    // this printer.
-    virtual const PrintTarget& Target() = 0;
-    // Renders `page` once as the document every later copy carries; false when it cannot be
-    // rendered. Each copy then leaves as its own job of that one page.
+    // The printer the copies go to, found when these jobs were opened, with the paper it had
+    // then, or since TakePaperSetUp, the paper its set-up had chosen by that step.
+    virtual const PrintTarget& Target() const = 0;
+    // Brings the target's paper up to date with what the printer's set-up has chosen: the
+    // print's set-up step, which comes after the opening, sets up this printer.
+    virtual void TakePaperSetUp() = 0;
+    // Renders `page` once, for the target as it stands, as the document every later copy
+    // carries; false when it cannot be rendered. Each copy then leaves as its own job of that
+    // one page.
     virtual bool Render(const LabelPage& page) = 0;
-    // Hands copy `copy` of `copies` to the printer; true only when every part of its document
-    // was sent and the scheduler accepted the job with a job number. Gives up within a few
-    // seconds when the scheduler does not answer.
-    virtual bool SendCopy(int copy, int copies) = 0;
-    // Why the last copy that was not accepted did not go, in words for the user.
+    // Hands copy `copy` of `copies` to the printer as one job carrying its document. Gives up
+    // within a few seconds when the scheduler does not answer.
+    virtual CopySent SendCopy(int copy, int copies) = 0;
+    // Why the last copy that was not printed did not go, or why it may not have, in words for
+    // the user.
     virtual QString Failure() const = 0;
 };
 

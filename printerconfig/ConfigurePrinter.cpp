@@ -72,8 +72,7 @@ QString RefusedQueueName(const QString& name) {
 
 }  // namespace
 
-PrinterSetup ConfigurePrinter(QWidget* mainWindow, const Services& outside,
-                              NoPrinterMessage message) {
+Answer ConfigurePrinter(QWidget* mainWindow, const Services& outside, NoPrinterMessage message) {
     const bool atExit = message == NoPrinterMessage::ShowAtExit;
     const bool tell = message == NoPrinterMessage::Show || atExit;
     SystemImports& imports = outside.imports;
@@ -84,12 +83,12 @@ PrinterSetup ConfigurePrinter(QWidget* mainWindow, const Services& outside,
             if (tell) {
                 TellNoAnswer(mainWindow, outside, atExit);
             }
-            return PrinterSetup::NoAnswer;
+            return Answer::NoAnswer;
         }
         if (tell) {
             Tell(mainWindow, outside, NoDefaultPrinterText(atExit));
         }
-        return PrinterSetup::NoDialog;
+        return Answer::NotThere;
     }
     const QString name = GetDeviceName(device);
     if (const QString refused = RefusedQueueName(name); !refused.isEmpty()) {
@@ -103,22 +102,22 @@ PrinterSetup ConfigurePrinter(QWidget* mainWindow, const Services& outside,
                  "be set up. Choose another default printer with the command lpoptions -d NAME "
                  "or in the desktop's printer settings.")
                  .arg(refused));
-        return PrinterSetup::NoDialog;
+        return Answer::NotThere;
     }
     const QString port = GetDevicePort(device);
     const int module = imports.LoadLibrary(GetDeviceDriver(device) + QStringLiteral(".drv"));
     if (module < kFirstModuleHandle) {
         if (imports.LastError() != SystemImports::Error::Timeout) {
-            return PrinterSetup::NoDialog;
+            return Answer::NotThere;
         }
         if (tell) {
             TellNoAnswer(mainWindow, outside, atExit);
         }
-        return PrinterSetup::NoAnswer;
+        return Answer::NoAnswer;
     }
     imports.agDeviceMode(mainWindow, module, name, port);
     imports.FreeLibrary(module);
-    return PrinterSetup::Done;
+    return Answer::Found;
 }
 
 }  // namespace tabrino

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Answer.h"
+
 class QWidget;
 
 namespace tabrino {
@@ -21,13 +23,10 @@ enum class NoPrinterMessage {
 // names a printer that does not exist, which name and which variable), unless `message` leaves that
 // to the next step, and returns; a driver that
 // cannot be loaded for any other reason returns quietly.
-// Returns what became of the set-up.
-enum class PrinterSetup {
-    Done,      // the set-up dialog was shown and closed
-    NoDialog,  // no default printer, or a driver that could not be loaded
-    NoAnswer,  // the printing system did not answer in time
-};
-PrinterSetup ConfigurePrinter(QWidget* mainWindow, const Services& outside,
-                              NoPrinterMessage message = NoPrinterMessage::Show);
+// Returns what became of the set-up: Found, the set-up dialog was shown and closed; NotThere, no
+// default printer, or a driver that could not be loaded; NoAnswer, the printing system did not
+// answer in time.
+Answer ConfigurePrinter(QWidget* mainWindow, const Services& outside,
+                        NoPrinterMessage message = NoPrinterMessage::Show);
 
 }  // namespace tabrino

@@ -49,19 +49,22 @@ LabelPage PageOf(MainWindow& form) {
 
 // The set-up prompt around the printer's own set-up dialog; afterwards the printer counts as
 // set up for labels, whatever the user chose there. The printer is found once, as the prompt
-// shows, into `jobs`: its set-up and every later step of the print are for that printer.
-PrinterSetup SetUpPrinterForLabels(MainWindow& form, std::unique_ptr<LabelJobs>& jobs) {
+// shows: its set-up and every later step of the print are for that printer, on the paper its
+// set-up chose.
+std::unique_ptr<LabelJobs> SetUpPrinterForLabels(MainWindow& form) {
     form.ShowLines(Visibility::Hidden);
     ShowSetupPrompt(form);
     // Painted now: without a printer no dialog follows, and the prompt would go unseen.
     form.Canvas().repaint();
-    jobs = form.Outside().printers.Open();
-    // The Print dialog that follows says, in its own words, when there is no printer.
-    const PrinterSetup setup =
-        ConfigurePrinter(&form, form.Outside(), NoPrinterMessage::LeaveToNextStep);
+    std::unique_ptr<LabelJobs> jobs = form.Outside().printers.Open();
+    // The Print dialog that follows says, in its own words, when there is no printer. A
+    // printing system that let the set-up step wait out its bound was found silent as the
+    // print began, and is not asked again.
+    ConfigurePrinter(&form, form.Outside(), NoPrinterMessage::LeaveToNextStep);
+    jobs->TakePaperSetUp();
     HidePrompt(form);
     form.SetPrinterSetForLabels();
-    return setup;
+    return jobs;
 }
 
 // The copies chosen in the Print dialog for `target`, or nothing on a cancel (reported as a
@@ -76,27 +79,49 @@ bool AskForCopies(MainWindow& form, const PrintTarget& target, const LabelPage& 
     return true;
 }
 
-// One job per copy of the rendered label, in order, until one is not accepted.
-int PrintCopies(LabelJobs& jobs, bool rendered, int copies) {
-    if (!rendered) {
-        return 0;
-    }
+// What became of the copies of a print: how many the scheduler took, and whether the one after
+// them may have printed.
+struct CopiesSent {
     int printed = 0;
-    for (int copy = 1; copy <= copies; ++copy) {
-        if (!jobs.SendCopy(copy, copies)) {
+    bool nextMayHavePrinted = false;
+};
+
+// One job per copy of the rendered label, in order, until one is not printed for certain.
+CopiesSent PrintCopies(LabelJobs& jobs, bool rendered, int copies) {
+    CopiesSent sent;
+    for (int copy = 1; rendered && copy <= copies; ++copy) {
+        const CopySent outcome = jobs.SendCopy(copy, copies);
+        if (outcome != CopySent::Printed) {
+            sent.nextMayHavePrinted = outcome == CopySent::MayHavePrinted;
             break;
         }
-        ++printed;
+        ++sent.printed;
     }
-    return printed;
+    return sent;
 }
 
-// Tells the user how many copies reached which printer, and why the others did not.
-void ReportShortfall(MainWindow& form, const PrintTarget& target, int printed, int copies,
+// Tells the user how many copies reached which printer, which one may have, and why the others
+// did not.
+void ReportShortfall(MainWindow& form, const PrintTarget& target, CopiesSent sent, int copies,
                      const QString& why) {
     const QString printer = target.queue.isEmpty() ? Tr::tr("(none)") : target.queue;
+    const int printed = sent.printed;
     QString text;
-    if (printed == 0) {
+    if (sent.nextMayHavePrinted && copies == 1) {
+        text = Tr::tr("The label may have reached the printer %1, or may not.").arg(printer);
+    } else if (sent.nextMayHavePrinted) {
+        text = (printed == 0 ? Tr::tr("None of the %1 copies is known to have reached the "
+                                      "printer %2")
+                                   .arg(copies)
+                                   .arg(printer)
+                             : Tr::tr("Only %1 of the %2 copies are known to have reached the "
+                                      "printer %3")
+                                   .arg(printed)
+                                   .arg(copies)
+                                   .arg(printer)) +
+               Tr::tr("; copy %1 may have printed too, and the others were not printed.")
+                   .arg(printed + 1);
+    } else if (printed == 0) {
         text =
             copies == 1
                 ? Tr::tr("The label did not reach the printer %1.").arg(printer)
@@ -138,35 +163,25 @@ int PrintLabel(MainWindow& form) {
         form.SetMousePointer(Pointer::Default);
         return 0;
     }
-    std::unique_ptr<LabelJobs> jobs;
-    const PrinterSetup setup = SetUpPrinterForLabels(form, jobs);
+    const std::unique_ptr<LabelJobs> jobs = SetUpPrinterForLabels(form);
     const LabelPage page = PageOf(form);
-    // A printing system that has just let the set-up step wait out its bound is not asked again.
-    const bool silent = setup == PrinterSetup::NoAnswer;
-    LabelJobs* const sending = silent ? nullptr : jobs.get();
-    PrintTarget target = sending != nullptr ? sending->Target() : PrintTarget{};
-    if (silent) {
-        target.found = PrintTarget::Found::NoAnswer;
-    }
+    const PrintTarget& target = jobs->Target();
     // With a printer to print on, the label is rendered before the Print dialog opens, so that
     // the copies leave as soon as the user has chosen them.
-    const bool early = sending != nullptr && target.HasPrinter();
-    const bool rendered = early && sending->Render(page);
-    int printed = 0;
+    const bool rendered = target.HasPrinter() && jobs->Render(page);
+    CopiesSent sent;
     int copies = 0;
     if (AskForCopies(form, target, page, copies)) {
         form.SetMousePointer(Pointer::Hourglass);
-        if (sending != nullptr) {
-            printed = PrintCopies(*sending, early ? rendered : sending->Render(page), copies);
-        }
-        if (printed < copies) {
+        sent = PrintCopies(*jobs, rendered, copies);
+        if (sent.printed < copies) {
             ReportShortfall(
-                form, target, printed, copies,
-                sending != nullptr ? sending->Failure() : Tr::tr("No printer is set up."));
+                form, target, sent, copies,
+                target.HasPrinter() ? jobs->Failure() : Tr::tr("No printer is set up."));
         }
     }
     EndPrintLabel(form);
-    return printed;
+    return sent.printed;
 }
 
 }  // namespace tabrino

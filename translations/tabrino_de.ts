@@ -93,6 +93,42 @@ Qt-eigene Optionen:
         <source>The label could not be sent to the printer whole: %1.</source>
         <translation>Das Etikett konnte nicht vollständig an den Drucker gesendet werden: %1.</translation>
     </message>
+    <message>
+        <source>The printing system (CUPS) did not accept the user name and password.</source>
+        <translation>Das Drucksystem (CUPS) hat den Benutzernamen und das Passwort nicht angenommen.</translation>
+    </message>
+    <message>
+        <source>The printing system (CUPS) does not allow you to print on this printer (%1).</source>
+        <translation>Das Drucksystem (CUPS) erlaubt Ihnen nicht, auf diesem Drucker zu drucken (%1).</translation>
+    </message>
+    <message>
+        <source>The printing system (CUPS) takes jobs only over an encrypted connection, and none could be made.</source>
+        <translation>Das Drucksystem (CUPS) nimmt Aufträge nur über eine verschlüsselte Verbindung an, und es ließ sich keine herstellen.</translation>
+    </message>
+    <message>
+        <source>The printing system (CUPS) is busy. Try again in a moment.</source>
+        <translation>Das Drucksystem (CUPS) ist ausgelastet. Versuchen Sie es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>The printing system (CUPS) holds as many jobs as it takes. Try again once some of them have printed.</source>
+        <translation>Das Drucksystem (CUPS) hat so viele Aufträge, wie es annimmt. Versuchen Sie es erneut, wenn einige davon gedruckt sind.</translation>
+    </message>
+    <message>
+        <source>The printing system (CUPS) gave an answer that cannot be read.</source>
+        <translation>Das Drucksystem (CUPS) hat eine Antwort gegeben, die sich nicht lesen lässt.</translation>
+    </message>
+    <message>
+        <source>The printing system (CUPS) refused the label: %1.</source>
+        <translation>Das Drucksystem (CUPS) hat das Etikett abgelehnt: %1.</translation>
+    </message>
+    <message>
+        <source>No password was given, so nothing was printed.</source>
+        <translation>Es wurde kein Passwort angegeben, daher wurde nichts gedruckt.</translation>
+    </message>
+    <message>
+        <source>The whole label went to the printing system (CUPS), but it did not answer in time: the label may have printed.</source>
+        <translation>Das ganze Etikett ist an das Drucksystem (CUPS) gegangen, aber es hat nicht rechtzeitig geantwortet: Das Etikett ist vielleicht gedruckt worden.</translation>
+    </message>
 </context>
 <context>
     <name>PrintLabel</name>
@@ -119,6 +155,22 @@ Qt-eigene Optionen:
     <message>
         <source>No printer is set up.</source>
         <translation>Es ist kein Drucker eingerichtet.</translation>
+    </message>
+    <message>
+        <source>The label may have reached the printer %1, or may not.</source>
+        <translation>Das Etikett hat den Drucker %1 vielleicht erreicht, vielleicht auch nicht.</translation>
+    </message>
+    <message>
+        <source>None of the %1 copies is known to have reached the printer %2</source>
+        <translation>Von keinem der %1 Exemplare ist bekannt, dass es den Drucker %2 erreicht hat</translation>
+    </message>
+    <message>
+        <source>Only %1 of the %2 copies are known to have reached the printer %3</source>
+        <translation>Nur von %1 der %2 Exemplare ist bekannt, dass sie den Drucker %3 erreicht haben</translation>
+    </message>
+    <message>
+        <source>; copy %1 may have printed too, and the others were not printed.</source>
+        <translation>; Exemplar %1 ist vielleicht auch gedruckt worden, die übrigen wurden nicht gedruckt.</translation>
     </message>
 </context>
 <context>
@@ -546,6 +598,29 @@ mit dem Namen eines Druckers aus (lpstat -p listet sie auf) oder wählen Sie ein
     <message>
         <source>Line %1</source>
         <translation>Zeile %1</translation>
+    </message>
+</context>
+<context>
+    <name>tabrino::PasswordDialog</name>
+    <message>
+        <source>Password for Printing</source>
+        <translation>Passwort zum Drucken</translation>
+    </message>
+    <message>
+        <source>The printing system (CUPS) at %1 did not accept that user name and password. Try again to print on %2.</source>
+        <translation>Das Drucksystem (CUPS) auf %1 hat diesen Benutzernamen und dieses Passwort nicht angenommen. Versuchen Sie es noch einmal, um auf %2 zu drucken.</translation>
+    </message>
+    <message>
+        <source>The printing system (CUPS) at %1 asks who you are before it prints on %2.</source>
+        <translation>Das Drucksystem (CUPS) auf %1 möchte wissen, wer Sie sind, bevor es auf %2 druckt.</translation>
+    </message>
+    <message>
+        <source>&amp;User name:</source>
+        <translation>&amp;Benutzername:</translation>
+    </message>
+    <message>
+        <source>Pass&amp;word:</source>
+        <translation>Pass&amp;wort:</translation>
     </message>
 </context>
 <context>

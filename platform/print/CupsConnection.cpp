@@ -1,5 +1,6 @@
 #include "platform/print/CupsConnection.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QList>
 #include <algorithm>
@@ -9,9 +10,16 @@
 
 namespace tabrino {
 
+Q_LOGGING_CATEGORY(lcPrint, "tabrino.print", QtWarningMsg)
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// The texts of this file under one context, through a tr() that lupdate can find.
+struct Tr {
+    Q_DECLARE_TR_FUNCTIONS(LabelJobs)
+};
 
 // How often libcups comes back to the deadline while it waits for a byte.
 constexpr double kPollSeconds = 0.1;
@@ -43,6 +51,7 @@ SchedulerReply ReadAnswer(http_t* http) {
     do {
         status = httpUpdate(http);
     } while (status == HTTP_STATUS_CONTINUE);
+    reply.http = status;
     if (status != HTTP_STATUS_OK) {
         if (status != HTTP_STATUS_ERROR) {
             httpFlush(http);
@@ -56,6 +65,9 @@ SchedulerReply ReadAnswer(http_t* http) {
                 break;
             case HTTP_STATUS_FORBIDDEN:
                 reply.status = IPP_STATUS_ERROR_FORBIDDEN;
+                break;
+            case HTTP_STATUS_SERVICE_UNAVAILABLE:
+                reply.status = IPP_STATUS_ERROR_BUSY;
                 break;
             default:
                 reply.status = IPP_STATUS_ERROR_INTERNAL;
@@ -71,7 +83,13 @@ SchedulerReply ReadAnswer(http_t* http) {
            (got = httpRead2(http, piece, sizeof piece)) > 0) {
         body.bytes.append(piece, got);
     }
-    if (got < 0 || body.bytes.size() > kLongestAnswer) {
+    if (got < 0) {
+        reply.http = HTTP_STATUS_ERROR;
+        reply.message = httpStatus(HTTP_STATUS_ERROR);
+        return reply;
+    }
+    if (body.bytes.size() > kLongestAnswer) {
+        reply.unreadable = true;
         reply.message = httpStatus(HTTP_STATUS_ERROR);
         return reply;
     }
@@ -81,7 +99,7 @@ SchedulerReply ReadAnswer(http_t* http) {
         state = ippReadIO(&body, ReadAnswerBytes, 1, nullptr, answer.get());
     } while (state != IPP_STATE_DATA && state != IPP_STATE_ERROR);
     if (state == IPP_STATE_ERROR) {
-        // Taken as no answer, as libcups takes an answer it cannot read.
+        reply.unreadable = true;
         reply.message = ippErrorString(reply.status);
         return reply;
     }
@@ -101,8 +119,9 @@ int WaitOnUntil(http_t* /*http*/, void* data) {
     return Clock::now() < *deadline ? 1 : 0;
 }
 
-// No password is asked for on the program's connections: libcups's own prompt reads the
-// terminal, which a desktop program does not have, and would wait for it without end.
+// No password is asked for on the program's connections but through a PasswordCallback:
+// libcups's own prompt reads the terminal, which a desktop program does not have, and would wait
+// for it without end.
 const char* NoPassword(const char* /*prompt*/, http_t* /*http*/, const char* /*method*/,
                        const char* /*resource*/, void* /*data*/) {
     return nullptr;
@@ -116,14 +135,17 @@ int Milliseconds(std::chrono::milliseconds duration) {
 const char* const kQueueAttributes[] = {"printer-name", "media-default", "device-uri",
                                         "printer-config-change-time", "printer-up-time"};
 
+const char* OperationName(ipp_t* request) {
+    return ippOpString(ippGetOperation(request));
+}
+
 // The queue's URI on the scheduler at the other end of `http`, by that connection's host and
 // port, so that libcups takes what it is told about the queue as the scheduler's and asks for
 // more on it. Empty when no URI can be made of the name.
 QByteArray QueueUri(http_t* http, const QByteArray& queue) {
-    char host[256] = "";
-    httpGetHostname(http, host, sizeof host);
+    const QByteArray host = HostOf(http);
     char uri[HTTP_MAX_URI] = "";
-    if (httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, host,
+    if (httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, host.constData(),
                          httpAddrPort(httpGetAddress(http)), "/printers/%s",
                          queue.constData()) != HTTP_URI_STATUS_OK) {
         return {};
@@ -151,14 +173,16 @@ QueueLookup AskAboutQueue(http_t* http, ipp_t* request) {
     const SchedulerReply reply = Exchange(http, request, "/");
     if (!reply.Accepted()) {
         const bool notFound = reply.answer != nullptr && reply.status == IPP_STATUS_ERROR_NOT_FOUND;
-        return {notFound ? SchedulerAnswer::NotFound : SchedulerAnswer::NoAnswer, nullptr};
+        QueueLookup refused{notFound ? Answer::NotThere : Answer::NoAnswer, nullptr};
+        refused.refusal = RefusalOf(reply);
+        return refused;
     }
     ipp_t* const answer = reply.answer.get();
     ipp_attribute_t* name = ippFindAttribute(answer, "printer-name", IPP_TAG_NAME);
     const QByteArray queue = name != nullptr ? ippGetString(name, 0, nullptr) : nullptr;
     const QByteArray uri = queue.isEmpty() ? QByteArray() : QueueUri(http, queue);
     if (uri.isEmpty()) {
-        return {SchedulerAnswer::NotFound, nullptr};
+        return {Answer::NotThere, nullptr};
     }
     cups_dest_t* dests = nullptr;
     cupsAddDest(queue.constData(), nullptr, 0, &dests);
@@ -170,11 +194,14 @@ QueueLookup AskAboutQueue(http_t* http, ipp_t* request) {
         cupsAddOption("printer-uri-supported", uri.constData(), dest->num_options, &dest->options);
     AddOptionFrom(answer, "media-default", "media", *dest);
     AddOptionFrom(answer, "device-uri", "device-uri", *dest);
-    QueueLookup found{SchedulerAnswer::Found, std::move(dest)};
+    QueueLookup found{Answer::Found, std::move(dest)};
     ipp_attribute_t* changed =
         ippFindAttribute(answer, "printer-config-change-time", IPP_TAG_INTEGER);
     // The printer's clock, in the units of the change time (seconds, as CUPS counts them).
     ipp_attribute_t* now = ippFindAttribute(answer, "printer-up-time", IPP_TAG_INTEGER);
+    if (now != nullptr) {
+        found.upTime = ippGetInteger(now, 0);
+    }
     if (changed != nullptr && now != nullptr) {
         found.configChanged = ippGetInteger(changed, 0);
         found.changedBeforeAnswer = ippGetInteger(now, 0) > found.configChanged;
@@ -219,27 +246,111 @@ QByteArray UsersOwnDefault() {
 
 }  // namespace
 
-SchedulerReply Exchange(http_t* http, ipp_t* request, const char* resource) {
-    const http_status_t sent = cupsSendRequest(http, request, resource, ippLength(request));
+Refusal RefusalOf(const SchedulerReply& reply) {
+    if (reply.Accepted()) {
+        return Refusal::None;
+    }
+    switch (reply.http) {
+        case HTTP_STATUS_UNAUTHORIZED:
+            return Refusal::NeedsPassword;
+        case HTTP_STATUS_FORBIDDEN:
+            return Refusal::NotAllowed;
+        case HTTP_STATUS_UPGRADE_REQUIRED:
+            return Refusal::NeedsEncryption;
+        case HTTP_STATUS_SERVICE_UNAVAILABLE:
+            return Refusal::Busy;
+        case HTTP_STATUS_OK:
+            break;
+        case HTTP_STATUS_ERROR:
+            return reply.unreadable ? Refusal::Unreadable : Refusal::NoAnswer;
+        default:
+            return Refusal::Refused;
+    }
+    if (reply.answer == nullptr) {
+        return reply.unreadable ? Refusal::Unreadable : Refusal::NoAnswer;
+    }
+    switch (reply.status) {
+        case IPP_STATUS_ERROR_NOT_AUTHENTICATED:
+            return Refusal::NeedsPassword;
+        case IPP_STATUS_ERROR_FORBIDDEN:
+        case IPP_STATUS_ERROR_NOT_AUTHORIZED:
+            return Refusal::NotAllowed;
+        case IPP_STATUS_ERROR_BUSY:
+        case IPP_STATUS_ERROR_SERVICE_UNAVAILABLE:
+        case IPP_STATUS_ERROR_TEMPORARY:
+            return Refusal::Busy;
+        case IPP_STATUS_ERROR_TOO_MANY_JOBS:
+            return Refusal::TooManyJobs;
+        default:
+            return Refusal::Refused;
+    }
+}
+
+QString RefusalText(Refusal refusal, const QByteArray& message) {
+    switch (refusal) {
+        case Refusal::None:
+            break;
+        case Refusal::NeedsPassword:
+            return Tr::tr("The printing system (CUPS) did not accept the user name and password.");
+        case Refusal::NotAllowed:
+            return Tr::tr(
+                       "The printing system (CUPS) does not allow you to print on this "
+                       "printer (%1).")
+                .arg(QString::fromUtf8(message));
+        case Refusal::NeedsEncryption:
+            return Tr::tr(
+                "The printing system (CUPS) takes jobs only over an encrypted "
+                "connection, and none could be made.");
+        case Refusal::Busy:
+            return Tr::tr("The printing system (CUPS) is busy. Try again in a moment.");
+        case Refusal::TooManyJobs:
+            return Tr::tr(
+                "The printing system (CUPS) holds as many jobs as it takes. Try again "
+                "once some of them have printed.");
+        case Refusal::Unreadable:
+            return Tr::tr("The printing system (CUPS) gave an answer that cannot be read.");
+        case Refusal::NoAnswer:
+            return Tr::tr("The printing system (CUPS) did not answer in time.");
+        case Refusal::Refused:
+            return Tr::tr("The printing system (CUPS) refused the label: %1.")
+                .arg(QString::fromUtf8(message));
+    }
+    return {};
+}
+
+SchedulerReply Exchange(http_t* http, ipp_t* request, const char* resource,
+                        const QByteArray& document, const DocumentWriter& writer) {
+    qCDebug(lcPrint) << "request" << OperationName(request) << "to" << resource << "with"
+                     << document.size() << "bytes of document";
+    const size_t length = ippLength(request) + static_cast<size_t>(document.size());
+    const http_status_t sent = cupsSendRequest(http, request, resource, length);
     if (sent != HTTP_STATUS_CONTINUE && sent != HTTP_STATUS_OK) {
         SchedulerReply reply;
+        reply.http = sent;
         if (cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE) {
             reply.status = cupsLastError();
         }
         reply.message = cupsLastErrorString();
+        qCDebug(lcPrint) << "not sent:" << httpStatus(sent) << reply.message;
         return reply;
     }
-    return ReadAnswer(http);
-}
-
-SchedulerReply FinishDocument(http_t* http) {
-    // The chunk of no length that ends the document.
-    if (httpWrite2(http, "", 0) < 0) {
-        SchedulerReply reply;
-        reply.message = httpStatus(HTTP_STATUS_ERROR);
-        return reply;
+    // Pieces of this size let a stalled scheduler show between them.
+    constexpr qsizetype kPiece = 16384;
+    for (qsizetype at = 0; at < document.size(); at += kPiece) {
+        const qsizetype size = std::min(kPiece, document.size() - at);
+        if (!writer(http, document.constData() + at, static_cast<std::size_t>(size))) {
+            // The scheduler never takes a job from a document that broke off.
+            SchedulerReply reply;
+            reply.message = httpStatus(HTTP_STATUS_ERROR);
+            qCDebug(lcPrint) << "document broke off after" << at << "bytes";
+            return reply;
+        }
     }
-    return ReadAnswer(http);
+    SchedulerReply reply = ReadAnswer(http);
+    reply.documentWhole = !document.isEmpty();
+    qCDebug(lcPrint) << "answer" << httpStatus(reply.http) << ippErrorString(reply.status)
+                     << reply.message;
+    return reply;
 }
 
 QByteArray ResourceOf(const char* uri) {
@@ -254,6 +365,12 @@ QByteArray ResourceOf(const char* uri) {
         return {};
     }
     return resource;
+}
+
+QByteArray HostOf(http_t* http) {
+    char host[256] = "";
+    httpGetHostname(http, host, sizeof host);
+    return host;
 }
 
 CupsConnection ConnectToScheduler() {
@@ -271,7 +388,7 @@ CupsConnection ConnectToScheduler() {
 }
 
 RequestDeadline::RequestDeadline(http_t* http, std::chrono::milliseconds bound)
-    : http_(http), deadline_(Clock::now() + bound) {
+    : http_(http), bound_(bound), deadline_(Clock::now() + bound) {
     if (http_ != nullptr) {
         httpSetTimeout(http_, kPollSeconds, WaitOnUntil, &deadline_);
     }
@@ -285,7 +402,57 @@ RequestDeadline::~RequestDeadline() {
 }
 
 bool RequestDeadline::Passed() const {
-    return Clock::now() >= deadline_;
+    const bool passed = Clock::now() >= deadline_;
+    if (passed) {
+        qCDebug(lcPrint) << "deadline of" << bound_.count() << "ms passed";
+    }
+    return passed;
+}
+
+void RequestDeadline::Restart() {
+    deadline_ = Clock::now() + bound_;
+}
+
+Answer RequestDeadline::Settled(Answer answer) const {
+    return answer == Answer::NotThere && Passed() ? Answer::NoAnswer : answer;
+}
+
+PasswordCallback::PasswordCallback(PasswordQuestion question, RequestDeadline*& deadline)
+    : question_(std::move(question)), deadline_(deadline) {
+    cupsSetPasswordCB2(Respond, this);
+}
+
+PasswordCallback::~PasswordCallback() {
+    Wipe();
+    cupsSetPasswordCB2(NoPassword, nullptr);
+}
+
+void PasswordCallback::Wipe() {
+    password_.fill('\0');
+    password_.clear();
+}
+
+const char* PasswordCallback::Respond(const char* /*prompt*/, http_t* /*http*/,
+                                      const char* /*method*/, const char* /*resource*/,
+                                      void* data) {
+    auto* self = static_cast<PasswordCallback*>(data);
+    self->Wipe();
+    QByteArray user = cupsUser();
+    self->cancelled_ = !self->question_(user, self->password_);
+    if (self->deadline_ != nullptr) {
+        self->deadline_->Restart();
+    }
+    if (self->cancelled_) {
+        self->Wipe();
+        qCDebug(lcPrint) << "password asked for: none given";
+        return nullptr;
+    }
+    // libcups builds the answer to the scheduler from the user it has when this returns.
+    if (!user.isEmpty()) {
+        cupsSetUser(user.constData());
+    }
+    qCDebug(lcPrint) << "password asked for: given for user" << user;
+    return self->password_.constData();
 }
 
 QueueLookup LookUpQueue(http_t* http, const QByteArray& queue) {
@@ -294,7 +461,7 @@ QueueLookup LookUpQueue(http_t* http, const QByteArray& queue) {
     }
     const QByteArray uri = QueueUri(http, queue);
     if (uri.isEmpty()) {
-        return {SchedulerAnswer::NotFound, nullptr};
+        return {Answer::NotThere, nullptr};
     }
     ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.constData());
@@ -314,22 +481,6 @@ QueueLookup LookUpDefaultQueue(http_t* http) {
         queue.truncate(slash);
     }
     return LookUpQueue(http, queue);
-}
-
-SchedulerAnswer AskForQueue(const QByteArray& queue) {
-    if (queue.isEmpty()) {
-        return SchedulerAnswer::NotFound;
-    }
-    const CupsConnection http = ConnectToScheduler();
-    if (http == nullptr) {
-        return SchedulerAnswer::NoAnswer;
-    }
-    const RequestDeadline deadline(http.get());
-    return LookUpQueue(http.get(), queue).answer;
-}
-
-bool SchedulerHasQueue(const QByteArray& queue) {
-    return !queue.isEmpty() && AskForQueue(queue) == SchedulerAnswer::Found;
 }
 
 }  // namespace tabrino

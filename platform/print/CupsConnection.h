@@ -3,10 +3,19 @@
 #include <cups/cups.h>
 
 #include <QByteArray>
+#include <QLoggingCategory>
 #include <chrono>
+#include <cstddef>
+#include <functional>
 #include <memory>
 
+#include "platform/LabelPrinting.h"
+
 namespace tabrino {
+
+// The print path's own log: each request, its answer's status, deadlines passed and requests
+// sent again; never a password. Off unless QT_LOGGING_RULES turns on "tabrino.print.debug".
+Q_DECLARE_LOGGING_CATEGORY(lcPrint)
 
 struct HttpCloser {
     void operator()(http_t* http) const { httpClose(http); }
@@ -21,8 +30,11 @@ constexpr std::chrono::milliseconds kRequestBound{5000};
 // A connection to the scheduler the user's CUPS set-up names (CUPS_SERVER, client.conf, a
 // domain socket path or host:port), or null when it cannot be had within kConnectBound. Until a
 // RequestDeadline is set on it, every wait on it gives up after kRequestBound; libcups never
-// asks for a password on it (a scheduler that wants one is one that cannot be used here).
+// asks for a password on it unless a PasswordCallback is set meanwhile.
 CupsConnection ConnectToScheduler();
+
+// A connection's host as a request to it is addressed: the name libcups has for it.
+QByteArray HostOf(http_t* http);
 
 // The deadline of the exchanges made while it lives: libcups looks at the clock every tenth of
 // a second while it waits on the connection, and gives up once the deadline has passed, so an
@@ -39,9 +51,17 @@ public:
 
     // True once the deadline has passed: whatever failed since then failed for that.
     bool Passed() const;
+    // The whole bound again from now: the time the user spent in a dialog the exchange opened
+    // (a password asked for) is not the scheduler's.
+    void Restart();
+
+    // `answer`, as it stands at this deadline: a "not there" that came only as the deadline
+    // passed may be the deadline's doing, and is taken as no answer.
+    Answer Settled(Answer answer) const;
 
 private:
     http_t* http_;
+    std::chrono::milliseconds bound_;
     std::chrono::steady_clock::time_point deadline_;
 };
 
@@ -55,22 +75,49 @@ struct SchedulerReply {
     IppMessage answer;  // null when no whole answer came
     // The answer's status, or IPP_STATUS_ERROR_SERVICE_UNAVAILABLE without an answer.
     ipp_status_t status = IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
+    // The HTTP status the answer came with; HTTP_STATUS_ERROR when none came.
+    http_status_t http = HTTP_STATUS_ERROR;
+    bool unreadable = false;  // an answer came that is not IPP, or runs past the longest taken
+    // With a document: all of it went to the scheduler, so the job may exist even without an
+    // answer.
+    bool documentWhole = false;
     QByteArray message;  // the answer's status-message, or the status's own name
 
     bool Accepted() const { return answer != nullptr && status <= IPP_STATUS_OK_EVENTS_COMPLETE; }
 };
 
-// Sends `request` (which stays the caller's) to `resource` on `http` and reads the answer, under
-// the deadline the caller has set. libcups sends it (with its own handling of authentication and
-// of a connection to be made anew); the answer is then read whole before it is parsed. (libcups's
-// own reading takes an answer attribute by attribute, and on a connection with a bound it waits
-// on the socket before each of those reads: about a hundred waits for the two answers of a job.)
-SchedulerReply Exchange(http_t* http, ipp_t* request, const char* resource);
+// Why a request did not go through, as the user is told it.
+enum class Refusal {
+    None,             // it was accepted
+    NeedsPassword,    // the scheduler wants to know who asks (HTTP 401)
+    NotAllowed,       // it knows, and does not allow it (HTTP 403, IPP forbidden)
+    NeedsEncryption,  // it takes the request only over an encrypted connection (HTTP 426)
+    Busy,             // it is busy for now (server-error-busy, HTTP 503)
+    TooManyJobs,      // it holds as many jobs as it takes
+    Unreadable,       // it answered with something that cannot be read
+    NoAnswer,         // no answer came in time, or the connection broke
+    Refused,          // it answered no for a reason of its own, given in its message
+};
 
-// The answer to the request whose document has just been written on `http` (after
-// cupsStartDestDocument and cupsWriteRequestData), read whole as Exchange reads it; in place of
-// cupsFinishDestDocument.
-SchedulerReply FinishDocument(http_t* http);
+// The refusal `reply` tells of.
+Refusal RefusalOf(const SchedulerReply& reply);
+
+// What the user is told of `refusal`, with advice that fits; `message` is the scheduler's own
+// word for it, which some refusals quote.
+QString RefusalText(Refusal refusal, const QByteArray& message = {});
+
+// Writes one piece of a document on `http`, in the middle of a request; true only when all of
+// it went.
+using DocumentWriter = std::function<bool(http_t* http, const char* data, std::size_t size)>;
+
+// Sends `request` (which stays the caller's) to `resource` on `http`, followed by `document`
+// when there is one (written in pieces through `writer`), and reads the answer, under the
+// deadline the caller has set. libcups sends the request (with its own handling of
+// authentication and of a connection to be made anew); the answer is then read whole before it
+// is parsed. (libcups's own reading takes an answer attribute by attribute, and on a connection
+// with a bound it waits on the socket before each of those reads.)
+SchedulerReply Exchange(http_t* http, ipp_t* request, const char* resource,
+                        const QByteArray& document = {}, const DocumentWriter& writer = {});
 
 // The resource part ("/printers/NAME") of a printer URI; empty when it has none.
 QByteArray ResourceOf(const char* uri);
@@ -80,28 +127,19 @@ struct DestFreer {
 };
 using Destination = std::unique_ptr<cups_dest_t, DestFreer>;
 
-struct DestInfoFreer {
-    void operator()(cups_dinfo_t* info) const { cupsFreeDestInfo(info); }
-};
-// libcups's full description of a destination. It points into the destination it was made
-// from, which must outlive it.
-using DestInfo = std::unique_ptr<cups_dinfo_t, DestInfoFreer>;
-
 // What asking the scheduler about a queue found.
-enum class SchedulerAnswer {
-    Found,
-    NotFound,  // the scheduler answered that it has no such queue (or no default)
-    NoAnswer,  // no connection, or no answer within the bound
-};
-
 struct QueueLookup {
-    SchedulerAnswer answer = SchedulerAnswer::NoAnswer;
+    // NotThere: the scheduler answered that it has no such queue (or no default).
+    Answer answer = Answer::NoAnswer;
     Destination dest;  // with Found: the queue, its printer URI, device URI and default medium
     // With Found: when the queue's configuration last changed, and whether the printer's clock
     // had moved on from then when it answered (another change in that same second would leave
     // the time as it is). 0 and false when the scheduler does not say.
     long configChanged = 0;
     bool changedBeforeAnswer = false;
+    long upTime = 0;  // the printer's clock as it answered; 0 when it does not say
+    // With NoAnswer: what the scheduler said instead.
+    Refusal refusal = Refusal::NoAnswer;
 };
 
 // The named queue as the scheduler on `http` describes it, asked with one request under the
@@ -116,10 +154,35 @@ QueueLookup LookUpQueue(http_t* http, const QByteArray& queue);
 // libcups's own default connection, which waits without end.)
 QueueLookup LookUpDefaultQueue(http_t* http);
 
-// The scheduler's answer, within the bound, to whether it has the named queue.
-SchedulerAnswer AskForQueue(const QByteArray& queue);
+// The answer to a password question libcups asks while it authenticates a request: true with
+// the user name and password to try, false when the user gave none.
+using PasswordQuestion = std::function<bool(QByteArray& user, QByteArray& password)>;
 
-// True when the scheduler answers, within the bound, that it has the named queue.
-bool SchedulerHasQueue(const QByteArray& queue);
+// While it lives, a scheduler that asks who sends a request on this thread is answered through
+// `question`, for libcups to authenticate with (Basic or Digest; Negotiate and local
+// certificates need no password and are tried by libcups first). The password handed over is
+// wiped once libcups has taken it, and as this ends; `deadline`, the exchange's, starts over
+// once the question is answered. Before and after, no password is asked for.
+class PasswordCallback {
+public:
+    PasswordCallback(PasswordQuestion question, RequestDeadline*& deadline);
+    ~PasswordCallback();
+    PasswordCallback(const PasswordCallback&) = delete;
+    PasswordCallback& operator=(const PasswordCallback&) = delete;
+
+    // True when the last question was answered with no password (Cancel).
+    bool Cancelled() const { return cancelled_; }
+    // Wipes the password last handed to libcups.
+    void Wipe();
+
+private:
+    static const char* Respond(const char* prompt, http_t* http, const char* method,
+                               const char* resource, void* data);
+
+    PasswordQuestion question_;
+    RequestDeadline*& deadline_;
+    QByteArray password_;
+    bool cancelled_ = false;
+};
 
 }  // namespace tabrino

@@ -2,7 +2,11 @@
 
 #include <QByteArray>
 #include <QSet>
+#include <algorithm>
+#include <iterator>
 #include <memory>
+#include <optional>
+#include <tuple>
 #include <utility>
 
 #include "platform/print/CupsConnection.h"
@@ -13,15 +17,15 @@ namespace tabrino {
 
 namespace {
 
+// The most entries of a media database read: a size comes once for each tray and media type, so
+// a few times the papers kept.
+constexpr qsizetype kMostEntries = qsizetype{kMostPapers} * 4;
+
 // How long an answer about a queue stands for a new one.
 constexpr std::chrono::seconds kRecent{1};
 
 double Points(int hundredthsOfMillimetre) {
     return hundredthsOfMillimetre * kPointsPerHundredthMillimetre;
-}
-
-QMarginsF MarginsOf(const cups_size_t& size) {
-    return QMarginsF(Points(size.left), Points(size.top), Points(size.right), Points(size.bottom));
 }
 
 // A name the user can read: the standard paper's own name where the size is one (within a
@@ -43,37 +47,201 @@ QString PaperText(const QString& key, const QSizeF& points) {
     return key;
 }
 
-PaperChoice ChoiceFor(const cups_size_t& size) {
-    const QString key = QString::fromUtf8(size.media);
-    const QSizeF points(Points(size.width), Points(size.length));
-    const QString text = PaperText(key, points);
-    return {key, text, QPageSize(points, QPageSize::Point, text, QPageSize::ExactMatch),
-            MarginsOf(size)};
+// What a Get-Printer-Attributes asks for to describe a queue: what cupsCopyDestInfo asks for.
+const char* const kDescriptionAttributes[] = {"job-template", "media-col-database",
+                                              "printer-description"};
+
+struct Margins {
+    int left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// One size of the printer's, in hundredths of a millimetre.
+struct MediaSize {
+    QByteArray key;
+    int width = 0;
+    int length = 0;
+    Margins margins;
+};
+
+int IntegerIn(ipp_t* collection, const char* name) {
+    ipp_attribute_t* found = ippFindAttribute(collection, name, IPP_TAG_INTEGER);
+    return found != nullptr ? ippGetInteger(found, 0) : 0;
 }
 
-// The smallest of the printer's supported values for one margin, in points; 0 when none.
-double SmallestMargin(http_t* http, cups_dest_t* dest, cups_dinfo_t* info, const char* option) {
-    ipp_attribute_t* supported = cupsFindDestSupported(http, dest, info, option);
-    if (supported == nullptr || ippGetValueTag(supported) != IPP_TAG_INTEGER) {
-        return 0.0;
+// The smallest of the printer's supported values for one margin; 0 when none.
+int SmallestMargin(ipp_t* answer, const char* attribute) {
+    ipp_attribute_t* supported = ippFindAttribute(answer, attribute, IPP_TAG_INTEGER);
+    if (supported == nullptr) {
+        return 0;
     }
     int smallest = ippGetInteger(supported, 0);
     for (int i = 1; i < ippGetCount(supported); ++i) {
         smallest = qMin(smallest, ippGetInteger(supported, i));
     }
-    return Points(smallest);
+    return smallest;
 }
 
-// The user-defined range: the range values of media-size-supported, or the custom_min_ and
-// custom_max_ names of media-supported. Left unset when the printer gives neither.
-void ReadUserDefinedRange(http_t* http, cups_dest_t* dest, cups_dinfo_t* info,
-                          PrinterPapers& papers) {
-    if (ipp_attribute_t* sizes = cupsFindDestSupported(http, dest, info, "media-size");
-        sizes != nullptr && ippGetValueTag(sizes) == IPP_TAG_BEGIN_COLLECTION) {
-        for (int i = 0; i < ippGetCount(sizes); ++i) {
-            ipp_t* size = ippGetCollection(sizes, i);
-            ipp_attribute_t* x = ippFindAttribute(size, "x-dimension", IPP_TAG_RANGE);
-            ipp_attribute_t* y = ippFindAttribute(size, "y-dimension", IPP_TAG_RANGE);
+Margins PrinterMargins(ipp_t* answer) {
+    return {SmallestMargin(answer, "media-left-margin-supported"),
+            SmallestMargin(answer, "media-top-margin-supported"),
+            SmallestMargin(answer, "media-right-margin-supported"),
+            SmallestMargin(answer, "media-bottom-margin-supported")};
+}
+
+// The PWG name of a size the printer does not name itself.
+QByteArray NameOfSize(int width, int length) {
+    if (pwg_media_t* pwg = pwgMediaForSize(width, length); pwg != nullptr && pwg->pwg != nullptr) {
+        return pwg->pwg;
+    }
+    char name[128] = "";
+    pwgFormatSizeName(name, sizeof name, "custom", nullptr, width, length, nullptr);
+    return name;
+}
+
+// One media-col value as a size; false for one without a fixed size (a range of sizes goes to
+// `papers` as the user-defined range).
+bool SizeOfCollection(ipp_t* col, MediaSize& size, PrinterPapers& papers) {
+    ipp_attribute_t* sizeAttribute = ippFindAttribute(col, "media-size", IPP_TAG_BEGIN_COLLECTION);
+    ipp_t* dimensions = sizeAttribute != nullptr ? ippGetCollection(sizeAttribute, 0) : nullptr;
+    if (dimensions == nullptr) {
+        return false;
+    }
+    ipp_attribute_t* x = ippFindAttribute(dimensions, "x-dimension", IPP_TAG_ZERO);
+    ipp_attribute_t* y = ippFindAttribute(dimensions, "y-dimension", IPP_TAG_ZERO);
+    if (x == nullptr || y == nullptr) {
+        return false;
+    }
+    if (ippGetValueTag(x) == IPP_TAG_RANGE && ippGetValueTag(y) == IPP_TAG_RANGE) {
+        int xUpper = 0;
+        int yUpper = 0;
+        const int xLower = ippGetRange(x, 0, &xUpper);
+        const int yLower = ippGetRange(y, 0, &yUpper);
+        papers.userDefinedMinimum = QSizeF(Points(xLower), Points(yLower));
+        papers.userDefinedMaximum = QSizeF(Points(xUpper), Points(yUpper));
+        return false;
+    }
+    if (ippGetValueTag(x) != IPP_TAG_INTEGER || ippGetValueTag(y) != IPP_TAG_INTEGER) {
+        return false;
+    }
+    size.width = ippGetInteger(x, 0);
+    size.length = ippGetInteger(y, 0);
+    size.margins = {IntegerIn(col, "media-left-margin"), IntegerIn(col, "media-top-margin"),
+                    IntegerIn(col, "media-right-margin"), IntegerIn(col, "media-bottom-margin")};
+    ipp_attribute_t* name = ippFindAttribute(col, "media-size-name", IPP_TAG_ZERO);
+    size.key = name != nullptr && ippGetString(name, 0, nullptr) != nullptr
+                   ? QByteArray(ippGetString(name, 0, nullptr))
+                   : NameOfSize(size.width, size.length);
+    return true;
+}
+
+// A media name as a size with `margins`; false for a name that gives no size, or a limit of
+// the user-defined range (which goes to `papers`).
+bool SizeOfName(const char* name, const Margins& margins, MediaSize& size, PrinterPapers& papers) {
+    pwg_media_t* pwg = pwgMediaForPWG(name);
+    if (pwg == nullptr) {
+        pwg = pwgMediaForLegacy(name);
+    }
+    if (pwg == nullptr) {
+        return false;
+    }
+    const QByteArray value(name);
+    if (value.startsWith("custom_min_") || value.startsWith("custom_max_")) {
+        (value.startsWith("custom_min_") ? papers.userDefinedMinimum : papers.userDefinedMaximum) =
+            QSizeF(Points(pwg->width), Points(pwg->length));
+        return false;
+    }
+    size = {pwg->pwg != nullptr ? QByteArray(pwg->pwg) : value, pwg->width, pwg->length, margins};
+    return true;
+}
+
+PaperChoice ChoiceFor(const MediaSize& size) {
+    const QString key = QString::fromUtf8(size.key);
+    const QSizeF points(Points(size.width), Points(size.length));
+    const QString text = PaperText(key, points);
+    return {key, text, QPageSize(points, QPageSize::Point, text, QPageSize::ExactMatch),
+            QMarginsF(Points(size.margins.left), Points(size.margins.top),
+                      Points(size.margins.right), Points(size.margins.bottom))};
+}
+
+// The printer's default paper: media-col-default, or else the size media-default names.
+std::optional<MediaSize> DefaultSize(ipp_t* answer, const Margins& printerMargins) {
+    PrinterPapers ignored;
+    MediaSize size;
+    if (ipp_attribute_t* col =
+            ippFindAttribute(answer, "media-col-default", IPP_TAG_BEGIN_COLLECTION);
+        col != nullptr && SizeOfCollection(ippGetCollection(col, 0), size, ignored)) {
+        return size;
+    }
+    ipp_attribute_t* name = ippFindAttribute(answer, "media-default", IPP_TAG_ZERO);
+    if (name != nullptr && ippGetString(name, 0, nullptr) != nullptr &&
+        SizeOfName(ippGetString(name, 0, nullptr), printerMargins, size, ignored)) {
+        return size;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+PrinterPapers PapersOf(ipp_t* answer) {
+    PrinterPapers papers;
+    const Margins printerMargins = PrinterMargins(answer);
+    QList<MediaSize> sizes;
+    MediaSize size;
+    if (ipp_attribute_t* database =
+            ippFindAttribute(answer, "media-col-database", IPP_TAG_BEGIN_COLLECTION)) {
+        for (int i = 0; i < ippGetCount(database) && sizes.size() < kMostEntries; ++i) {
+            if (SizeOfCollection(ippGetCollection(database, i), size, papers)) {
+                sizes.append(size);
+            }
+        }
+    }
+    if (sizes.isEmpty()) {
+        ipp_attribute_t* media = ippFindAttribute(answer, "media-supported", IPP_TAG_ZERO);
+        for (int i = 0; media != nullptr && i < ippGetCount(media) && sizes.size() < kMostPapers;
+             ++i) {
+            if (const char* name = ippGetString(media, i, nullptr);
+                name != nullptr && SizeOfName(name, printerMargins, size, papers)) {
+                sizes.append(size);
+            }
+        }
+    }
+    // As libcups orders its media database: by width, then length, then name.
+    std::stable_sort(sizes.begin(), sizes.end(), [](const MediaSize& a, const MediaSize& b) {
+        return std::tie(a.width, a.length, a.key) < std::tie(b.width, b.length, b.key);
+    });
+    const std::optional<MediaSize> fallback = DefaultSize(answer, printerMargins);
+    // A size is listed once for each tray and media type; the user picks a size.
+    QSet<std::pair<int, int>> seen;
+    for (const MediaSize& listed : std::as_const(sizes)) {
+        if (listed.width <= 0 || listed.length <= 0 || papers.sizes.size() >= kMostPapers ||
+            seen.contains({listed.width, listed.length})) {
+            continue;
+        }
+        seen.insert({listed.width, listed.length});
+        if (fallback && listed.width == fallback->width && listed.length == fallback->length) {
+            papers.defaultIndex = static_cast<int>(papers.sizes.size());
+            papers.sizes.append(ChoiceFor(*fallback));
+        } else {
+            papers.sizes.append(ChoiceFor(listed));
+        }
+    }
+    if (papers.sizes.isEmpty()) {
+        // A queue that names no paper (a raw one hands the document to the device as it is):
+        // the common sizes, US Letter first as libcups itself takes it.
+        for (const char* name : {"na_letter_8.5x11in", "na_legal_8.5x14in", "iso_a4_210x297mm"}) {
+            if (SizeOfName(name, {}, size, papers)) {
+                papers.sizes.append(ChoiceFor(size));
+            }
+        }
+        papers.defaultIndex = 0;
+    }
+    // The media-size-supported ranges stand over custom_min_ and custom_max_ names.
+    if (ipp_attribute_t* ranges =
+            ippFindAttribute(answer, "media-size-supported", IPP_TAG_BEGIN_COLLECTION)) {
+        for (int i = 0; i < ippGetCount(ranges); ++i) {
+            ipp_t* range = ippGetCollection(ranges, i);
+            ipp_attribute_t* x = ippFindAttribute(range, "x-dimension", IPP_TAG_RANGE);
+            ipp_attribute_t* y = ippFindAttribute(range, "y-dimension", IPP_TAG_RANGE);
             if (x != nullptr && y != nullptr) {
                 int xUpper = 0;
                 int yUpper = 0;
@@ -81,114 +249,62 @@ void ReadUserDefinedRange(http_t* http, cups_dest_t* dest, cups_dinfo_t* info,
                 const int yLower = ippGetRange(y, 0, &yUpper);
                 papers.userDefinedMinimum = QSizeF(Points(xLower), Points(yLower));
                 papers.userDefinedMaximum = QSizeF(Points(xUpper), Points(yUpper));
-                return;
+                break;
             }
         }
     }
-    ipp_attribute_t* media = cupsFindDestSupported(http, dest, info, "media");
-    for (int i = 0; media != nullptr && i < ippGetCount(media); ++i) {
-        const char* name = ippGetString(media, i, nullptr);
-        if (name == nullptr) {
-            continue;
-        }
-        const QByteArray value(name);
-        if (!value.startsWith("custom_min_") && !value.startsWith("custom_max_")) {
-            continue;
-        }
-        if (pwg_media_t* pwg = pwgMediaForPWG(name); pwg != nullptr) {
-            const QSizeF points(Points(pwg->width), Points(pwg->length));
-            (value.startsWith("custom_min_") ? papers.userDefinedMinimum
-                                             : papers.userDefinedMaximum) = points;
-        }
-    }
-}
-
-PrinterPapers ReadPapers(http_t* http, cups_dest_t* dest, cups_dinfo_t* info) {
-    PrinterPapers papers;
-    cups_size_t fallback{};
-    const bool hasDefault =
-        cupsGetDestMediaDefault(http, dest, info, CUPS_MEDIA_FLAGS_DEFAULT, &fallback) != 0;
-    // libcups lists a size once for each tray and media type; the user picks a size.
-    QSet<std::pair<int, int>> seen;
-    const int count = cupsGetDestMediaCount(http, dest, info, CUPS_MEDIA_FLAGS_DEFAULT);
-    for (int i = 0; i < count && papers.sizes.size() < kMostPapers; ++i) {
-        cups_size_t size{};
-        if (cupsGetDestMediaByIndex(http, dest, info, i, CUPS_MEDIA_FLAGS_DEFAULT, &size) == 0 ||
-            size.width <= 0 || size.length <= 0) {
-            continue;
-        }
-        if (seen.contains({size.width, size.length})) {
-            continue;
-        }
-        seen.insert({size.width, size.length});
-        if (hasDefault && size.width == fallback.width && size.length == fallback.length) {
-            papers.defaultIndex = static_cast<int>(papers.sizes.size());
-            size = fallback;
-        }
-        papers.sizes.append(ChoiceFor(size));
-    }
-    if (papers.sizes.isEmpty()) {
-        // A queue that names no paper (a raw one hands the document to the device as it is):
-        // the common sizes, US Letter first as libcups itself takes it.
-        for (const char* name : {"na_letter_8.5x11in", "na_legal_8.5x14in", "iso_a4_210x297mm"}) {
-            if (pwg_media_t* pwg = pwgMediaForPWG(name); pwg != nullptr) {
-                cups_size_t size{};
-                qstrncpy(size.media, name, sizeof size.media);
-                size.width = pwg->width;
-                size.length = pwg->length;
-                papers.sizes.append(ChoiceFor(size));
-            }
-        }
-        papers.defaultIndex = 0;
-    }
-    ReadUserDefinedRange(http, dest, info, papers);
-    papers.userDefinedMargins = QMarginsF(SmallestMargin(http, dest, info, "media-left-margin"),
-                                          SmallestMargin(http, dest, info, "media-top-margin"),
-                                          SmallestMargin(http, dest, info, "media-right-margin"),
-                                          SmallestMargin(http, dest, info, "media-bottom-margin"));
+    papers.userDefinedMargins =
+        QMarginsF(Points(printerMargins.left), Points(printerMargins.top),
+                  Points(printerMargins.right), Points(printerMargins.bottom));
     return SanePapers(papers);
 }
 
-}  // namespace
-
 DriverReading PrinterDescriptions::Describe(http_t* http, const QByteArray& queue) {
     if (queue.isEmpty()) {
-        return {DriverAnswer::NoSuchQueue, nullptr};
+        return {Answer::NotThere, nullptr};
     }
     const QueueLookup lookup = LookUpQueue(http, queue);
-    if (lookup.answer != SchedulerAnswer::Found) {
-        return {lookup.answer == SchedulerAnswer::NotFound ? DriverAnswer::NoSuchQueue
-                                                           : DriverAnswer::NoAnswer,
-                nullptr};
+    if (lookup.answer != Answer::Found) {
+        return {lookup.answer, nullptr};
     }
     return Describe(http, lookup);
 }
 
 DriverReading PrinterDescriptions::Describe(http_t* http, const QueueLookup& lookup) {
-    if (lookup.answer != SchedulerAnswer::Found || !lookup.dest) {
+    if (lookup.answer != Answer::Found || !lookup.dest) {
         return {};
     }
     if (std::shared_ptr<PrinterDescription> kept =
             Kept(lookup.dest->name, lookup.configChanged, lookup.changedBeforeAnswer)) {
-        return {DriverAnswer::Papers, std::move(kept)};
+        return {Answer::Found, std::move(kept)};
+    }
+    const char* uri =
+        cupsGetOption("printer-uri-supported", lookup.dest->num_options, lookup.dest->options);
+    const QByteArray resource = ResourceOf(uri);
+    if (resource.isEmpty()) {
+        return {};
+    }
+    const IppMessage request(ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES));
+    ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+                 cupsUser());
+    ippAddStrings(request.get(), IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
+                  static_cast<int>(std::size(kDescriptionAttributes)), nullptr,
+                  kDescriptionAttributes);
+    const SchedulerReply reply = Exchange(http, request.get(), resource.constData());
+    if (!reply.Accepted()) {
+        return {reply.answer != nullptr && reply.status == IPP_STATUS_ERROR_NOT_FOUND
+                    ? Answer::NotThere
+                    : Answer::NoAnswer,
+                nullptr};
     }
     auto description = std::make_shared<PrinterDescription>();
     description->queue = QString::fromUtf8(lookup.dest->name);
     description->configChanged = lookup.configChanged;
-    cups_dest_t* copy = nullptr;
-    cupsCopyDest(lookup.dest.get(), 0, &copy);
-    description->dest.reset(copy);
-    if (!description->dest) {
-        return {};
-    }
-    description->info.reset(cupsCopyDestInfo(http, description->dest.get()));
-    if (!description->info) {
-        return {};
-    }
-    description->papers = ReadPapers(http, description->dest.get(), description->info.get());
+    description->papers = PapersOf(reply.answer.get());
     // Kept only when a later change is sure to show in the change time.
     last_ = lookup.changedBeforeAnswer ? description : nullptr;
-    return {DriverAnswer::Papers, std::move(description)};
+    return {Answer::Found, std::move(description)};
 }
 
 std::shared_ptr<PrinterDescription> PrinterDescriptions::Kept(const QByteArray& queue,
@@ -204,7 +320,7 @@ std::shared_ptr<PrinterDescription> PrinterDescriptions::Kept(const QByteArray& 
 QueueLookup PrinterDescriptions::LookUpDefault(http_t* http) {
     QueueLookup lookup = LookUpDefaultQueue(http);
     recentQueue_.clear();
-    if (lookup.answer == SchedulerAnswer::Found) {
+    if (lookup.answer == Answer::Found) {
         recentQueue_ = lookup.dest->name;
         recentChange_ = lookup.configChanged;
         recentChangedBefore_ = lookup.changedBeforeAnswer;
@@ -216,15 +332,15 @@ QueueLookup PrinterDescriptions::LookUpDefault(http_t* http) {
 DriverReading PrinterDescriptions::Ask(const QString& queue) {
     const QByteArray name = queue.toUtf8();
     if (name.isEmpty()) {
-        return {DriverAnswer::NoSuchQueue, nullptr};
+        return {Answer::NotThere, nullptr};
     }
     if (held_ != nullptr && held_->dest && name == held_->dest->name && held_->description) {
-        return {DriverAnswer::Papers, held_->description};
+        return {Answer::Found, held_->description};
     }
     if (name == recentQueue_ && std::chrono::steady_clock::now() - recentAt_ < kRecent) {
         if (std::shared_ptr<PrinterDescription> kept =
                 Kept(name, recentChange_, recentChangedBefore_)) {
-            return {DriverAnswer::Papers, std::move(kept)};
+            return {Answer::Found, std::move(kept)};
         }
     }
     const CupsConnection http = ConnectToScheduler();
@@ -233,10 +349,7 @@ DriverReading PrinterDescriptions::Ask(const QString& queue) {
     }
     const RequestDeadline deadline(http.get());
     DriverReading reading = Describe(http.get(), name);
-    // A "no such queue" that came as the deadline passed may be the deadline's doing.
-    if (reading.answer == DriverAnswer::NoSuchQueue && deadline.Passed()) {
-        reading.answer = DriverAnswer::NoAnswer;
-    }
+    reading.answer = deadline.Settled(reading.answer);
     return reading;
 }
 

@@ -11,26 +11,24 @@
 
 namespace tabrino {
 
-// What the scheduler said when asked for a queue's papers.
-enum class DriverAnswer {
-    Papers,       // it answered with the queue's settings
-    NoSuchQueue,  // it answered that it has no such queue
-    NoAnswer,     // it could not be reached, or did not answer within the bound
-};
-
-// libcups's full description of one queue, with the papers read from it.
+// The papers and limits of one queue, as its description (the attributes cupsCopyDestInfo asks
+// for) gave them.
 struct PrinterDescription {
     QString queue;
-    Destination dest;  // the queue as it was looked up; `info` points into it
-    DestInfo info;
     PrinterPapers papers;    // made sane (SanePapers)
     long configChanged = 0;  // the configuration it describes, as the scheduler dates it
 };
 
+// What the scheduler said when asked for a queue's papers. NotThere: it has no such queue.
 struct DriverReading {
-    DriverAnswer answer = DriverAnswer::NoAnswer;
-    std::shared_ptr<PrinterDescription> description;  // only with DriverAnswer::Papers
+    Answer answer = Answer::NoAnswer;
+    std::shared_ptr<PrinterDescription> description;  // only with Answer::Found
 };
+
+// The papers `answer` (to a Get-Printer-Attributes asking for what cupsCopyDestInfo asks for)
+// describes: its media database, or else its media names with the printer's margins, each size
+// once, ordered by size; its default paper; its user-defined range and margins. Made sane.
+PrinterPapers PapersOf(ipp_t* answer);
 
 struct FoundTarget;
 
@@ -45,7 +43,9 @@ public:
     // medium, the range and margins of a user-defined size: what every queue has, with or
     // without a PPD), under the deadline the caller has set on `http`.
     DriverReading Describe(http_t* http, const QByteArray& queue);
-    // The same for a queue just looked up (with SchedulerAnswer::Found) on `http`.
+    // The same for a queue just looked up (with Answer::Found) on `http`, in one request of
+    // the program's own: libcups's cupsCopyDestInfo asks again, sleeping on the caller's
+    // thread, for as long as the scheduler says it is busy.
     DriverReading Describe(http_t* http, const QueueLookup& lookup);
     // The same on a connection of its own, the whole exchange bounded. Within a print, the
     // held printer's description stands for it. A driver load follows the profile read that

@@ -3,18 +3,21 @@
 #include <QCoreApplication>
 #include <cstring>
 
-#include "platform/print/CupsConnection.h"
 #include "platform/print/CupsDriverDescription.h"
 #include "platform/print/LabelRenderer.h"
+#include "platform/print/PasswordDialog.h"
 #include "platform/print/PrintTarget.h"
 
 namespace tabrino {
 
 namespace {
 
-constexpr qsizetype kPieceBytes = 16384;
 constexpr int kPortraitRequested = 3;
 constexpr int kLandscapeRequested = 4;
+// How often a password is asked for one copy before the user is told it was not taken.
+constexpr int kMostPasswordAsks = 3;
+// How long a scheduler that has not answered a copy is given to say whether it has the job.
+constexpr std::chrono::milliseconds kLookForJobBound{2000};
 
 // The texts of this file under one context, through a tr() that lupdate can find.
 struct Tr {
@@ -26,23 +29,44 @@ struct OptionsFreer {
     void operator()(cups_option_t* options) const { cupsFreeOptions(count, options); }
 };
 
+// Whether the job group of a Get-Jobs answer that ends before `end` is a job named `title`
+// numbered above `after` and made at or after `since` (the scheduler's clock).
+bool IsSentJob(ipp_t* answer, ipp_attribute_t*& at, const QByteArray& title, int after,
+               long since) {
+    int id = 0;
+    long created = 0;
+    bool named = false;
+    for (; at != nullptr && ippGetName(at) != nullptr; at = ippNextAttribute(answer)) {
+        const QByteArray name = ippGetName(at);
+        if (name == "job-id") {
+            id = ippGetInteger(at, 0);
+        } else if (name == "time-at-creation") {
+            created = ippGetInteger(at, 0);
+        } else if (name == "job-name") {
+            named = title == ippGetString(at, 0, nullptr);
+        }
+    }
+    return named && id > after && created >= since;
+}
+
 class CupsLabelJobs : public LabelJobs {
 public:
     CupsLabelJobs(const PageSetups& setups, PrinterDescriptions& descriptions,
-                  RenderedLabel& rendered, DocumentWriter writer)
+                  PasswordPrompt& passwords, RenderedLabel& rendered, DocumentWriter writer,
+                  int& lastJob)
         : setups_(setups),
           descriptions_(descriptions),
+          passwords_(passwords),
           writer_(std::move(writer)),
           rendered_(rendered),
+          lastJob_(lastJob),
           http_(ConnectToScheduler()) {
         if (http_ == nullptr) {
-            found_.target.found = PrintTarget::Found::NoAnswer;
+            found_.target.found = Answer::NoAnswer;
         } else {
             const RequestDeadline deadline(http_.get());
             found_ = FindPrintTarget(http_.get(), setups, descriptions);
-            if (deadline.Passed() && found_.target.found == PrintTarget::Found::NoDefault) {
-                found_.target.found = PrintTarget::Found::NoAnswer;
-            }
+            found_.target.found = deadline.Settled(found_.target.found);
         }
         descriptions_.Hold(found_);
     }
@@ -51,63 +75,100 @@ public:
     CupsLabelJobs(const CupsLabelJobs&) = delete;
     CupsLabelJobs& operator=(const CupsLabelJobs&) = delete;
 
-    // The paper comes from the set-up as it stands when asked for: the print's set-up step
-    // comes after the opening.
-    const PrintTarget& Target() override {
-        found_.target = WithPaperSetUp(found_, setups_);
-        return found_.target;
-    }
+    const PrintTarget& Target() const override { return found_.target; }
 
-    // The document, and with it every copy sent after it, is for the target as it stands now.
+    void TakePaperSetUp() override { found_.target = WithPaperSetUp(found_, setups_); }
+
     bool Render(const LabelPage& page) override {
-        pdf_ = rendered_.Pdf(Target(), page);
+        pdf_ = rendered_.Pdf(found_.target, page);
         return !pdf_.isEmpty() || Fail(Tr::tr("The label could not be made ready for printing."));
     }
 
-    bool SendCopy(int copy, int copies) override {
+    CopySent SendCopy(int copy, int copies) override {
         failure_.clear();
         if (!found_.target.HasPrinter() || !found_.dest) {
-            return Fail(Tr::tr("No printer is set up."));
+            Fail(Tr::tr("No printer is set up."));
+            return CopySent::NotPrinted;
         }
         if (pdf_.isEmpty()) {
-            return Fail(Tr::tr("The label could not be made ready for printing."));
+            Fail(Tr::tr("The label could not be made ready for printing."));
+            return CopySent::NotPrinted;
         }
-        const QString title = LabelJobTitle(copy, copies);
-        // A busy scheduler now and then drops the connection, or garbles its answer, before it
-        // has the whole document; such a copy is asked for once more on a new connection. A
-        // job that had all of its document is never sent again, so nothing prints twice.
-        for (int attempt = 0; attempt < 2; ++attempt) {
-            if (attempt > 0 && !(connectionBroke_ && Reconnect())) {
-                return false;
+        const QByteArray title = LabelJobTitle(copy, copies).toUtf8();
+        bool sentAgain = false;
+        bool encrypted = false;
+        int passwordAsks = 0;
+        int authentications = 0;
+        for (;;) {
+            if (http_ == nullptr && !Reconnect()) {
+                return CopySent::NotPrinted;
             }
-            connectionBroke_ = false;
-            if (Info() == nullptr && !ReadDestInfo()) {
+            const SchedulerReply reply = PrintJob(title, passwordAsks);
+            if (cancelled_) {
+                Fail(Tr::tr("No password was given, so nothing was printed."));
+                return CopySent::NotPrinted;
+            }
+            const Refusal refusal = RefusalOf(reply);
+            if (refusal == Refusal::None) {
+                ipp_attribute_t* id =
+                    ippFindAttribute(reply.answer.get(), "job-id", IPP_TAG_INTEGER);
+                lastJob_ = qMax(lastJob_, id != nullptr ? ippGetInteger(id, 0) : 0);
+                return CopySent::Printed;
+            }
+            // libcups may answer without asking (a local certificate, a password it still has),
+            // so the answers are bounded as well as the questions.
+            if (refusal == Refusal::NeedsPassword && passwordAsks < kMostPasswordAsks &&
+                ++authentications <= 2 * kMostPasswordAsks) {
+                if (!Authenticate(passwordAsks)) {
+                    return CopySent::NotPrinted;
+                }
                 continue;
             }
-            int job = 0;
-            Sent sent = Sent::FailedBeforeItsEnd;
-            {
-                // The job and its document go as one exchange, bounded as a whole. The
-                // deadline ends before any cancel, which opens a new connection.
-                const RequestDeadline deadline(http_.get());
-                job = CreateJob(title, deadline);
-                if (job <= 0) {
-                    continue;
+            if (refusal == Refusal::NeedsEncryption && !encrypted) {
+                // As libcups follows an upgrade: the same connection, encrypted from now on.
+                encrypted = true;
+                qCDebug(lcPrint) << "sent again over an encrypted connection";
+                if (httpEncryption(http_.get(), HTTP_ENCRYPTION_REQUIRED) != 0) {
+                    http_.reset();
+                    Fail(RefusalText(Refusal::NeedsEncryption));
+                    return CopySent::NotPrinted;
                 }
-                sent = SendDocument(job, deadline);
+                continue;
             }
-            if (sent == Sent::FailedBeforeItsEnd) {
-                CancelJob(job);
+            if (refusal != Refusal::NoAnswer) {
+                Fail(RefusalText(refusal, reply.message));
+                return CopySent::NotPrinted;
             }
-            if (sent == Sent::Accepted) {
-                failure_.clear();
-                return true;
+            // No answer. A whole document may have made a job; one that broke off made none,
+            // and its request ends with its connection.
+            const bool timedOut = deadlinePassed_;
+            const bool dropped = !timedOut && lastError_ != 0;
+            if (reply.documentWhole) {
+                const Answer job = LookForSentJob(title);
+                if (job == Answer::Found) {
+                    return CopySent::Printed;
+                }
+                if (job == Answer::NoAnswer) {
+                    Fail(
+                        Tr::tr("The whole label went to the printing system (CUPS), but it did "
+                               "not answer in time: the label may have printed."));
+                    return CopySent::MayHavePrinted;
+                }
+            } else {
+                http_.reset();
             }
-            if (sent == Sent::FailedAtItsEnd) {
-                return false;
+            // The scheduler now and then drops a connection while it is busy: a copy it is
+            // sure not to have goes once more, on a new connection.
+            if (sentAgain || !(reply.documentWhole || dropped)) {
+                Fail(timedOut || reply.documentWhole
+                         ? RefusalText(Refusal::NoAnswer)
+                         : Tr::tr("The label could not be sent to the printer whole: %1.")
+                               .arg(QString::fromLocal8Bit(std::strerror(lastError_))));
+                return CopySent::NotPrinted;
             }
+            sentAgain = true;
+            qCDebug(lcPrint) << "sent again on a new connection";
         }
-        return false;
     }
 
     QString Failure() const override { return failure_; }
@@ -118,41 +179,13 @@ private:
         return false;
     }
 
-    // The scheduler's own words for a refusal (`status`, `message`), or that it did not answer.
-    bool FailFromScheduler(const RequestDeadline& deadline, ipp_status_t status,
-                           const QByteArray& message) {
-        connectionBroke_ = !deadline.Passed() && httpGetStatus(http_.get()) == HTTP_STATUS_ERROR;
-        if (deadline.Passed() || httpGetStatus(http_.get()) == HTTP_STATUS_ERROR ||
-            status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE) {
-            return Fail(Tr::tr("The printing system (CUPS) did not answer in time."));
-        }
-        return Fail(QString::fromUtf8(message));
-    }
-    // The same for a call that left its outcome in libcups's last error.
-    bool FailFromScheduler(const RequestDeadline& deadline) {
-        return FailFromScheduler(deadline, cupsLastError(), cupsLastErrorString());
-    }
-    bool FailFromScheduler(const RequestDeadline& deadline, const SchedulerReply& reply) {
-        return FailFromScheduler(deadline, reply.status, reply.message);
+    const char* PrinterUri() const {
+        return cupsGetOption("printer-uri-supported", found_.dest->num_options,
+                             found_.dest->options);
     }
 
-    // The destination and description the jobs go by: the printer's description as it was
-    // found, or else one read for these jobs alone.
-    cups_dest_t* Dest() const {
-        return found_.description ? found_.description->dest.get() : found_.dest.get();
-    }
-    cups_dinfo_t* Info() const {
-        return found_.description ? found_.description->info.get() : info_.get();
-    }
-
-    bool ReadDestInfo() {
-        const RequestDeadline deadline(http_.get());
-        info_.reset(cupsCopyDestInfo(http_.get(), found_.dest.get()));
-        return info_ != nullptr || FailFromScheduler(deadline);
-    }
-
-    // The job's number, or 0 when the scheduler did not take the job.
-    int CreateJob(const QString& title, const RequestDeadline& deadline) {
+    // The scheduler's answer to one Print-Job of the label titled `title`, bounded as a whole.
+    SchedulerReply PrintJob(const QByteArray& title, int& passwordAsks) {
         const PrintTarget& target = found_.target;
         cups_option_t* options = nullptr;
         int count = 0;
@@ -165,90 +198,117 @@ private:
                               count, &options);
         count = cupsAddOption("copies", "1", count, &options);
         const std::unique_ptr<cups_option_t, OptionsFreer> kept(options, OptionsFreer{count});
-        // The request cupsCreateDestJob would make, read back as Exchange reads answers.
-        const char* uri =
-            cupsGetOption("printer-uri-supported", Dest()->num_options, Dest()->options);
-        const QByteArray resource = ResourceOf(uri);
-        if (resource.isEmpty()) {
-            Fail(Tr::tr("No printer is set up."));
-            return 0;
+        const char* uri = PrinterUri();
+        resource_ = ResourceOf(uri);
+        if (resource_.isEmpty()) {
+            return {};
         }
-        const IppMessage request(ippNewRequest(IPP_OP_CREATE_JOB));
+        const IppMessage request(ippNewRequest(IPP_OP_PRINT_JOB));
         ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
         ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name",
                      nullptr, cupsUser());
         ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr,
-                     title.toUtf8().constData());
+                     title.constData());
+        ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr,
+                     CUPS_FORMAT_PDF);
         cupsEncodeOptions2(request.get(), count, options, IPP_TAG_OPERATION);
         cupsEncodeOptions2(request.get(), count, options, IPP_TAG_JOB);
-        const SchedulerReply reply = Exchange(http_.get(), request.get(), resource.constData());
-        ipp_attribute_t* id = reply.answer != nullptr
-                                  ? ippFindAttribute(reply.answer.get(), "job-id", IPP_TAG_INTEGER)
-                                  : nullptr;
-        const int job = id != nullptr ? ippGetInteger(id, 0) : 0;
-        if (!reply.Accepted() || job <= 0) {
-            FailFromScheduler(deadline, reply);
-            return 0;
-        }
-        return job;
+        RequestDeadline deadline(http_.get());
+        // libcups may ask for a password itself while it sends (a scheduler that wants one
+        // before it reads the request).
+        RequestDeadline* asking = &deadline;
+        PasswordCallback passwords(Question(passwordAsks), asking);
+        SchedulerReply reply =
+            Exchange(http_.get(), request.get(), resource_.constData(), pdf_, writer_);
+        deadlinePassed_ = deadline.Passed();
+        lastError_ = httpError(http_.get());
+        cancelled_ = passwords.Cancelled();
+        return reply;
     }
 
-    enum class Sent { Accepted, FailedBeforeItsEnd, FailedAtItsEnd };
+    // The question the scheduler's password callback asks: the user, through the dialog.
+    PasswordQuestion Question(int& passwordAsks) {
+        return [this, &passwordAsks](QByteArray& user, QByteArray& password) {
+            const bool again = passwordAsks > 0;
+            ++passwordAsks;
+            return passwords_.Ask(found_.target.queue, QString::fromUtf8(HostOf(http_.get())),
+                                  again, user, password);
+        };
+    }
 
-    // Job `job`'s document, sent whole or not at all: a document that broke off is left for
-    // the caller to cancel.
-    Sent SendDocument(int job, const RequestDeadline& deadline) {
-        if (cupsStartDestDocument(http_.get(), Dest(), Info(), job, "Tabrino label",
-                                  CUPS_FORMAT_PDF, 0, nullptr, 1) != HTTP_STATUS_CONTINUE) {
-            FailFromScheduler(deadline);
-            return Sent::FailedBeforeItsEnd;
+    // Answers the scheduler's 401 as libcups does, asking the user where a password is needed;
+    // false, with the failure told, when the user cancels or libcups cannot answer.
+    bool Authenticate(int& passwordAsks) {
+        RequestDeadline* none = nullptr;
+        PasswordCallback passwords(Question(passwordAsks), none);
+        const int done = cupsDoAuthentication(http_.get(), "POST", resource_.constData());
+        passwords.Wipe();
+        qCDebug(lcPrint) << "authenticated:" << (done == 0);
+        if (done == 0) {
+            return true;
         }
-        for (qsizetype at = 0; at < pdf_.size(); at += kPieceBytes) {
-            const qsizetype size = std::min(kPieceBytes, pdf_.size() - at);
-            if (!writer_(http_.get(), pdf_.constData() + at, static_cast<std::size_t>(size))) {
-                if (deadline.Passed()) {
-                    Fail(Tr::tr("The printing system (CUPS) did not answer in time."));
-                } else {
-                    Fail(Tr::tr("The label could not be sent to the printer whole: %1.")
-                             .arg(QString::fromLocal8Bit(std::strerror(httpError(http_.get())))));
-                }
-                return Sent::FailedBeforeItsEnd;
+        Fail(passwords.Cancelled() ? Tr::tr("No password was given, so nothing was printed.")
+                                   : RefusalText(Refusal::NeedsPassword));
+        return false;
+    }
+
+    // Whether the scheduler has a job of this print titled `title` that it took since the print
+    // began, asked on a new connection within a short bound.
+    Answer LookForSentJob(const QByteArray& title) {
+        if (!Reconnect()) {
+            return Answer::NoAnswer;
+        }
+        const IppMessage request(ippNewRequest(IPP_OP_GET_JOBS));
+        ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
+                     PrinterUri());
+        ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name",
+                     nullptr, cupsUser());
+        ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "which-jobs", nullptr,
+                     "all");
+        ippAddBoolean(request.get(), IPP_TAG_OPERATION, "my-jobs", 1);
+        static const char* const kWanted[] = {"job-id", "job-name", "time-at-creation"};
+        ippAddStrings(request.get(), IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
+                      static_cast<int>(std::size(kWanted)), nullptr, kWanted);
+        const RequestDeadline deadline(http_.get(), kLookForJobBound);
+        const SchedulerReply reply = Exchange(http_.get(), request.get(), "/jobs/");
+        if (!reply.Accepted()) {
+            return Answer::NoAnswer;
+        }
+        ipp_t* answer = reply.answer.get();
+        for (ipp_attribute_t* at = ippFirstAttribute(answer); at != nullptr;
+             at = ippNextAttribute(answer)) {
+            if (ippGetGroupTag(at) == IPP_TAG_JOB &&
+                IsSentJob(answer, at, title, lastJob_, found_.upTime)) {
+                qCDebug(lcPrint) << "the copy that had no answer is among the jobs";
+                return Answer::Found;
+            }
+            if (at == nullptr) {
+                break;
             }
         }
-        if (const SchedulerReply reply = FinishDocument(http_.get()); !reply.Accepted()) {
-            FailFromScheduler(deadline, reply);
-            return Sent::FailedAtItsEnd;
-        }
-        return Sent::Accepted;
+        qCDebug(lcPrint) << "the copy that had no answer is not among the jobs";
+        return Answer::NotThere;
     }
 
     bool Reconnect() {
         http_ = ConnectToScheduler();
-        info_.reset();
-        return http_ != nullptr ||
-               Fail(Tr::tr("The printing system (CUPS) did not answer in time."));
-    }
-
-    // A job whose document did not go whole must not print what did. The request it was sent
-    // in is broken off by a new connection, on which the job is then cancelled.
-    void CancelJob(int job) {
-        if (!Reconnect()) {
-            return;
-        }
-        const RequestDeadline deadline(http_.get());
-        cupsCancelDestJob(http_.get(), Dest(), job);
+        return http_ != nullptr || Fail(RefusalText(Refusal::NoAnswer));
     }
 
     const PageSetups& setups_;
     PrinterDescriptions& descriptions_;
+    PasswordPrompt& passwords_;
     DocumentWriter writer_;
     RenderedLabel& rendered_;
+    int& lastJob_;  // the highest job number the scheduler gave a copy of this run
     CupsConnection http_;
     FoundTarget found_;
-    DestInfo info_;
     QByteArray pdf_;
+    QByteArray resource_;
     QString failure_;
-    bool connectionBroke_ = false;  // the last request failed with no answer, in good time
+    bool deadlinePassed_ = false;  // the last Print-Job gave up at its deadline
+    int lastError_ = 0;            // the connection's error after the last Print-Job
+    bool cancelled_ = false;       // the user gave no password while libcups sent it
 };
 
 }  // namespace
@@ -277,11 +337,15 @@ const QByteArray& RenderedLabel::Pdf(const PrintTarget& target, const LabelPage&
 }
 
 CupsLabelPrinter::CupsLabelPrinter(const PageSetups& setups, PrinterDescriptions& descriptions,
-                                   DocumentWriter writer)
-    : setups_(setups), descriptions_(descriptions), writer_(std::move(writer)) {}
+                                   PasswordPrompt& passwords, DocumentWriter writer)
+    : setups_(setups),
+      descriptions_(descriptions),
+      passwords_(passwords),
+      writer_(std::move(writer)) {}
 
 std::unique_ptr<LabelJobs> CupsLabelPrinter::Open() {
-    return std::make_unique<CupsLabelJobs>(setups_, descriptions_, rendered_, writer_);
+    return std::make_unique<CupsLabelJobs>(setups_, descriptions_, passwords_, rendered_, writer_,
+                                           lastJob_);
 }
 
 }  // namespace tabrino

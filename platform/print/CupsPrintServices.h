@@ -5,6 +5,7 @@
 #include "platform/print/CupsSystemImports.h"
 #include "platform/print/LabelPrintDialog.h"
 #include "platform/print/PageSetups.h"
+#include "platform/print/PasswordDialog.h"
 
 namespace tabrino {
 
@@ -16,7 +17,8 @@ struct CupsPrintServices {
     PrinterDescriptions descriptions;
     CupsSystemImports imports{pageSetups, descriptions};
     LabelPrintDialogs dialog;
-    CupsLabelPrinter printers{pageSetups, descriptions};
+    PasswordDialogs passwords;
+    CupsLabelPrinter printers{pageSetups, descriptions, passwords};
 };
 
 }  // namespace tabrino

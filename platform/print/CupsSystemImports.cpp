@@ -35,6 +35,20 @@ bool IsQueueName(const QString& name) {
     return true;
 }
 
+// The system's error code for what the scheduler answered: a default printer or driver that is
+// not there is a file not found, no answer a timeout.
+SystemImports::Error ErrorOf(Answer answer) {
+    switch (answer) {
+        case Answer::Found:
+            return SystemImports::Error::None;
+        case Answer::NotThere:
+            return SystemImports::Error::FileNotFound;
+        case Answer::NoAnswer:
+            break;
+    }
+    return SystemImports::Error::Timeout;
+}
+
 // The name the user knows the printer by: the queue a device name field stands for.
 QString ShownName(const QString& deviceName) {
     const QString queue = CupsSystemImports::QueueForDriverField(deviceName);
@@ -71,13 +85,12 @@ QString WithoutUserInfo(const QString& uri) {
 CupsDevice DefaultCupsDevice(PrinterDescriptions& descriptions) {
     if (const FoundTarget* held = descriptions.Held()) {
         switch (held->target.found) {
-            case PrintTarget::Found::Printer:
+            case Answer::Found:
                 return {DeviceEntry(held->dest->name, held->target.location),
                         SystemImports::Error::None};
-            case PrintTarget::Found::NoDefault:
-                return {QString(), SystemImports::Error::FileNotFound};
-            case PrintTarget::Found::NoAnswer:
-                return {QString(), SystemImports::Error::Timeout};
+            case Answer::NotThere:
+            case Answer::NoAnswer:
+                return {QString(), ErrorOf(held->target.found)};
         }
     }
     const CupsConnection http = ConnectToScheduler();
@@ -87,11 +100,8 @@ CupsDevice DefaultCupsDevice(PrinterDescriptions& descriptions) {
     if (!http) {
         return {QString(), SystemImports::Error::Timeout};
     }
-    if (lookup.answer != SchedulerAnswer::Found) {
-        // No default, or one the scheduler lacks, only when the scheduler said so in time.
-        const bool answered = lookup.answer == SchedulerAnswer::NotFound && !deadline.Passed();
-        return {QString(),
-                answered ? SystemImports::Error::FileNotFound : SystemImports::Error::Timeout};
+    if (lookup.answer != Answer::Found) {
+        return {QString(), ErrorOf(deadline.Settled(lookup.answer))};
     }
     return {DeviceEntry(lookup.dest->name, DeviceLocation(*lookup.dest)),
             SystemImports::Error::None};
@@ -139,9 +149,8 @@ int CupsSystemImports::LoadLibrary(const QString& fileName) {
         return kFileNotFound;
     }
     const DriverReading reading = descriptions_.Ask(queue);
-    if (reading.answer != DriverAnswer::Papers) {
-        lastError_ =
-            reading.answer == DriverAnswer::NoAnswer ? Error::Timeout : Error::FileNotFound;
+    if (reading.answer != Answer::Found) {
+        lastError_ = ErrorOf(reading.answer);
         return kFileNotFound;
     }
     lastError_ = Error::None;

@@ -87,17 +87,19 @@ void LabelPrintDialog::BuildWidgets(const PrintTarget& target, int flags, const 
     }
     if (!canPrint) {
         QString why;
-        if (target.found == PrintTarget::Found::NoAnswer) {
+        if (target.found == Answer::NoAnswer && !target.why.isEmpty()) {
+            why = target.why;
+        } else if (target.found == Answer::NoAnswer) {
             why =
                 tr("The printing system (CUPS) did not answer, so no printer can be named. "
                    "Make sure it is running, then print again.");
         } else if (const std::optional<NamedPrinter> named = PrinterNamedByEnvironment();
-                   target.found == PrintTarget::Found::NoDefault && named) {
+                   target.found == Answer::NotThere && named) {
             why = tr("The printer \"%1\", named by the environment variable %2, does not exist. "
                      "Unset %2, or set it to the name of a printer that exists (lpstat -p lists "
                      "them).")
                       .arg(named->name, named->variable);
-        } else if (target.found == PrintTarget::Found::NoDefault) {
+        } else if (target.found == Answer::NotThere) {
             why =
                 tr("No printer is set up. To set a default printer, run\n"
                    "    lpoptions -d NAME\n"
@@ -199,12 +201,14 @@ void LabelPrintDialog::FocusOnCopies() {
 
 bool LabelPrintDialogs::Run(QWidget* owner, PrintDialogOptions options, const PrintTarget& target,
                             const LabelPage& page, int& copies) {
-    LabelPrintDialog dialog(target, page, options.flags, owner);
-    if (dialog.exec() != QDialog::Accepted) {
-        return false;
-    }
-    copies = dialog.Copies();
-    return true;
+    // Taken down once the program is back in its event loop, after the copies have gone: the
+    // window is hidden at once, but giving back its screen buffer is work the first copy need
+    // not wait for.
+    auto* dialog = new LabelPrintDialog(target, page, options.flags, owner);
+    const bool printing = dialog->exec() == QDialog::Accepted;
+    copies = printing ? dialog->Copies() : copies;
+    dialog->deleteLater();
+    return printing;
 }
 
 }  // namespace tabrino

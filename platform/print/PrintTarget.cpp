@@ -87,7 +87,7 @@ PrintTarget DescribeTarget(const QString& queue, const QString& location,
                            const std::optional<PrinterPapers>& papers,
                            const QString& defaultMedium) {
     PrintTarget target;
-    target.found = PrintTarget::Found::Printer;
+    target.found = Answer::Found;
     target.queue = queue;
     target.location = location;
     if (setup && setup->pageSize.isValid()) {
@@ -114,18 +114,20 @@ FoundTarget FindPrintTarget(http_t* http, const PageSetups& setups,
                             PrinterDescriptions& descriptions) {
     FoundTarget found;
     if (http == nullptr) {
-        found.target.found = PrintTarget::Found::NoAnswer;
+        found.target.found = Answer::NoAnswer;
         return found;
     }
     QueueLookup lookup = descriptions.LookUpDefault(http);
-    if (lookup.answer != SchedulerAnswer::Found) {
-        found.target.found = lookup.answer == SchedulerAnswer::NotFound
-                                 ? PrintTarget::Found::NoDefault
-                                 : PrintTarget::Found::NoAnswer;
+    if (lookup.answer != Answer::Found) {
+        found.target.found = lookup.answer;
+        if (lookup.answer == Answer::NoAnswer && lookup.refusal != Refusal::NoAnswer) {
+            found.target.why = RefusalText(lookup.refusal);
+        }
         return found;
     }
+    found.upTime = lookup.upTime;
     const DriverReading reading = descriptions.Describe(http, lookup);
-    if (reading.answer == DriverAnswer::Papers) {
+    if (reading.answer == Answer::Found) {
         found.description = reading.description;
     }
     found.dest = std::move(lookup.dest);

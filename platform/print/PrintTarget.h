@@ -21,6 +21,7 @@ struct FoundTarget {
     // The printer's full description, which its jobs go by; null when the scheduler did not
     // give it.
     std::shared_ptr<PrinterDescription> description;
+    long upTime = 0;  // the printer's clock as it was found (see QueueLookup)
 };
 
 // The one place that decides what a print goes to. Asks the scheduler on `http` (null: it could

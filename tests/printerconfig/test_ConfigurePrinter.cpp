@@ -13,9 +13,9 @@ using Error = SystemImports::Error;
 namespace {
 
 // ConfigurePrinter on the doubles, as the main window's commands call it.
-PrinterSetup Configure(QWidget& mainWindow, test::ImportsDouble& imports,
-                       test::RecordedMessages& messages,
-                       NoPrinterMessage message = NoPrinterMessage::Show) {
+Answer Configure(QWidget& mainWindow, test::ImportsDouble& imports,
+                 test::RecordedMessages& messages,
+                 NoPrinterMessage message = NoPrinterMessage::Show) {
     test::TestServices outside;
     outside.With(imports).With(messages);
     return ConfigurePrinter(&mainWindow, outside.Services(), message);
@@ -174,8 +174,8 @@ void TestConfigurePrinter::followsAChangeOfDefaultPrinter() {
 void TestConfigurePrinter::leftToTheNextStepNoPrinterIsNotTold_data() {
     QTest::addColumn<int>("profileError");
     QTest::addColumn<int>("result");
-    QTest::newRow("no default printer") << int(Error::FileNotFound) << int(PrinterSetup::NoDialog);
-    QTest::newRow("no answer") << int(Error::Timeout) << int(PrinterSetup::NoAnswer);
+    QTest::newRow("no default printer") << int(Error::FileNotFound) << int(Answer::NotThere);
+    QTest::newRow("no answer") << int(Error::Timeout) << int(Answer::NoAnswer);
 }
 
 // Print Label's own set-up step: whatever stopped the set-up, the Print dialog that follows
@@ -230,7 +230,7 @@ void TestConfigurePrinter::aMissingPrinterTheEnvironmentNamesIsNamed() {
     test::RecordedMessages messages;
     imports.profileError = Error::FileNotFound;
     QWidget mainWindow;
-    QCOMPARE(Configure(mainWindow, imports, messages), PrinterSetup::NoDialog);
+    QCOMPARE(Configure(mainWindow, imports, messages), Answer::NotThere);
     QCOMPARE(messages.told.size(), 1);
     const QString& text = messages.told.at(0).text;
     QVERIFY2(text.contains(QStringLiteral("\"%1\"").arg(named)), qPrintable(text));
@@ -290,7 +290,7 @@ void TestConfigurePrinter::aQueueNameCupsWouldRefuseIsShownEscapedAtEveryStep() 
     imports.device = name + QStringLiteral(",EPSON9,file:/dev/null");
     QWidget mainWindow;
     QCOMPARE(Configure(mainWindow, imports, messages, static_cast<NoPrinterMessage>(message)),
-             PrinterSetup::NoDialog);
+             Answer::NotThere);
     QVERIFY(imports.loaded.isEmpty());
     QCOMPARE(messages.told.size(), 1);
     const QString& text = messages.told.at(0).text;

@@ -138,16 +138,17 @@ public:
     WatchedJobs(std::unique_ptr<LabelJobs> real, WatchedPrinter& watch)
         : real_(std::move(real)), watch_(watch) {}
 
-    const PrintTarget& Target() override { return real_->Target(); }
+    const PrintTarget& Target() const override { return real_->Target(); }
+    void TakePaperSetUp() override { real_->TakePaperSetUp(); }
     bool Render(const LabelPage& page) override { return real_->Render(page); }
-    bool SendCopy(int copy, int copies) override {
+    CopySent SendCopy(int copy, int copies) override {
         watch_.currentCopy = copy;
         if (watch_.beforeCopy) {
             watch_.beforeCopy(copy);
         }
-        const bool ok = real_->SendCopy(copy, copies);
-        watch_.accepted += ok ? 1 : 0;
-        return ok;
+        const CopySent sent = real_->SendCopy(copy, copies);
+        watch_.accepted += sent == CopySent::Printed ? 1 : 0;
+        return sent;
     }
     QString Failure() const override { return real_->Failure(); }
 
@@ -336,6 +337,38 @@ private slots:
         }
     }
 
+    // The scheduler frozen after the 20th of 100 copies has been taken: the 21st goes whole
+    // into a scheduler that cannot answer, and may print once it thaws. The count told is never
+    // higher than what printed, nor lower: the copy that may have printed is named.
+    void aFrozenSchedulerIsToldWhatItMayHavePrinted() {
+        OpenWindow();
+        MainWindow& form = *suite_.window->form;
+        DressLabel(form);
+        const qsizetype filesBefore = suite_.cups.JobFiles().size();
+        const int lastJob = LastJobNumber();
+        suite_.answers->SetUpForLabels();
+        suite_.answers->AnswerPrintDialog(100, true);
+        printers_->beforeCopy = [this](int copy) {
+            if (copy == 21) {
+                suite_.cups.Freeze();
+            }
+        };
+        const int reported = PrintLabel(form);
+        suite_.cups.Thaw();
+        QCOMPARE(reported, 20);
+        QCOMPARE(suite_.messages.told.size(), 1);
+        const QString told = suite_.messages.told.at(0).text;
+        QVERIFY2(told.contains(QStringLiteral("20 of the 100 copies")), qPrintable(told));
+        QVERIFY2(told.contains(QStringLiteral("copy 21 may have printed")), qPrintable(told));
+        // Once thawed, the scheduler has the 20 told and perhaps the 21st, no more.
+        QVERIFY(suite_.cups.WaitForJobs(static_cast<int>(filesBefore) + 20));
+        QTRY_VERIFY2_WITH_TIMEOUT(JobsWithoutDocument(lastJob).isEmpty(),
+                                  qPrintable(JobsWithoutDocument(lastJob).join(QLatin1Char(';'))),
+                                  30000);
+        const qsizetype documents = suite_.cups.JobFiles().size() - filesBefore;
+        QVERIFY2(documents == 20 || documents == 21, qPrintable(QString::number(documents)));
+    }
+
     // The scheduler stops answering at each step of a Print Label, or of the Exit after one, or
     // the program meets a listener that takes connections and never answers: the program
     // answers the user within 10 s of the step, through the real dialogs, the lines stay as they
@@ -369,6 +402,7 @@ private slots:
         const QList<LineLook> before = LookOf(form);
         const qsizetype filesBefore = suite_.cups.JobFiles().size();
         const int jobsBefore = KnownJobs();
+        const int lastJob = LastJobNumber();
         QLineEdit& line = form.Line(2).Field();
         line.setFocus(Qt::MouseFocusReason);
         QTRY_VERIFY(line.hasFocus());
@@ -467,8 +501,11 @@ private slots:
         QCOMPARE(printers_->accepted, printed);
         QTRY_VERIFY_WITH_TIMEOUT(suite_.cups.JobFiles().size() >= filesBefore + printed, 30000);
         QVERIFY(printed <= KnownJobs() - jobsBefore);
-        // A Create-Job given up on may still be taken once the scheduler thaws: a job that never
-        // gets a document, which the scheduler drops after a while. It is none of the counted.
+        // Thawed, the scheduler holds no job without its document: a job and its document go in
+        // one request, which it takes whole or not at all.
+        QTRY_VERIFY2_WITH_TIMEOUT(JobsWithoutDocument(lastJob).isEmpty(),
+                                  qPrintable(JobsWithoutDocument(lastJob).join(QLatin1Char(';'))),
+                                  30000);
         suite_.cups.RunTool(QStringLiteral("cancel"),
                             {QStringLiteral("-a"), CupsScheduler::Queue()});
         QVERIFY(printed <= static_cast<int>(suite_.cups.JobFiles().size() - filesBefore));
@@ -591,7 +628,7 @@ private slots:
         QCOMPARE(PrintLabel(form), 1);
         QCOMPARE(imports.SetupDialogs(), 2 * setupDialogs);
         QCOMPARE(dialog.runs, 1);
-        QCOMPARE(printers.EndedJobs(), 1);
+        QCOMPARE(printers.PrintedJobs(), 1);
         for (const QString& entry : log.filter(QStringLiteral("setup dialog "))) {
             QVERIFY(entry.toUtf8().size() <= QByteArray("setup dialog ").size() + 126);
         }
@@ -644,7 +681,7 @@ private:
     // written down.
     void OpenWindow() {
         cupsPrinter_ = std::make_unique<CupsLabelPrinter>(
-            suite_.Setups(), suite_.Descriptions(),
+            suite_.Setups(), suite_.Descriptions(), passwords_,
             [this](http_t* http, const char* data, std::size_t size) {
                 const bool ok = WriteToScheduler(http, data, size);
                 if (afterWrite_) {
@@ -682,6 +719,26 @@ private:
                 .size());
     }
 
+    // The highest job number the scheduler has given so far.
+    int LastJobNumber() const {
+        const auto jobs = suite_.cups.Jobs();
+        return jobs.isEmpty() ? 0 : jobs.constLast().value(QStringLiteral("job-id")).toInt();
+    }
+
+    // The jobs numbered above `after` that have no document: number, title and state.
+    QStringList JobsWithoutDocument(int after) const {
+        QStringList titles;
+        for (const auto& job : suite_.cups.Jobs()) {
+            if (job.value(QStringLiteral("job-id")).toInt() > after &&
+                job.value(QStringLiteral("number-of-documents")).toInt() < 1) {
+                titles << job.value(QStringLiteral("job-id")) + QLatin1Char(' ') +
+                              job.value(QStringLiteral("job-name")) + QLatin1Char(' ') +
+                              job.value(QStringLiteral("job-state"));
+            }
+        }
+        return titles;
+    }
+
     // The jobs waiting on the queue.
     int HeldJobs() const {
         return static_cast<int>(
@@ -691,6 +748,7 @@ private:
     }
 
     SchedulerFixture suite_;
+    ScriptedPasswords passwords_;
     std::unique_ptr<CupsLabelPrinter> cupsPrinter_;
     std::unique_ptr<WatchedPrinter> printers_;
     std::function<void()> afterWrite_;

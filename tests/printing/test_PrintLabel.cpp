@@ -2,6 +2,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
+#include <algorithm>
 
 #include "app/MainWindowCommands.h"
 #include "app/WindowSet.h"
@@ -18,6 +19,8 @@ using namespace tabrino;
 using tabrino::test::AllLinesShown;
 using tabrino::test::Hourglass;
 using namespace tabrino::test;
+
+Q_DECLARE_METATYPE(tabrino::CopySent)
 
 namespace {
 
@@ -78,20 +81,25 @@ struct PrintFixture {
     MainWindowFixture window;
 };
 
-QStringList LineOperations(const QString& face, float size, bool bold, bool italic, bool underline,
-                           QColor colour, const QString& text) {
-    return {QStringLiteral("face ") + face,
-            QStringLiteral("size ") + QString::number(size),
-            QStringLiteral("bold %1").arg(bold),
-            QStringLiteral("italic %1").arg(italic),
-            QStringLiteral("underline %1").arg(underline),
-            QStringLiteral("colour ") + colour.name(),
-            QStringLiteral("print [") + text + QLatin1Char(']')};
+PrintedLine Line(const QString& face, float size, bool bold, bool italic, bool underline,
+                 QColor colour, const QString& text) {
+    return {.text = text,
+            .face = face,
+            .size = size,
+            .bold = bold,
+            .italic = italic,
+            .underline = underline,
+            .colour = colour};
 }
 
-QStringList DefaultLine(const QString& text = QString()) {
-    return LineOperations(QStringLiteral("MS Sans Serif"), 8.25F, false, false, false,
-                          QColor(Qt::black), text);
+PrintedLine DefaultLine(const QString& text = QString()) {
+    return Line(QStringLiteral("MS Sans Serif"), 8.25F, false, false, false, QColor(Qt::black),
+                text);
+}
+
+bool HoldsText(const LabelPage& page, const QString& text) {
+    return std::any_of(page.begin(), page.end(),
+                       [&text](const PrintedLine& line) { return line.text == text; });
 }
 
 struct LineState {
@@ -125,9 +133,10 @@ private slots:
             QStringLiteral("find printer"),
             QStringLiteral("setup dialog Labels"),
             QStringLiteral("  panel set-up, lines hidden, hourglass, not set"),
+            QStringLiteral("paper set up"),
             QStringLiteral("print dialog"),
             QStringLiteral("  panel hidden, lines hidden, hourglass, set"),
-            QStringLiteral("open job 1"),
+            QStringLiteral("send copy 1"),
         };
         QCOMPARE(f.log, expected);
         QCOMPARE(f.dialog.lastOptions.flags, 1048588);
@@ -157,17 +166,28 @@ private slots:
         form.Line(6).SetText(QStringLiteral("  two blanks first"));
         QCOMPARE(PrintLabel(form), 1);
 
-        QStringList expected;
-        expected << LineOperations(QStringLiteral("DejaVu Serif"), 12, true, false, false,
-                                   QColor(0, 0, 128), QStringLiteral("Title"));
+        LabelPage expected;
+        expected << Line(QStringLiteral("DejaVu Serif"), 12, true, false, false, QColor(0, 0, 128),
+                         QStringLiteral("Title"));
         expected << DefaultLine() << DefaultLine();
-        expected << LineOperations(QStringLiteral("MS Sans Serif"), 18, false, true, true,
-                                   QColor(Qt::black), QString());
+        expected << Line(QStringLiteral("MS Sans Serif"), 18, false, true, true, QColor(Qt::black),
+                         QString());
         expected << DefaultLine() << DefaultLine()
                  << DefaultLine(QStringLiteral("  two blanks first")) << DefaultLine();
-        expected << QStringLiteral("end page") << QStringLiteral("end document");
         QCOMPARE(f.printers.jobs.size(), size_t(1));
-        QCOMPARE(f.printers.jobs[0].operations, expected);
+        QCOMPARE(f.printers.jobs[0].page, expected);
+    }
+
+    // The print's set-up step comes after the printer is found: the copies are rendered for the
+    // paper chosen there, and the Print dialog shows that paper.
+    void theCopiesAreForThePaperTheSetUpChose() {
+        PrintFixture f;
+        const QPageSize chosen(QSizeF(4, 6), QPageSize::Inch);
+        f.printers.setUpPaper = chosen;
+        f.form().Line(0).SetText(QStringLiteral("set up"));
+        QCOMPARE(PrintLabel(f.form()), 1);
+        QCOMPARE(f.dialog.lastTarget.pageSize, chosen);
+        QCOMPARE(f.printers.jobs.at(0).pageSize, chosen);
     }
 
     void eachCopyIsADocumentOfItsOwnWithOnePage() {
@@ -181,14 +201,10 @@ private slots:
         QCOMPARE(f.printers.renders, 1);
         QCOMPARE(f.printers.jobs[1].title, QStringLiteral("copy 2 of 3"));
         QVERIFY(f.messages.told.isEmpty());
+        // Each copy is a job of its own carrying the one page of all eight lines.
         for (const auto& job : f.printers.jobs) {
-            QVERIFY(job.ended);
-            QCOMPARE(job.operations.count(QStringLiteral("end page")), 1);
-            QCOMPARE(job.operations.count(QStringLiteral("end document")), 1);
-            QCOMPARE(job.operations.filter(QStringLiteral("print [")).size(), kLineCount);
-            QCOMPARE(job.operations.last(), QStringLiteral("end document"));
-            QCOMPARE(job.operations.at(job.operations.size() - 3),
-                     QStringLiteral("print [last line only]"));
+            QCOMPARE(job.page.size(), kLineCount);
+            QCOMPARE(job.page.constLast().text, QStringLiteral("last line only"));
         }
         QVERIFY(f.form().PrinterSetForLabels());
     }
@@ -201,7 +217,7 @@ private slots:
         f.dialog.confirm = false;
         QCOMPARE(PrintLabel(f.form()), 0);
         QVERIFY(f.printers.jobs.empty());
-        QVERIFY(!f.log.contains(QStringLiteral("open job 1")));
+        QVERIFY(!f.log.contains(QStringLiteral("send copy 1")));
         QCOMPARE(Scene(f.form()), QStringLiteral("  panel hidden, lines shown, pointer, set"));
         QVERIFY(Snapshot(f.form()) == before);
         QVERIFY(f.messages.told.isEmpty());  // a cancel is not a fault
@@ -269,8 +285,7 @@ private slots:
         QCOMPARE(PrintLabel(f.form()), 1);
         QVERIFY(!f.form().Elements().emptyLabelNotice.IsVisible());
         QCOMPARE(f.window.bell.beeps, 0);
-        QVERIFY(f.printers.jobs[0].operations.contains(QStringLiteral("print [") + text +
-                                                       QLatin1Char(']')));
+        QVERIFY(HoldsText(f.printers.jobs[0].page, text));
     }
 
     void runningItTwiceShowsTheSetUpBothTimes() {
@@ -291,33 +306,38 @@ private slots:
         f.form().Line(0).SetText(QStringLiteral("x"));
         QCOMPARE(PrintLabel(f.form()), 1);
         QCOMPARE(f.imports.SetupDialogs(), 0);
-        QCOMPARE(f.log.mid(0, 2),
-                 (QStringList{QStringLiteral("find printer"), QStringLiteral("print dialog")}));
+        QCOMPARE(f.log.mid(0, 3),
+                 (QStringList{QStringLiteral("find printer"), QStringLiteral("paper set up"),
+                              QStringLiteral("print dialog")}));
         QVERIFY(f.form().PrinterSetForLabels());
     }
 
     void failuresWhilePrintingAreToldWithTheLabelIntact_data() {
-        QTest::addColumn<int>("refuseOpeningJob");
-        QTest::addColumn<int>("failFromOperation");
+        QTest::addColumn<bool>("renderFails");
+        QTest::addColumn<int>("failingCopy");  // 0-based; -1: none
+        QTest::addColumn<CopySent>("answer");
         QTest::addColumn<int>("accepted");
-        QTest::addColumn<int>("jobsOpened");
-        // Per job: 8 lines of 7 operations, end page, end document = 58 operations.
-        QTest::addRow("first job cannot begin") << 0 << -1 << 0 << 0;
-        QTest::addRow("second job cannot begin") << 1 << -1 << 1 << 1;
-        QTest::addRow("fails on line 4 of the first copy") << -1 << 3 * 7 + 2 << 0 << 1;
-        QTest::addRow("first copy refused at its end") << -1 << 57 << 0 << 1;
-        QTest::addRow("second copy refused at its end") << -1 << 58 + 57 << 1 << 2;
-        QTest::addRow("third copy fails at its page end") << -1 << 2 * 58 + 56 << 2 << 3;
+        QTest::addColumn<int>("handedOver");
+        QTest::addRow("the label cannot be rendered")
+            << true << -1 << CopySent::NotPrinted << 0 << 0;
+        QTest::addRow("first copy not printed") << false << 0 << CopySent::NotPrinted << 0 << 1;
+        QTest::addRow("second copy not printed") << false << 1 << CopySent::NotPrinted << 1 << 2;
+        QTest::addRow("third copy not printed") << false << 2 << CopySent::NotPrinted << 2 << 3;
+        QTest::addRow("second copy may have printed")
+            << false << 1 << CopySent::MayHavePrinted << 1 << 2;
     }
     void failuresWhilePrintingAreToldWithTheLabelIntact() {
-        QFETCH(int, refuseOpeningJob);
-        QFETCH(int, failFromOperation);
+        QFETCH(bool, renderFails);
+        QFETCH(int, failingCopy);
+        QFETCH(CopySent, answer);
         QFETCH(int, accepted);
-        QFETCH(int, jobsOpened);
+        QFETCH(int, handedOver);
         PrintFixture f;
         f.dialog.copies = 3;
-        f.printers.refuseOpeningJob = refuseOpeningJob;
-        f.printers.failFromOperation = failFromOperation;
+        f.printers.failRender = renderFails;
+        if (failingCopy >= 0) {
+            f.printers.answers.insert(failingCopy, answer);
+        }
         for (int i = 0; i < kLineCount; ++i) {
             f.form().Line(i).SetText(QStringLiteral("line %1").arg(i + 1));
         }
@@ -326,11 +346,10 @@ private slots:
         const auto before = Snapshot(f.form());
 
         QCOMPARE(PrintLabel(f.form()), accepted);
-        QCOMPARE(f.printers.EndedJobs(), accepted);
-        QCOMPARE(static_cast<int>(f.printers.jobs.size()), jobsOpened);
-        // No job is started after the one that failed.
-        QCOMPARE(f.log.filter(QStringLiteral("open job")).size(),
-                 jobsOpened + (refuseOpeningJob >= 0 ? 1 : 0));
+        QCOMPARE(f.printers.PrintedJobs(), accepted);
+        QCOMPARE(static_cast<int>(f.printers.jobs.size()), handedOver);
+        // No copy is handed over after the one that failed.
+        QCOMPARE(f.log.filter(QStringLiteral("send copy")).size(), handedOver);
         QCOMPARE(Scene(f.form()), QStringLiteral("  panel hidden, lines shown, pointer, set"));
         QVERIFY(Snapshot(f.form()) == before);
         QVERIFY(f.form().isVisible());
@@ -344,6 +363,9 @@ private slots:
         } else {
             QVERIFY2(text.contains(QStringLiteral("None of the 3")), qPrintable(text));
         }
+        // A copy that may have printed is named, never counted either way.
+        QCOMPARE(text.contains(QStringLiteral("copy %1 may have printed").arg(handedOver)),
+                 answer == CopySent::MayHavePrinted);
     }
 
     void withoutPrintersNothingIsPrinted() {

@@ -20,6 +20,7 @@
 #include "printing/ExitCommand.h"
 #include "printing/PrintLabel.h"
 #include "support/PrintDialogView.h"
+#include "support/PrintingDoubles.h"
 #include "support/SchedulerFixture.h"
 #include "support/WindowChecks.h"
 
@@ -237,11 +238,12 @@ private slots:
         QVERIFY(suite_.cups.Restart());
     }
 
-    // A document that cannot be sent whole is not a printed copy, and its job is cancelled
-    // rather than finished with what got through.
+    // A document that cannot be sent whole is not a printed copy, and leaves no job behind: the
+    // job and its document go in one request, which the scheduler takes whole or not at all.
     void aFailedWriteIsNotCounted() {
         int writes = 0;
-        CupsLabelPrinter failing(suite_.Setups(), suite_.Descriptions(),
+        test::ScriptedPasswords passwords;
+        CupsLabelPrinter failing(suite_.Setups(), suite_.Descriptions(), passwords,
                                  [&writes](http_t* http, const char* data, std::size_t size) {
                                      // The second copy's first piece fails.
                                      return ++writes != 2 && WriteToScheduler(http, data, size);
@@ -257,9 +259,9 @@ private slots:
         QVERIFY(suite_.cups.WaitForJobs(static_cast<int>(before) + 1));
         QCOMPARE(suite_.cups.JobFiles().size(), before + 1);
         const auto jobs = suite_.cups.Jobs().mid(known);
-        QCOMPARE(jobs.size(), 2);  // the third copy was never started
+        // Neither the broken copy nor the third, never started, left a job.
+        QCOMPARE(jobs.size(), 1);
         QCOMPARE(jobs.at(0).value(QStringLiteral("job-state")), QStringLiteral("completed"));
-        QCOMPARE(jobs.at(1).value(QStringLiteral("job-state")), QStringLiteral("canceled"));
         QCOMPARE(suite_.messages.told.size(), 1);
         QVERIFY2(suite_.messages.told.at(0).text.contains(QStringLiteral("Only 1 of the 3 copies")),
                  qPrintable(suite_.messages.told.at(0).text));
@@ -385,20 +387,80 @@ private slots:
         QVERIFY(AllLinesShown(form));
     }
 
-    // Where the printer is, as the dialog shows it, holds no user name or password.
+    // Where the printer is, as the dialog shows it, holds no user name or password, neither
+    // its own nor that of an address another backend wraps; no text of the dialog shows one.
+    void thePrintersPlaceIsShownWithoutItsPassword_data() {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("its own") << QStringLiteral("ipp://joe:s3cret@127.0.0.1:9/printers/x")
+                                 << QStringLiteral("ipp://127.0.0.1:9/printers/x");
+        QTest::newRow("wrapped by another backend")
+            << QStringLiteral("beh:/1/3/5/ipp://joe:s3cret@127.0.0.1:9/printers/x")
+            << QStringLiteral("beh:/1/3/5/ipp://127.0.0.1:9/printers/x");
+    }
+
     void thePrintersPlaceIsShownWithoutItsPassword() {
-        QVERIFY(suite_.cups.AddQueue(QStringLiteral("Secret"),
-                                     QStringLiteral("ipp://joe:s3cret@127.0.0.1:9/printers/x")));
+        QFETCH(QString, device);
+        QFETCH(QString, shown);
+        QVERIFY(suite_.cups.AddQueue(QStringLiteral("Secret"), device));
         QVERIFY(suite_.cups.SetDefault(QStringLiteral("Secret")));
         MainWindow& form = *suite_.window->form;
         form.Line(0).SetText(QStringLiteral("x"));
         QString place;
+        QStringList texts;
         suite_.answers->SetUpForLabels();
-        suite_.answers->AnswerPrintDialog(
-            1, false, [&place] { place = ShownInPrintDialog("printerLocation"); });
+        suite_.answers->AnswerPrintDialog(1, false, [&place, &texts] {
+            place = ShownInPrintDialog("printerLocation");
+            for (const QLabel* label : QApplication::activeModalWidget()->findChildren<QLabel*>()) {
+                texts << label->text() << label->toolTip();
+            }
+        });
         QCOMPARE(PrintLabel(form), 0);
-        QCOMPARE(place, QStringLiteral("ipp://127.0.0.1:9/printers/x"));
+        QCOMPARE(place, shown);
+        QVERIFY2(!texts.join(QLatin1Char('\n')).contains(QStringLiteral("s3cret")),
+                 qPrintable(texts.join(QLatin1Char('\n'))));
         QVERIFY(suite_.cups.DeleteQueue(QStringLiteral("Secret")));
+    }
+
+    // The job asks the scheduler for the orientation the set-up chose, as the scheduler reads
+    // it back.
+    void theJobAsksForTheOrientationSetUp_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("requested");
+        QTest::newRow("portrait") << QStringLiteral("portrait") << QStringLiteral("portrait");
+        QTest::newRow("landscape") << QStringLiteral("landscape") << QStringLiteral("landscape");
+    }
+
+    void theJobAsksForTheOrientationSetUp() {
+        QFETCH(QString, button);
+        QFETCH(QString, requested);
+        MainWindow& form = *suite_.window->form;
+        form.Line(0).SetText(QStringLiteral("turned"));
+        const qsizetype known = suite_.cups.Jobs().size();
+        // The label's size as the prompt asks, then the orientation under test.
+        suite_.answers->WhenOpen<PrinterSetupDialog>([button](PrinterSetupDialog& dialog) {
+            auto* paper = DialogAnswers::Find<QComboBox>(dialog, "paperSize");
+            paper->setCurrentIndex(paper->findText(PrinterSetupDialog::UserDefinedSizeText()));
+            DialogAnswers::Find<QRadioButton>(dialog, "unitInch")->click();
+            for (const char* field : {"width", "length"}) {
+                auto* box = DialogAnswers::Find<QSpinBox>(dialog, field);
+                box->setFocus();
+                box->selectAll();
+                QTest::keyClicks(box, QStringLiteral("300"));
+            }
+            DialogAnswers::Find<QRadioButton>(dialog, button.toLatin1().constData())->click();
+            QTest::mouseClick(DialogAnswers::Find<QDialogButtonBox>(dialog, "buttons")
+                                  ->button(QDialogButtonBox::Ok),
+                              Qt::LeftButton);
+        });
+        suite_.answers->AnswerPrintDialog(1, true);
+        QCOMPARE(PrintLabel(form), 1);
+        const auto jobs = suite_.cups.Jobs().mid(known);
+        QCOMPARE(jobs.size(), 1);
+        const QString asked = jobs.at(0).value(QStringLiteral("orientation-requested"));
+        const QString number =
+            requested == QStringLiteral("portrait") ? QStringLiteral("3") : QStringLiteral("4");
+        QVERIFY2(asked == requested || asked == number, qPrintable(asked));
     }
 
 private:

@@ -154,27 +154,36 @@ bool CupsScheduler::Start() {
 }
 
 bool CupsScheduler::WriteConfiguration() {
-    const QString conf = QStringLiteral(
-                             "Listen 127.0.0.1:%1\n"
-                             "Listen %2\n"
-                             "LogLevel warn\n"
-                             "Browsing No\n"
-                             "BrowseLocalProtocols none\n"
-                             "DefaultAuthType None\n"
-                             "PreserveJobFiles Yes\n"
-                             "PreserveJobHistory Yes\n"
-                             "MaxJobs 0\n"
-                             "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
-                             "<Location /admin>\n  Order allow,deny\n  Allow all\n</Location>\n"
-                             // Loopback only, so anyone on this machine may administer it.
-                             "<Policy default>\n"
-                             "  JobPrivateAccess all\n  JobPrivateValues none\n"
-                             "  SubscriptionPrivateAccess all\n  SubscriptionPrivateValues none\n"
-                             "  <Limit All>\n    AuthType None\n    Order allow,deny\n"
-                             "    Allow all\n  </Limit>\n"
-                             "</Policy>\n")
-                             .arg(port_)
-                             .arg(DomainSocket());
+    const QString conf =
+        QStringLiteral(
+            "Listen 127.0.0.1:%1\n"
+            "Listen %2\n"
+            "LogLevel warn\n"
+            "Browsing No\n"
+            "BrowseLocalProtocols none\n"
+            "DefaultAuthType %4\n"
+            "PreserveJobFiles Yes\n"
+            "PreserveJobHistory Yes\n"
+            "MaxJobs 0\n"
+            "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
+            "<Location /admin>\n  Order allow,deny\n  Allow all\n</Location>\n"
+            // Loopback only, so anyone on this machine may administer it.
+            "<Policy default>\n"
+            "  JobPrivateAccess all\n  JobPrivateValues none\n"
+            "  SubscriptionPrivateAccess all\n  SubscriptionPrivateValues none\n"
+            "%3"
+            "  <Limit All>\n    AuthType None\n    Order allow,deny\n"
+            "    Allow all\n  </Limit>\n"
+            "</Policy>\n")
+            .arg(port_)
+            .arg(DomainSocket())
+            .arg(passwordForJobs_ ? QStringLiteral("  <Limit Create-Job Print-Job Send-Document>\n"
+                                                   "    AuthType Basic\n    Require valid-user\n"
+                                                   "    Order allow,deny\n    Allow all\n"
+                                                   "  </Limit>\n")
+                                  : QString())
+            // cupsd takes Basic only where it is the default type.
+            .arg(passwordForJobs_ ? QStringLiteral("Basic") : QStringLiteral("None"));
     QString files =
         QStringLiteral(
             "ServerRoot %1\n"
@@ -419,12 +428,15 @@ QList<QMap<QString, QString>> CupsScheduler::Jobs() const {
                                   "  ATTR uri printer-uri $uri\n"
                                   "  ATTR keyword which-jobs all\n"
                                   "  ATTR keyword requested-attributes "
-                                  "job-id,job-name,job-state,media\n"
+                                  "job-id,job-name,job-state,media,orientation-requested,"
+                                  "number-of-documents\n"
                                   "  STATUS successful-ok\n"
                                   "  DISPLAY job-id\n"
                                   "  DISPLAY job-name\n"
                                   "  DISPLAY job-state\n"
                                   "  DISPLAY media\n"
+                                  "  DISPLAY orientation-requested\n"
+                                  "  DISPLAY number-of-documents\n"
                                   "}\n"))) {
         return {};
     }

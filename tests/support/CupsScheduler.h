@@ -41,6 +41,9 @@ public:
     CupsScheduler(const CupsScheduler&) = delete;
     CupsScheduler& operator=(const CupsScheduler&) = delete;
 
+    // Before Start(): job submission (Create-Job, Print-Job, Send-Document) wants a user name
+    // and password (AuthType Basic, any valid user of this machine); everything else stays open.
+    void RequirePasswordForJobs() { passwordForJobs_ = true; }
     // Writes the configuration, starts cupsd, adds the default queue and sets the environment.
     // False, with Error() telling why, when that cannot be done (no cupsd, no sample driver...).
     bool Start();
@@ -96,8 +99,8 @@ public:
     QString RunTool(const QString& program, const QStringList& arguments) const;
 
     // Every job the scheduler knows on Queue(), oldest first, each as its attributes job-id,
-    // job-name, job-state and media, read with ipptool (Get-Jobs, which-jobs all); empty when
-    // ipptool (package cups-ipp-utils) is missing or fails.
+    // job-name, job-state, media, orientation-requested and number-of-documents, read with ipptool
+    // (Get-Jobs, which-jobs all); empty when ipptool (package cups-ipp-utils) is missing or fails.
     QList<QMap<QString, QString>> Jobs() const;
 
 private:
@@ -110,6 +113,7 @@ private:
     std::unique_ptr<QProcess> daemon_;
     int port_ = 0;
     bool frozen_ = false;
+    bool passwordForJobs_ = false;
     mutable QString error_;  // also the last failed tool's message
 };
 

@@ -207,25 +207,45 @@ void FakeIppServer::ServeClient(int client) {
         input.remove(0, headerEnd + 4 + contentLength);
         ++requests_;
         bool hostile = false;
-        const QByteArray ipp = Answer(body, hostile);
+        QByteArray ipp = Answer(body, hostile);
+        if (hostile && behaviour_.delivery == Delivery::Drop) {
+            return;
+        }
+        if (hostile && behaviour_.delivery == Delivery::Garbage) {
+            ipp = QByteArray(64, 'x');
+        }
         const bool endless = hostile && behaviour_.delivery == Delivery::Endless;
-        QByteArray answer =
-            QByteArrayLiteral(
-                "HTTP/1.1 200 OK\r\nContent-Type: application/ipp\r\n"
-                "Content-Length: ") +
-            (endless ? QByteArrayLiteral("2000000000") : QByteArray::number(ipp.size())) +
-            "\r\n\r\n" + ipp;
+        QByteArray answer;
+        if (hostile && behaviour_.delivery == Delivery::HttpStatus) {
+            answer = QByteArrayLiteral("HTTP/1.1 ") + QByteArray::number(behaviour_.httpStatus) +
+                     ' ' + httpStatus(static_cast<http_status_t>(behaviour_.httpStatus)) +
+                     "\r\nContent-Length: 0\r\n";
+            if (behaviour_.httpStatus == HTTP_STATUS_UNAUTHORIZED) {
+                answer += "WWW-Authenticate: Basic realm=\"CUPS\"\r\n";
+            }
+            answer += "\r\n";
+        } else {
+            answer = QByteArrayLiteral(
+                         "HTTP/1.1 200 OK\r\nContent-Type: application/ipp\r\n"
+                         "Content-Length: ") +
+                     (endless ? QByteArrayLiteral("2000000000") : QByteArray::number(ipp.size())) +
+                     "\r\n\r\n" + ipp;
+        }
         Deliver(client, answer, hostile);
-        if (hostile && behaviour_.delivery != Delivery::Whole &&
-            behaviour_.delivery != Delivery::Busy) {
+        if (hostile && !ByItself(behaviour_.delivery)) {
             return;
         }
     }
 }
 
+bool FakeIppServer::ByItself(Delivery delivery) {
+    return delivery == Delivery::Whole || delivery == Delivery::Busy ||
+           delivery == Delivery::HttpStatus || delivery == Delivery::TooManyJobs ||
+           delivery == Delivery::Garbage;
+}
+
 void FakeIppServer::Deliver(int client, const QByteArray& bytes, bool hostile) {
-    if (!hostile || behaviour_.delivery == Delivery::Whole ||
-        behaviour_.delivery == Delivery::Busy) {
+    if (!hostile || ByItself(behaviour_.delivery)) {
         SendAll(client, bytes.constData(), bytes.size());
         return;
     }
@@ -276,12 +296,28 @@ QByteArray FakeIppServer::Answer(const QByteArray& body, bool& hostile) {
         behaviour_.target == Target::Every ||
         (behaviour_.target == Target::DefaultPrinter && operation == IPP_OP_CUPS_GET_DEFAULT) ||
         (behaviour_.target == Target::DestinationInfo &&
-         operation == IPP_OP_GET_PRINTER_ATTRIBUTES && mediaDatabase);
+         operation == IPP_OP_GET_PRINTER_ATTRIBUTES && mediaDatabase) ||
+        (behaviour_.target == Target::PrintJob && operation == IPP_OP_PRINT_JOB);
+    if (hostile && behaviour_.hostileAnswers > 0 && ++hostileSoFar_ > behaviour_.hostileAnswers) {
+        hostile = false;
+    }
     const bool ours = operation == IPP_OP_CUPS_GET_DEFAULT ||
                       (operation == IPP_OP_GET_PRINTER_ATTRIBUTES && uri != nullptr &&
                        QByteArray(uri).endsWith("/printers/" + Queue().toUtf8()));
     if (hostile && behaviour_.delivery == Delivery::Busy) {
         ippSetStatusCode(response.get(), IPP_STATUS_ERROR_BUSY);
+        return Encoded(response.get());
+    }
+    if (hostile && behaviour_.delivery == Delivery::TooManyJobs) {
+        ippSetStatusCode(response.get(), IPP_STATUS_ERROR_TOO_MANY_JOBS);
+        return Encoded(response.get());
+    }
+    if (operation == IPP_OP_PRINT_JOB) {
+        const int job = hostile ? 0 : ++jobsTaken_;
+        ippAddInteger(response.get(), IPP_TAG_JOB, IPP_TAG_INTEGER, "job-id", job);
+        return Encoded(response.get());
+    }
+    if (operation == IPP_OP_GET_JOBS) {
         return Encoded(response.get());
     }
     if (!ours) {

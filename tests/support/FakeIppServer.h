@@ -9,23 +9,29 @@
 namespace tabrino::test {
 
 // A small IPP server on 127.0.0.1 that stands in for a scheduler with one queue, "Fake", as its
-// default, and answers one kind of request in a hostile way: too slowly, or with papers no
-// printer should report. It runs on a thread of its own, so the program under test can wait on
-// it from the main thread. Point libcups at it with cupsSetServer(Address()).
+// default, and answers one kind of request in a hostile way: too slowly, with a refusal, with
+// something that is not IPP, or with papers no printer should report. Print-Jobs it takes get a
+// job number; Get-Jobs finds none of them. It runs on a thread of its own, so the program under
+// test can wait on it from the main thread. Point libcups at it with cupsSetServer(Address()).
 class FakeIppServer {
 public:
     // How the hostile answer reaches the client.
     enum class Delivery {
-        Whole,       // at once
-        StallAfter,  // its first stallAfterBytes bytes, then nothing more
-        Trickle,     // one byte every trickleMilliseconds
-        Busy,        // at once, but only to say that the server is busy (server-error-busy)
-        Endless,     // announced as 2 GB long, then filler bytes as fast as they go, without end
+        Whole,        // at once
+        StallAfter,   // its first stallAfterBytes bytes, then nothing more
+        Trickle,      // one byte every trickleMilliseconds
+        Busy,         // at once, but only to say that the server is busy (server-error-busy)
+        Endless,      // announced as 2 GB long, then filler bytes as fast as they go, without end
+        HttpStatus,   // an HTTP answer with status httpStatus and no body (401, 403, 426, 500...)
+        TooManyJobs,  // at once, but only to say that it holds too many jobs
+        Garbage,      // an HTTP 200 answer of application/ipp whose body is not IPP
+        Drop,         // the connection closed once the whole request is read, with no answer
     };
     // Which answer is hostile.
     enum class Target {
         DefaultPrinter,   // the answer that names the default queue (CUPS-Get-Default)
-        DestinationInfo,  // the answer with the queue's media database (cupsCopyDestInfo's)
+        DestinationInfo,  // the answer with the queue's media database (the printer's papers)
+        PrintJob,         // the answer to a Print-Job (otherwise taken, with a job number)
         Every,            // every answer
     };
 
@@ -34,6 +40,9 @@ public:
         Delivery delivery = Delivery::Whole;
         int stallAfterBytes = 60;
         int trickleMilliseconds = 2000;
+        int httpStatus = 403;
+        // How many of the target's answers are hostile before it answers well; 0: all of them.
+        int hostileAnswers = 0;
         // The papers of the queue: `papers` sizes of 100 x (100 + i) mm each, the first the
         // default, with these sizes (hundredths of mm) in front of them.
         int papers = 3;
@@ -54,8 +63,9 @@ public:
     void Stop();
     QString Address() const;  // "127.0.0.1:PORT"
     static QString Queue() { return QStringLiteral("Fake"); }
-    // The number of requests it has read so far.
+    // The number of requests it has read so far, and of Print-Jobs it took.
     int Requests() const { return requests_; }
+    int JobsTaken() const { return jobsTaken_; }
 
 private:
     void Serve();
@@ -63,12 +73,16 @@ private:
     QByteArray Answer(const QByteArray& body, bool& hostile);
     void Deliver(int client, const QByteArray& bytes, bool hostile);
     bool ClientGone(int client, int waitMilliseconds);
+    // Whether an answer so delivered leaves the connection open for the next request.
+    static bool ByItself(Delivery delivery);
 
     Behaviour behaviour_;
     int listener_ = -1;
     int port_ = 0;
     std::atomic<bool> stop_{false};
     std::atomic<int> requests_{0};
+    std::atomic<int> jobsTaken_{0};
+    std::atomic<int> hostileSoFar_{0};
     std::thread thread_;
 };
 

@@ -2,14 +2,17 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/CommonDialogs.h"
 #include "platform/LabelPrinting.h"
+#include "platform/print/PasswordDialog.h"
 #include "support/ImportsDouble.h"
 
 namespace tabrino::test {
@@ -17,6 +20,37 @@ namespace tabrino::test {
 // The printer the set-up prompt's tests find in the profile: a label printer on a port that
 // takes anything.
 inline const QString kLabelPrinterDevice = QStringLiteral("Labels,EPSON9,file:///dev/null");
+
+// A password dialog answered in advance: each question takes the next of `answers` (a user
+// name and a password, or Cancel once they run out), and is written down with what it showed.
+class ScriptedPasswords : public PasswordPrompt {
+public:
+    struct Given {
+        QByteArray user;
+        QByteArray password;
+    };
+    struct Asked {
+        QString printer;
+        QString server;
+        bool again = false;
+        QByteArray userShown;
+    };
+
+    QList<Given> answers;
+    QList<Asked> asked;
+
+    bool Ask(const QString& printer, const QString& server, bool again, QByteArray& user,
+             QByteArray& password) override {
+        asked.append({printer, server, again, user});
+        if (answers.isEmpty()) {
+            return false;
+        }
+        const Given given = answers.takeFirst();
+        user = given.user;
+        password = given.password;
+        return true;
+    }
+};
 
 // A Print dialog that answers as told in advance and records what it was last opened with.
 class ScriptedPrintDialog : public PrintDialog {
@@ -55,42 +89,45 @@ private:
     Log* log_ = nullptr;
 };
 
-// A printer whose jobs are written down line by line, as operations on a page: for each line
-// its face, size, bold, italic, underline, colour and text, then the end of the page and of the
-// document. A copy can be refused before it is sent, or any operation can fail from a given
-// operation number on (counted over all copies), as a document that could not be sent whole.
+// A printer of the program's jobs interface whose copies are written down as they are handed
+// over: each copy's title and the page it carries (the lines as rendered, each in its own face,
+// size, style and colour), rendered once for the print on the target's paper as the print's
+// set-up step has brought it up to date. The rendering can fail, and each copy can be answered
+// as one not printed or one that may have printed. Writes "find printer", "paper set up" and
+// "send copy N" into the log beside the other doubles' steps.
 class RecordingPrinters : public LabelPrinter {
 public:
     struct Job {
         QString title;
-        QStringList operations;
-        bool ended = false;  // accepted whole
+        LabelPage page;
+        QPageSize pageSize;  // the paper the page was rendered for
     };
 
     explicit RecordingPrinters(Log& log) : log_(log) {
-        target.found = PrintTarget::Found::Printer;
+        target.found = Answer::Found;
         target.queue = QStringLiteral("Labels");
         target.location = QStringLiteral("file:///dev/null");
         target.pageSize = QPageSize(QSizeF(3, 3), QPageSize::Inch);
         target.paperName = QStringLiteral("Label");
     }
 
-    PrintTarget target;
-    std::vector<Job> jobs;
+    PrintTarget target;                   // the printer as each print finds it
+    std::optional<QPageSize> setUpPaper;  // the paper its set-up step chooses, if any
+    std::vector<Job> jobs;                // the copies handed over, in order
     int opened = 0;
     int renders = 0;
-    int refuseOpeningJob = -1;   // 0-based copy that the printer refuses
-    int failFromOperation = -1;  // 0-based operation number over all copies
-    int operationsSoFar = 0;
+    bool failRender = false;
+    // How copies (0-based, over all prints) are answered; the others print.
+    QMap<int, CopySent> answers;
     QString failure = QStringLiteral("The printer is on fire.");
 
     std::unique_ptr<LabelJobs> Open() override;
-    int EndedJobs() const {
-        int ended = 0;
-        for (const Job& job : jobs) {
-            ended += job.ended ? 1 : 0;
+    int PrintedJobs() const {
+        int printed = 0;
+        for (int i = 0; i < static_cast<int>(jobs.size()); ++i) {
+            printed += answers.value(i, CopySent::Printed) == CopySent::Printed ? 1 : 0;
         }
-        return ended;
+        return printed;
     }
     Log& log() { return log_; }
 
@@ -100,51 +137,41 @@ private:
 
 class RecordingJobs : public LabelJobs {
 public:
-    explicit RecordingJobs(RecordingPrinters& printers) : printers_(printers) {}
+    explicit RecordingJobs(RecordingPrinters& printers)
+        : printers_(printers), target_(printers.target) {}
 
-    const PrintTarget& Target() override { return printers_.target; }
+    const PrintTarget& Target() const override { return target_; }
+    void TakePaperSetUp() override {
+        printers_.log() << QStringLiteral("paper set up");
+        if (printers_.setUpPaper) {
+            target_.pageSize = *printers_.setUpPaper;
+        }
+    }
     bool Render(const LabelPage& page) override {
         ++printers_.renders;
         page_ = page;
-        return true;
+        renderedFor_ = target_.pageSize;
+        rendered_ = !printers_.failRender;
+        return rendered_;
     }
-    bool SendCopy(int copy, int copies) override {
+    CopySent SendCopy(int copy, int copies) override {
         const int number = static_cast<int>(printers_.jobs.size());
-        printers_.log() << QStringLiteral("open job %1").arg(number + 1);
-        if (number == printers_.refuseOpeningJob) {
-            return false;
+        printers_.log() << QStringLiteral("send copy %1").arg(copy);
+        if (!rendered_) {
+            return CopySent::NotPrinted;
         }
-        printers_.jobs.push_back({QStringLiteral("copy %1 of %2").arg(copy).arg(copies), {}});
-        for (const PrintedLine& line : page_) {
-            if (!Note(QStringLiteral("face ") + line.face) ||
-                !Note(QStringLiteral("size ") + QString::number(line.size)) ||
-                !Note(QStringLiteral("bold %1").arg(line.bold)) ||
-                !Note(QStringLiteral("italic %1").arg(line.italic)) ||
-                !Note(QStringLiteral("underline %1").arg(line.underline)) ||
-                !Note(QStringLiteral("colour ") + line.colour.name()) ||
-                !Note(QStringLiteral("print [") + line.text + QLatin1Char(']'))) {
-                return false;
-            }
-        }
-        const bool ok = Note(QStringLiteral("end page")) && Note(QStringLiteral("end document"));
-        printers_.jobs.back().ended = ok;
-        return ok;
+        printers_.jobs.push_back(
+            {QStringLiteral("copy %1 of %2").arg(copy).arg(copies), page_, renderedFor_});
+        return printers_.answers.value(number, CopySent::Printed);
     }
     QString Failure() const override { return printers_.failure; }
 
 private:
-    bool Note(const QString& operation) {
-        const int number = printers_.operationsSoFar++;
-        if (printers_.failFromOperation >= 0 && number >= printers_.failFromOperation) {
-            printers_.jobs.back().operations << QStringLiteral("FAILED ") + operation;
-            return false;
-        }
-        printers_.jobs.back().operations << operation;
-        return true;
-    }
-
     RecordingPrinters& printers_;
+    PrintTarget target_;
     LabelPage page_;
+    QPageSize renderedFor_;
+    bool rendered_ = false;
 };
 
 inline std::unique_ptr<LabelJobs> RecordingPrinters::Open() {

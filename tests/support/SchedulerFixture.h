@@ -15,6 +15,20 @@
 
 namespace tabrino::test {
 
+// The program's own services with the CUPS services of the print layer linked into the test
+// itself in place of the loaded print module, so that a test reaches the very dialogs and jobs
+// the program uses (a class of the loaded module is a class of its own to the test).
+inline Services WithCupsLinkedIn(RealServices& desktop, CupsPrintServices& print) {
+    return Services{.bell = desktop.Get().bell,
+                    .fontDialog = desktop.Get().fontDialog,
+                    .printDialog = print.dialog,
+                    .clipboard = desktop.Get().clipboard,
+                    .processes = desktop.Get().processes,
+                    .imports = print.imports,
+                    .printers = print.printers,
+                    .messages = desktop.Get().messages};
+}
+
 // Print Label on the program's own services and a private print scheduler, for the suites that
 // print from end to end. The suite calls Start() from initTestCase(), Init() from init() and
 // Cleanup() from cleanup(). Each test then has the default queue as the scheduler started with
@@ -36,14 +50,7 @@ public:
         answers = std::make_unique<DialogAnswers>();
         desktop = std::make_unique<RealServices>();
         print = std::make_unique<CupsPrintServices>();
-        services = std::make_unique<Services>(Services{.bell = desktop->Get().bell,
-                                                       .fontDialog = desktop->Get().fontDialog,
-                                                       .printDialog = print->dialog,
-                                                       .clipboard = desktop->Get().clipboard,
-                                                       .processes = desktop->Get().processes,
-                                                       .imports = print->imports,
-                                                       .printers = print->printers,
-                                                       .messages = desktop->Get().messages});
+        services = std::make_unique<Services>(WithCupsLinkedIn(*desktop, *print));
         QVERIFY(cups.ResetDefaultQueue());
     }
 

@@ -37,14 +37,27 @@ public:
     std::optional<QString> selection;  // the desktop's selection buffer
 };
 
-// Printers that refuse every job, counting the attempts.
+// Printers that refuse every job, counting the attempts: the user's set-up names no printer.
 class RefusingPrinters : public LabelPrinter {
 public:
     std::unique_ptr<LabelJobs> Open() override {
         ++attempts;
-        return nullptr;
+        return std::make_unique<NoJobs>();
     }
     int attempts = 0;
+
+private:
+    class NoJobs : public LabelJobs {
+    public:
+        const PrintTarget& Target() const override { return target_; }
+        void TakePaperSetUp() override {}
+        bool Render(const LabelPage& /*page*/) override { return false; }
+        CopySent SendCopy(int /*copy*/, int /*copies*/) override { return CopySent::NotPrinted; }
+        QString Failure() const override { return QStringLiteral("No printer is set up."); }
+
+    private:
+        PrintTarget target_;
+    };
 };
 
 // A font dialog that answers in advance: each Run takes the next answer, a choice to confirm or

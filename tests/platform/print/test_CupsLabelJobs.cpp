@@ -90,7 +90,7 @@ PrintedLine Text(const QString& text, const QString& face = QStringLiteral("Deja
 PrintTarget LabelTarget(QMarginsF margins = {},
                         QPageLayout::Orientation orientation = QPageLayout::Portrait) {
     PrintTarget target;
-    target.found = PrintTarget::Found::Printer;
+    target.found = Answer::Found;
     target.queue = QStringLiteral("Labels");
     target.pageSize =
         QPageSize(QSizeF(3, 3), QPageSize::Inch, QStringLiteral("Label"), QPageSize::ExactMatch);
@@ -118,15 +118,18 @@ private:
 class PdfFileJobs : public LabelJobs {
 public:
     explicit PdfFileJobs(PdfFilePrinter& printer) : printer_(printer) {}
-    const PrintTarget& Target() override { return printer_.target_; }
+    const PrintTarget& Target() const override { return printer_.target_; }
+    void TakePaperSetUp() override {}
     bool Render(const LabelPage& page) override {
         ++printer_.renders;
         pdf_ = RenderLabelPdf(printer_.target_, page);
         return !pdf_.isEmpty();
     }
-    bool SendCopy(int /*copy*/, int /*copies*/) override {
+    CopySent SendCopy(int /*copy*/, int /*copies*/) override {
         QFile file(printer_.fileOf_(printer_.copiesWritten++));
-        return file.open(QIODevice::WriteOnly) && file.write(pdf_) == pdf_.size();
+        return file.open(QIODevice::WriteOnly) && file.write(pdf_) == pdf_.size()
+                   ? CopySent::Printed
+                   : CopySent::NotPrinted;
     }
     QString Failure() const override { return {}; }
 
@@ -345,11 +348,12 @@ private slots:
         // The scheduler named is a socket nothing listens on.
         PageSetups setups;
         PrinterDescriptions descriptions;
-        CupsLabelPrinter printer(setups, descriptions);
+        ScriptedPasswords passwords;
+        CupsLabelPrinter printer(setups, descriptions, passwords);
         const auto jobs = printer.Open();
-        QCOMPARE(jobs->Target().found, PrintTarget::Found::NoAnswer);
+        QCOMPARE(jobs->Target().found, Answer::NoAnswer);
         QVERIFY(!jobs->Render({Text(QStringLiteral("x"))}));
-        QVERIFY(!jobs->SendCopy(1, 1));
+        QCOMPARE(jobs->SendCopy(1, 1), CopySent::NotPrinted);
         QVERIFY(!jobs->Failure().isEmpty());
     }
 

@@ -9,6 +9,7 @@
 #include "platform/print/PageSetups.h"
 #include "platform/print/PrintTarget.h"
 #include "support/CupsScheduler.h"
+#include "support/PrintingDoubles.h"
 #include "support/TestEnvironment.h"
 
 using namespace tabrino;
@@ -29,7 +30,7 @@ void LetTheChangeTimeMoveOn() {
 
 PrintTarget LabelTarget() {
     PrintTarget target;
-    target.found = PrintTarget::Found::Printer;
+    target.found = Answer::Found;
     target.pageSize = QPageSize(QSizeF(3, 3), QPageSize::Inch, QString(), QPageSize::ExactMatch);
     return target;
 }
@@ -68,7 +69,8 @@ private slots:
         LetTheChangeTimeMoveOn();
         PageSetups setups;
         PrinterDescriptions descriptions;
-        CupsLabelPrinter printer(setups, descriptions);
+        test::ScriptedPasswords passwords;
+        CupsLabelPrinter printer(setups, descriptions, passwords);
         const QString before = DefaultPaperOfNextPrint(printer);
         QCOMPARE(DefaultPaperOfNextPrint(printer), before);
         const QString queue = test::CupsScheduler::Queue();
@@ -92,7 +94,8 @@ private slots:
         LetTheChangeTimeMoveOn();
         PageSetups setups;
         PrinterDescriptions descriptions;
-        CupsLabelPrinter printer(setups, descriptions);
+        test::ScriptedPasswords passwords;
+        CupsLabelPrinter printer(setups, descriptions, passwords);
         QVERIFY(!DefaultPaperOfNextPrint(printer).isEmpty());
         QVERIFY(cups_.AddRawQueue(QStringLiteral("Plain")));
         QVERIFY(cups_.SetDefault(QStringLiteral("Plain")));
@@ -105,14 +108,14 @@ private slots:
         QVERIFY(http != nullptr);
         const RequestDeadline deadline(http.get(), std::chrono::seconds(10));
         const DriverReading driver = descriptions.Describe(http.get(), queue);
-        QCOMPARE(driver.answer, DriverAnswer::Papers);
+        QCOMPARE(driver.answer, Answer::Found);
         QVERIFY(driver.description->papers.sizes.size() > 3);
         // A raw queue names no paper of its own: it is given the three common ones.
         QVERIFY(cups_.DeleteQueue(test::CupsScheduler::Queue()));
         QVERIFY(cups_.AddRawQueue(test::CupsScheduler::Queue()));
         LetTheChangeTimeMoveOn();
         const DriverReading reading = descriptions.Describe(http.get(), queue);
-        QCOMPARE(reading.answer, DriverAnswer::Papers);
+        QCOMPARE(reading.answer, Answer::Found);
         QCOMPARE(reading.description->papers.sizes.size(), 3);
     }
 
@@ -123,7 +126,8 @@ private slots:
         LetTheChangeTimeMoveOn();
         PageSetups setups;
         PrinterDescriptions descriptions;
-        CupsLabelPrinter printer(setups, descriptions);
+        test::ScriptedPasswords passwords;
+        CupsLabelPrinter printer(setups, descriptions, passwords);
         CupsSystemImports imports(setups, descriptions);
         const QString queue = test::CupsScheduler::Queue();
         const auto device = [&imports] {
@@ -154,15 +158,17 @@ private slots:
     void thePaperSetUpWithinAPrintReachesTheCopies() {
         PageSetups setups;
         PrinterDescriptions descriptions;
-        CupsLabelPrinter printer(setups, descriptions);
+        test::ScriptedPasswords passwords;
+        CupsLabelPrinter printer(setups, descriptions, passwords);
         const std::unique_ptr<LabelJobs> jobs = printer.Open();
         const QString queue = test::CupsScheduler::Queue();
         setups.Keep(queue,
                     {QPageSize(QSizeF(3, 3), QPageSize::Inch, QString(), QPageSize::ExactMatch),
                      QPageLayout::Portrait});
+        jobs->TakePaperSetUp();
         const int before = static_cast<int>(cups_.JobFiles().size());
         QVERIFY(jobs->Render(TwoLines()));
-        QVERIFY2(jobs->SendCopy(1, 1), qPrintable(jobs->Failure()));
+        QVERIFY2(jobs->SendCopy(1, 1) == CopySent::Printed, qPrintable(jobs->Failure()));
         QVERIFY(cups_.WaitForJobs(before + 1));
         QCOMPARE(cups_.PdfInfo(cups_.JobFiles().constLast()).value(QStringLiteral("Page size")),
                  QStringLiteral("216 x 216 pts"));

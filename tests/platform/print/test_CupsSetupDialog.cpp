@@ -17,6 +17,7 @@
 #include "printerconfig/ConfigurePrinter.h"
 #include "support/CupsScheduler.h"
 #include "support/ModalDialog.h"
+#include "support/PrintingDoubles.h"
 #include "support/TestEnvironment.h"
 #include "support/TestServices.h"
 
@@ -71,12 +72,14 @@ void SetUpForLabels(PrinterSetupDialog& dialog) {
 // one-line label; the target it printed on.
 PrintTarget PrintOneLabel(const PageSetups& setups) {
     PrinterDescriptions descriptions;
-    CupsLabelPrinter printer(setups, descriptions);
+    test::ScriptedPasswords passwords;
+    CupsLabelPrinter printer(setups, descriptions, passwords);
     const std::unique_ptr<LabelJobs> jobs = printer.Open();
     const LabelPage page{PrintedLine{.text = QStringLiteral("Tabrino label"),
                                      .face = QStringLiteral("DejaVu Sans"),
                                      .size = 12}};
-    if (!jobs->Target().HasPrinter() || !jobs->Render(page) || !jobs->SendCopy(1, 1)) {
+    if (!jobs->Target().HasPrinter() || !jobs->Render(page) ||
+        jobs->SendCopy(1, 1) != CopySent::Printed) {
         return {};
     }
     return jobs->Target();

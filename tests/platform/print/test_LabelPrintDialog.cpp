@@ -16,7 +16,7 @@
 
 using namespace tabrino;
 
-Q_DECLARE_METATYPE(tabrino::PrintTarget::Found)
+Q_DECLARE_METATYPE(tabrino::Answer)
 
 namespace {
 
@@ -25,7 +25,7 @@ constexpr int kPrintLabelFlags =
 
 PrintTarget LabelPrinterTarget() {
     PrintTarget target;
-    target.found = PrintTarget::Found::Printer;
+    target.found = Answer::Found;
     target.queue = QStringLiteral("Labels");
     target.location = QStringLiteral("usb://Epson/FX-80");
     target.pageSize = QPageSize(QSizeF(3, 3), QPageSize::Inch, QString(), QPageSize::ExactMatch);
@@ -195,15 +195,15 @@ private slots:
     }
 
     void withoutAPrinterItSaysWhyAndCannotPrint_data() {
-        QTest::addColumn<PrintTarget::Found>("found");
+        QTest::addColumn<Answer>("found");
         QTest::addColumn<QString>("says");
         QTest::newRow("no default printer")
-            << PrintTarget::Found::NoDefault << QStringLiteral("lpoptions -d NAME");
+            << Answer::NotThere << QStringLiteral("lpoptions -d NAME");
         QTest::newRow("the scheduler does not answer")
-            << PrintTarget::Found::NoAnswer << QStringLiteral("did not answer");
+            << Answer::NoAnswer << QStringLiteral("did not answer");
     }
     void withoutAPrinterItSaysWhyAndCannotPrint() {
-        QFETCH(PrintTarget::Found, found);
+        QFETCH(Answer, found);
         QFETCH(QString, says);
         PrintTarget target;
         target.found = found;
