@@ -98,6 +98,17 @@ QByteArray NameOfSize(int width, int length) {
     return name;
 }
 
+// The sizes a user-defined paper may take, from a pair of x- and y-dimension ranges (in
+// hundredths of a millimetre).
+void TakeUserDefinedRange(ipp_attribute_t* x, ipp_attribute_t* y, PrinterPapers& papers) {
+    int xUpper = 0;
+    int yUpper = 0;
+    const int xLower = ippGetRange(x, 0, &xUpper);
+    const int yLower = ippGetRange(y, 0, &yUpper);
+    papers.userDefinedMinimum = QSizeF(Points(xLower), Points(yLower));
+    papers.userDefinedMaximum = QSizeF(Points(xUpper), Points(yUpper));
+}
+
 // One media-col value as a size; false for one without a fixed size (a range of sizes goes to
 // `papers` as the user-defined range).
 bool SizeOfCollection(ipp_t* col, MediaSize& size, PrinterPapers& papers) {
@@ -112,12 +123,7 @@ bool SizeOfCollection(ipp_t* col, MediaSize& size, PrinterPapers& papers) {
         return false;
     }
     if (ippGetValueTag(x) == IPP_TAG_RANGE && ippGetValueTag(y) == IPP_TAG_RANGE) {
-        int xUpper = 0;
-        int yUpper = 0;
-        const int xLower = ippGetRange(x, 0, &xUpper);
-        const int yLower = ippGetRange(y, 0, &yUpper);
-        papers.userDefinedMinimum = QSizeF(Points(xLower), Points(yLower));
-        papers.userDefinedMaximum = QSizeF(Points(xUpper), Points(yUpper));
+        TakeUserDefinedRange(x, y, papers);
         return false;
     }
     if (ippGetValueTag(x) != IPP_TAG_INTEGER || ippGetValueTag(y) != IPP_TAG_INTEGER) {
@@ -243,12 +249,7 @@ PrinterPapers PapersOf(ipp_t* answer) {
             ipp_attribute_t* x = ippFindAttribute(range, "x-dimension", IPP_TAG_RANGE);
             ipp_attribute_t* y = ippFindAttribute(range, "y-dimension", IPP_TAG_RANGE);
             if (x != nullptr && y != nullptr) {
-                int xUpper = 0;
-                int yUpper = 0;
-                const int xLower = ippGetRange(x, 0, &xUpper);
-                const int yLower = ippGetRange(y, 0, &yUpper);
-                papers.userDefinedMinimum = QSizeF(Points(xLower), Points(yLower));
-                papers.userDefinedMaximum = QSizeF(Points(xUpper), Points(yUpper));
+                TakeUserDefinedRange(x, y, papers);
                 break;
             }
         }
