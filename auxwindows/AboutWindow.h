@@ -21,8 +21,6 @@ public:
     void Open();
     void Open(QSize screenTwips);
 
-    // One animation step, as Timer1 runs it.
-    void Tick();
     // Hourglass, close and destroy this window, then Dismissed.
     void Ok();
 
@@ -40,6 +38,8 @@ protected:
 
 private:
     void RunOpeningSteps(QSize screenTwips);
+    // One animation step, run by Timer1.
+    void Tick();
 
     FormCanvas* canvas_;
     AboutWindowElements elements_;

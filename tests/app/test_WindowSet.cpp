@@ -217,7 +217,7 @@ void WindowSetTest::aboutChosenTwiceKeepsOneRunningAnimation() {
     Reach(windows, QStringLiteral("MA"));
     QPointer<AboutWindow> about = test::ShownWindow<AboutWindow>();
     test::AnimationTimerOf(*about).stop();
-    about->Tick();  // Image2 in front, 800 ms
+    test::FireAnimationTimer(*about);  // Image2 in front, 800 ms
     const auto frontBefore = about->Canvas().FrontToBack();
 
     test::AnimationTimerOf(*about).start();

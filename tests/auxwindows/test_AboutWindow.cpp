@@ -188,7 +188,7 @@ void AboutWindowTest::ticksAlternateTheFrames() {
     const Step expected[] = {{800, image2}, {750, image1}, {800, image2},
                              {750, image1}, {800, image2}, {750, image1}};
     for (const Step& step : expected) {
-        window.Tick();
+        test::FireAnimationTimer(window);
         QCOMPARE(test::AnimationTimerOf(window).interval(), step.interval);
         QCOMPARE(FrontPictureOverImage1(window), step.front);
         if (step.interval == 750) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaObject>
 #include <QTimer>
 #include <QWidget>
 #include <QtGlobal>
@@ -13,6 +14,11 @@ inline QTimer& AnimationTimerOf(const QWidget& about) {
         qFatal("the About window has no Timer1");
     }
     return *timer;
+}
+
+// One animation step, as the window's timer runs it when it fires.
+inline void FireAnimationTimer(const QWidget& about) {
+    QMetaObject::invokeMethod(&AnimationTimerOf(about), "timeout", Qt::DirectConnection);
 }
 
 }  // namespace tabrino::test
