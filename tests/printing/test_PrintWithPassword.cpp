@@ -19,8 +19,9 @@ using namespace tabrino::test;
 
 namespace {
 
-// A user of this machine whom the scheduler knows by a password, for the time of the tests.
-const QString kUser = QStringLiteral("tabrinoprint");
+// A user of this machine whom the scheduler knows by a password, for the time of the tests; one
+// of this run's own, so that another run of the suite on the machine cannot remove it meanwhile.
+const QString kUser = QStringLiteral("tabrinoprint%1").arg(::getpid());
 const QByteArray kPassword = QByteArrayLiteral("label-Pass-73");
 
 bool Run(const QString& program, const QStringList& arguments, const QByteArray& input = {}) {
@@ -173,6 +174,7 @@ private slots:
         QString userShown;
         bool hidden = false;
         bool focused = false;
+        bool askedAgain = false;
         QObject watching;
         // Given time for the two dialogs before it and the scheduler's first refusal, on a slow
         // (sanitized) build too; what it shows is checked once it is answered, so that nothing
@@ -187,10 +189,22 @@ private slots:
                 focused = dialog.focusWidget() == password;
                 QTest::keyClicks(password, QString::fromUtf8(kPassword));
                 QTest::keyClick(password, Qt::Key_Return);
+                // The right password is not asked for again; should it be, the dialog is
+                // cancelled, so that the test fails instead of waiting on it for ever.
+                WhenModalOpens<PasswordDialog>(
+                    QString(),
+                    [&askedAgain](PasswordDialog& again) {
+                        askedAgain = true;
+                        again.reject();
+                    },
+                    ModalWait{.timeoutMs = 60000,
+                              .owner = &watching,
+                              .ifItNeverOpens = IfItNeverOpens::Ignore});
             },
             ModalWait{.timeoutMs = 60000, .owner = &watching});
         QCOMPARE(PrintLabel(form), 1);
         QVERIFY(asked);
+        QVERIFY(!askedAgain);
         QCOMPARE(userShown, kUser);
         QVERIFY(hidden);
         QVERIFY(focused);
