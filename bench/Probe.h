@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <functional>
 
@@ -24,21 +25,33 @@ inline double MillisecondsSinceLaunch() {
     return t0 > 0 ? (seconds - t0) * 1000.0 : -1.0;
 }
 
-// Peak resident set size so far, in kB.
-inline long PeakRssKb() {
+// One kB field of /proc/self/status ("VmHWM", "VmRSS"...), -1 when it cannot be read.
+inline long StatusKb(const char* field) {
     std::FILE* status = std::fopen("/proc/self/status", "r");
     if (status == nullptr) {
         return -1;
     }
+    const std::size_t length = std::strlen(field);
     char line[256];
     long kb = -1;
     while (std::fgets(line, sizeof line, status) != nullptr) {
-        if (std::sscanf(line, "VmHWM: %ld kB", &kb) == 1) {
+        if (std::strncmp(line, field, length) == 0 && line[length] == ':') {
+            kb = std::strtol(line + length + 1, nullptr, 10);
             break;
         }
     }
     std::fclose(status);
     return kb;
+}
+
+// Peak resident set size so far, in kB.
+inline long PeakRssKb() {
+    return StatusKb("VmHWM");
+}
+
+// Resident set size now, in kB.
+inline long RssKb() {
+    return StatusKb("VmRSS");
 }
 
 // On an X display, one request that waits for its reply: everything sent before it, the

@@ -4,7 +4,8 @@
 #   start-up to the About window and to the main window, each once its first paint has been
 #   flushed and an X round trip has returned (offscreen and under Xvfb), peak memory at those
 #   points, and the time from Return in the real Print dialog to the print scheduler's answer to
-#   the last copy (under Xvfb when there is one).
+#   the last copy (under Xvfb when there is one), and under Xvfb the growth of resident memory
+#   over 1,000 openings of the set-up and the Print dialog.
 # Usage: bench/run.sh [BUILD_DIR]   (a RelWithDebInfo build, as scripts/setup.sh makes)
 # Prints a Markdown table; RUNS=N sets the number of runs (default 11). Whatever it started (the
 # X server, the print scheduler of the print bench) ends with it, however it ends.
@@ -83,4 +84,12 @@ if [ -x "$bin/bench_print" ]; then
     pids+=($!)
     wait "${pids[-1]}" || { cat "$work/print.err" >&2; fail "the print bench failed"; }
     grep -v -e propagateSizeHints -e XDG_RUNTIME_DIR "$work/print.err" >&2 || true
+fi
+
+if [ -x "$bin/bench_dialogs" ] && [ -n "${display:-}" ]; then
+    # Only on a real X server: the icons and pixmaps that a dialog may leave behind are made on
+    # the way to the screen. In the background so that the exit trap can end it.
+    DISPLAY=$display QT_QPA_PLATFORM=xcb "$bin/bench_dialogs" 2>"$work/dialogs.err" &
+    pids+=($!)
+    wait "${pids[-1]}" || { cat "$work/dialogs.err" >&2; fail "the dialogs bench failed"; }
 fi

@@ -15,6 +15,7 @@
 #include <QtMath>
 #include <optional>
 
+#include "platform/PlainButtons.h"
 #include "platform/PrinterVariables.h"
 #include "platform/print/LabelRenderer.h"
 #include "platform/print/PrintUnits.h"
@@ -162,6 +163,7 @@ void LabelPrintDialog::BuildWidgets(const PrintTarget& target, int flags, const 
     print_->setDefault(true);
     print_->setEnabled(canPrint);
     buttons->addButton(QDialogButtonBox::Cancel);
+    DropButtonIcons(buttons->buttons());
     connect(buttons, &QDialogButtonBox::accepted, this, &LabelPrintDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &LabelPrintDialog::reject);
     layout->addWidget(buttons);

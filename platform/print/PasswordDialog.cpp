@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
+#include "platform/PlainButtons.h"
+
 namespace tabrino {
 
 PasswordDialog::PasswordDialog(const QString& printer, const QString& server, bool again,
@@ -42,6 +44,7 @@ PasswordDialog::PasswordDialog(const QString& printer, const QString& server, bo
     auto* buttons =
         new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, this);
     buttons->setObjectName(QStringLiteral("buttons"));
+    DropButtonIcons(buttons->buttons());
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);

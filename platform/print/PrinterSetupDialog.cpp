@@ -16,6 +16,7 @@
 #include <array>
 #include <cmath>
 
+#include "platform/PlainButtons.h"
 #include "platform/print/PrintUnits.h"
 
 namespace tabrino {
@@ -99,6 +100,7 @@ void PrinterSetupDialog::BuildWidgets() {
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->setObjectName(QStringLiteral("buttons"));
+    DropButtonIcons(buttons->buttons());
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
