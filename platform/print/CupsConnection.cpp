@@ -28,6 +28,9 @@ constexpr double kPollSeconds = 0.1;
 // few kilobytes; a scheduler that sends more than this is not one to print with.
 constexpr qsizetype kLongestAnswer = qsizetype{1024} * 1024;
 
+// The highest status code an answer may carry.
+constexpr int kHighestStatusOnTheWire = 0x0FFF;
+
 // An answer read whole, handed to ippReadIO piece by piece.
 struct AnswerBytes {
     QByteArray bytes;
@@ -98,12 +101,16 @@ SchedulerReply ReadAnswer(http_t* http) {
     do {
         state = ippReadIO(&body, ReadAnswerBytes, 1, nullptr, answer.get());
     } while (state != IPP_STATE_DATA && state != IPP_STATE_ERROR);
-    if (state == IPP_STATE_ERROR) {
+    // IPP's status codes on the wire lie below 0x1000 (the classes 0x00nn to 0x05nn, with room
+    // left for more); a code past them is no status this program or libcups can hold, and such
+    // an answer cannot be read any more than a broken one.
+    const int code = state == IPP_STATE_ERROR ? -1 : ippGetStatusCode(answer.get());
+    if (code < 0 || code > kHighestStatusOnTheWire) {
         reply.unreadable = true;
         reply.message = ippErrorString(reply.status);
         return reply;
     }
-    reply.status = ippGetStatusCode(answer.get());
+    reply.status = static_cast<ipp_status_t>(code);
     ipp_attribute_t* message = ippFindAttribute(answer.get(), "status-message", IPP_TAG_TEXT);
     reply.message = message != nullptr && ippGetString(message, 0, nullptr) != nullptr
                         ? ippGetString(message, 0, nullptr)

@@ -72,6 +72,9 @@ private slots:
                                        << QStringLiteral("as many jobs as it takes");
         QTest::newRow("an answer that is not IPP") << Hostile(Target::PrintJob, Delivery::Garbage)
                                                    << 0 << QStringLiteral("cannot be read");
+        QTest::newRow("a status code no answer carries")
+            << Hostile(Target::PrintJob, Delivery::OffStatus) << 0
+            << QStringLiteral("cannot be read");
         // The job looked for and not found, the copy goes once more, and is dropped again.
         QTest::newRow("the connection dropped at every job")
             << Hostile(Target::PrintJob, Delivery::Drop) << 0 << QStringLiteral("did not answer");

@@ -241,7 +241,7 @@ void FakeIppServer::ServeClient(int client) {
 bool FakeIppServer::ByItself(Delivery delivery) {
     return delivery == Delivery::Whole || delivery == Delivery::Busy ||
            delivery == Delivery::HttpStatus || delivery == Delivery::TooManyJobs ||
-           delivery == Delivery::Garbage;
+           delivery == Delivery::Garbage || delivery == Delivery::OffStatus;
 }
 
 void FakeIppServer::Deliver(int client, const QByteArray& bytes, bool hostile) {
@@ -311,6 +311,13 @@ QByteArray FakeIppServer::Answer(const QByteArray& body, bool& hostile) {
     if (hostile && behaviour_.delivery == Delivery::TooManyJobs) {
         ippSetStatusCode(response.get(), IPP_STATUS_ERROR_TOO_MANY_JOBS);
         return Encoded(response.get());
+    }
+    if (hostile && behaviour_.delivery == Delivery::OffStatus) {
+        // Written into the encoded answer, where the status code stands after the version.
+        QByteArray encoded = Encoded(response.get());
+        encoded[2] = static_cast<char>(0xBE);
+        encoded[3] = static_cast<char>(0xFF);
+        return encoded;
     }
     if (operation == IPP_OP_PRINT_JOB) {
         const int job = hostile ? 0 : ++jobsTaken_;

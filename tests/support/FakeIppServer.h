@@ -26,6 +26,7 @@ public:
         TooManyJobs,  // at once, but only to say that it holds too many jobs
         Garbage,      // an HTTP 200 answer of application/ipp whose body is not IPP
         Drop,         // the connection closed once the whole request is read, with no answer
+        OffStatus,    // at once, with a status code no IPP answer carries (0xBEFF)
     };
     // Which answer is hostile.
     enum class Target {
