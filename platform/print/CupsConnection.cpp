@@ -480,12 +480,13 @@ QueueLookup LookUpDefaultQueue(http_t* http) {
         return {};
     }
     QByteArray queue = UsersOwnDefault();
-    if (queue.isEmpty()) {
-        return AskAboutQueue(http, ippNewRequest(IPP_OP_CUPS_GET_DEFAULT));
-    }
-    // An instance of a queue ("queue/instance") prints on the queue.
+    // An instance of a queue ("queue/instance") prints on the queue; an instance of no queue
+    // ("/instance") names none, and the scheduler's own default stands, as for lp.
     if (const qsizetype slash = queue.indexOf('/'); slash >= 0) {
         queue.truncate(slash);
+    }
+    if (queue.isEmpty()) {
+        return AskAboutQueue(http, ippNewRequest(IPP_OP_CUPS_GET_DEFAULT));
     }
     return LookUpQueue(http, queue);
 }
