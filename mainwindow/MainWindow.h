@@ -38,7 +38,6 @@ public:
 
     FormCanvas& Canvas() const { return *canvas_; }
     const MainWindowElements& Elements() const { return elements_; }
-    const MenuActions& Menus() const { return menus_; }
     CommonDialogs& Dialogs() { return dialogs_; }
     // The services the window was opened with, for the commands that work on it (the rule in
     // platform/Services.h).

@@ -5,6 +5,7 @@
 
 #include "platform/form/FormCanvas.h"
 #include "platform/form/Twips.h"
+#include "support/DrawnInk.h"
 #include "support/HandleChecks.h"
 #include "support/MainWindowFixture.h"
 #include "support/WindowChecks.h"
@@ -102,7 +103,7 @@ private slots:
         for (int i = 0; i < 3; ++i) {
             handles.push_back({&e.mnuEditItem[i], "mnuEditItem", i});
         }
-        const QString fault = test::HandleFault(form.Canvas(), &form.Menus(), handles);
+        const QString fault = test::HandleFault(form.Canvas(), form.menuBar(), handles);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QCOMPARE(form.objectName(), QStringLiteral("Form1"));
     }
@@ -137,7 +138,7 @@ private slots:
         QCOMPARE(sample.Caption(), QStringLiteral("DejaVu Serif"));
         QVERIFY(sample.Font().bold());
         QCOMPARE(sample.Font().pointSizeF(), 9.75);  // the sample names the font, in its own
-        QCOMPARE(sample.ForeColour(), QColor(255, 0, 0));
+        QCOMPARE(test::InkOf(form.Canvas(), sample), QColor(255, 0, 0));
         QCOMPARE(form.Elements().fontDescription.Caption(),
                  QStringLiteral("Size  12\rBold is TRUE\rItalic is FALSE\rUnderline is FALSE"));
     }
@@ -253,7 +254,7 @@ private slots:
         QAction* chosen = MenuItems(form.Elements()).at(static_cast<size_t>(item));
         QSignalSpy fired(chosen, &QAction::triggered);
         int others = 0;
-        for (QAction* action : form.Menus().Items()) {
+        for (QAction* action : test::MenuBarItems(*form.menuBar())) {
             if (action != chosen) {
                 connect(action, &QAction::triggered, this, [&others] { ++others; });
             }
