@@ -49,9 +49,6 @@ public:
     QString agGetStringFromLPSTR(const QByteArray& buffer) override;
     Error LastError() const override { return lastError_; }
 
-    // The number of modules loaded and not yet freed.
-    int LoadedModules() const { return static_cast<int>(drivers_.size()); }
-
     // The driver field for a queue, and the queue a driver field names.
     static QString DriverFieldFor(const QString& queue);
     static QString QueueForDriverField(const QString& driver);

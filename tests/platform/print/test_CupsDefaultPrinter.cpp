@@ -14,6 +14,7 @@
 #include "printerconfig/ConfigurePrinter.h"
 #include "printerconfig/DeviceString.h"
 #include "support/CupsScheduler.h"
+#include "support/HeldModules.h"
 #include "support/TestEnvironment.h"
 #include "support/TestServices.h"
 
@@ -110,7 +111,7 @@ void TestCupsDefaultPrinter::noDefaultGivesEmptyString() {
     ConfigurePrinter(&window, outside.Services());
     QCoreApplication::processEvents();
     QVERIFY(!dialogShown);
-    QCOMPARE(imports_.LoadedModules(), 0);
+    QCOMPARE(test::HeldModules(imports_), 0);
 }
 
 void TestCupsDefaultPrinter::printerEnvironmentVariableIsHonoured() {
@@ -248,13 +249,13 @@ void TestCupsDefaultPrinter::userInfoIsTakenOutWhereverItIs() {
 void TestCupsDefaultPrinter::loadOpensTheQueuesDriverDescription() {
     const int module = imports_.LoadLibrary(GetDeviceDriver(Device()) + QStringLiteral(".drv"));
     QVERIFY2(module >= 32, qPrintable(QString::number(module)));
-    QCOMPARE(imports_.LoadedModules(), 1);
+    QCOMPARE(test::HeldModules(imports_), 1);
     const int second = imports_.LoadLibrary(test::CupsScheduler::Queue() + QStringLiteral(".drv"));
     QVERIFY(second >= 32);
     QVERIFY(second != module);
     imports_.FreeLibrary(module);
     imports_.FreeLibrary(second);
-    QCOMPARE(imports_.LoadedModules(), 0);
+    QCOMPARE(test::HeldModules(imports_), 0);
     // A freed module has no dialog any more.
     QWidget window;
     QVERIFY(imports_.agDeviceMode(&window, module, test::CupsScheduler::Queue(), QString()) < 0);
@@ -272,7 +273,7 @@ void TestCupsDefaultPrinter::loadFails_data() {
 void TestCupsDefaultPrinter::loadFails() {
     QFETCH(QString, fileName);
     QVERIFY(imports_.LoadLibrary(fileName) < 32);
-    QCOMPARE(imports_.LoadedModules(), 0);
+    QCOMPARE(test::HeldModules(imports_), 0);
     QCOMPARE(imports_.LastError(), SystemImports::Error::FileNotFound);
 }
 

@@ -17,6 +17,7 @@
 #include "platform/print/PrinterSetupDialog.h"
 #include "printerconfig/ConfigurePrinter.h"
 #include "support/FakeIppServer.h"
+#include "support/HeldModules.h"
 #include "support/MessagesDouble.h"
 #include "support/ModalDialog.h"
 #include "support/TestEnvironment.h"
@@ -166,7 +167,7 @@ void TestCupsHostileAnswers::answersWithinTheBoundAndShowsSaneValues() {
     // Not a measure of speed: what this catches is a wait without end (or of minutes, as a
     // retry on libcups's own connection would make it), well past the few seconds allowed.
     QVERIFY2(took < 20000, qPrintable(QString::number(took)));
-    QCOMPARE(imports.LoadedModules(), 0);
+    QCOMPARE(test::HeldModules(imports), 0);
     QCOMPARE(seen.opened, dialog);
     if (!dialog) {
         QCOMPARE(messages.told.size(), 1);

@@ -16,6 +16,7 @@
 #include "platform/print/PrinterSetupDialog.h"
 #include "printerconfig/ConfigurePrinter.h"
 #include "support/CupsScheduler.h"
+#include "support/HeldModules.h"
 #include "support/ModalDialog.h"
 #include "support/PrintingDoubles.h"
 #include "support/TestEnvironment.h"
@@ -163,7 +164,7 @@ void TestCupsSetupDialog::opensOnThePrintersDefault() {
     QCOMPARE(current, QStringLiteral("Letter / ANSI A"));
     QVERIFY(portrait);
     QVERIFY(modalToWindow);
-    QCOMPARE(imports_.LoadedModules(), 0);
+    QCOMPARE(test::HeldModules(imports_), 0);
     // OK on the default keeps it.
     QVERIFY(setups_.For(test::CupsScheduler::Queue()).has_value());
     QVERIFY(setups_.For(test::CupsScheduler::Queue())
@@ -174,7 +175,7 @@ void TestCupsSetupDialog::userDefinedSizeMakesLabelSizedPagesOnThatQueue() {
     const QString queue = test::CupsScheduler::Queue();
     WhenTheDialogOpens(SetUpForLabels);
     Configure();
-    QCOMPARE(imports_.LoadedModules(), 0);
+    QCOMPARE(test::HeldModules(imports_), 0);
     const std::optional<PageSetup> setup = setups_.For(queue);
     QVERIFY(setup.has_value());
     QCOMPARE(setup->orientation, QPageLayout::Portrait);
