@@ -32,12 +32,10 @@ public:
     void SetCaption(const QString& caption);
     const QFont& Font() const { return font_; }
     void SetFont(const QFont& font);
-    QColor ForeColour() const { return fore_; }
     void SetForeColour(QColor colour);
-    // The colours the element is painted with, as resolved against its palette.
+    // The colour the element's ground is painted with, as resolved against its palette.
     QColor BackColour() const { return back_; }
     void SetBackColour(QColor colour);
-    QColor OutlineColour() const { return outline_; }
 
     // Position and size in twips.
     int Left() const { return left_; }

@@ -11,6 +11,7 @@
 #include "fonts/ChooseLineFont.h"
 #include "platform/desktop/QtFontDialog.h"
 #include "platform/form/FormCanvas.h"
+#include "support/DrawnInk.h"
 #include "support/MainWindowFixture.h"
 #include "support/ModalDialog.h"
 #include "support/WindowChecks.h"
@@ -87,7 +88,7 @@ void ChooseLineFontTest::confirmedChoiceGoesToTheLineWithoutStrikeout() {
     const DrawnElement& sample = window.form->Elements().fontSample;
     QVERIFY(sample.Font().bold() && sample.Font().italic() && sample.Font().underline());
     QVERIFY(!sample.Font().strikeOut());
-    QCOMPARE(sample.ForeColour().rgb(), qRgb(255, 0, 0));
+    QCOMPARE(test::InkOf(window.form->Canvas(), sample).rgb(), qRgb(255, 0, 0));
     QCOMPARE(window.Description(),
              QStringLiteral("Size  14\rBold is TRUE\rItalic is TRUE\rUnderline is TRUE"));
     // The other lines keep the window's font.

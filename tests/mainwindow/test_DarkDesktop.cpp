@@ -8,6 +8,7 @@
 
 #include "platform/form/FormCanvas.h"
 #include "support/DarkPalette.h"
+#include "support/DrawnInk.h"
 #include "support/MainWindowFixture.h"
 
 using namespace tabrino;
@@ -73,8 +74,14 @@ private slots:
                      qPrintable(QStringLiteral("number %1: %2").arg(i + 1).arg(darkest.name())));
             QCOMPARE(lightest.rgb(), qRgb(255, 255, 224));
         }
-        QCOMPARE(f.form->Elements().topRule.ForeColour().rgb(), qRgb(0, 0, 0));
-        QCOMPARE(f.form->Elements().holes[5].OutlineColour().rgb(), qRgb(0, 0, 0));
+        // The rule and the holes' outlines are drawn in black.
+        QCOMPARE(DarkestAndLightest(image, f.form->Elements().topRule.PaintBounds()).first.rgb(),
+                 qRgb(0, 0, 0));
+        // Painted finely, so that the outline's thin stroke covers whole device pixels.
+        QCOMPARE(DarkestAndLightest(test::PaintedFinely(f.form->Canvas()),
+                                    f.form->Elements().holes[5].PixelRect())
+                     .first.rgb(),
+                 qRgb(0, 0, 0));
     }
 
     void aLinesTextIsBlackUntilTheUserChoosesAColour() {
@@ -86,7 +93,8 @@ private slots:
         f.form->Line(3).SetTextColour(QColor(0, 0, 128));
         f.form->Line(3).Field().setFocus(Qt::MouseFocusReason);
         QCOMPARE(f.form->Line(3).TextColour().rgb(), qRgb(0, 0, 128));
-        QCOMPARE(f.form->Elements().fontSample.ForeColour().rgb(), qRgb(0, 0, 128));
+        QCOMPARE(test::InkOf(f.form->Canvas(), f.form->Elements().fontSample).rgb(),
+                 qRgb(0, 0, 128));
         QCOMPARE(f.form->Line(2).TextColour().rgb(), qRgb(0, 0, 0));
     }
 
@@ -111,10 +119,10 @@ private slots:
         f.form->Line(2).SetTextColour(colour);
         f.form->Line(2).Field().setFocus(Qt::MouseFocusReason);
         const DrawnElement& sample = f.form->Elements().fontSample;
-        QCOMPARE(sample.ForeColour(), colour);
         const QImage image = f.form->Canvas().grab().toImage();
         const QColor ground = image.pixelColor(sample.PixelRect().topLeft() + QPoint(3, 3));
         QCOMPARE(ground, sample.BackColour());
+        QCOMPARE(test::InkOf(f.form->Canvas(), sample), colour);
         auto luminance = [](QColor c) {
             auto channel = [](double v) {
                 return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
@@ -133,7 +141,7 @@ private slots:
     void theRestOfTheWindowFollowsTheDesktop() {
         MainWindowFixture f;
         QCOMPARE(f.form->Elements().fontCaption.BackColour(), kDarkBase);
-        QCOMPARE(f.form->Elements().fontCaption.ForeColour(), kLightText);
+        QCOMPARE(test::InkOf(f.form->Canvas(), f.form->Elements().fontCaption), kLightText);
         QCOMPARE(f.form->Elements().cmdPrint.palette().color(QPalette::Button), kDarkWindow);
         QCOMPARE(f.form->Elements().cmdPrint.palette().color(QPalette::ButtonText), kLightText);
     }

@@ -6,6 +6,7 @@
 #include "platform/form/FormStyle.h"
 #include "platform/form/Screen.h"
 #include "platform/form/Twips.h"
+#include "support/DrawnInk.h"
 
 using namespace tabrino;
 
@@ -104,29 +105,40 @@ private slots:
         QWidget desktop;
         desktop.setPalette(dark);
         FormDef form{.name = "Paper", .clientWidth = 3000, .clientHeight = 1500};
-        const auto label = [](const char* name, bool paper) {
+        const auto label = [](const char* name, bool paper, int top) {
             return ElementDef{.name = name,
                               .kind = ElementKind::Label,
+                              .top = top,
                               .width = 600,
                               .height = 300,
+                              .caption = "HIM",
                               .foreColour = Colour::SystemWindowText(),
                               .backColour = Colour::SystemWindow(),
                               .paper = paper};
         };
-        form.elements = {label("OnPaper", true),
-                         label("Chrome", false),
+        form.elements = {label("OnPaper", true, 0),
+                         label("Chrome", false, 400),
                          {.name = "Field",
                           .kind = ElementKind::TextField,
+                          .top = 800,
                           .width = 900,
                           .height = 300,
                           .foreColour = Colour::SystemWindowText(),
                           .backColour = Colour::SystemWindow(),
                           .paper = true}};
         FormCanvas canvas(form, &desktop);
-        QCOMPARE(canvas.Drawn("OnPaper")->ForeColour().rgb(), qRgb(0, 0, 0));
-        QCOMPARE(canvas.Drawn("OnPaper")->BackColour().rgb(), qRgb(255, 255, 255));
-        QCOMPARE(canvas.Drawn("Chrome")->ForeColour().rgb(), qRgb(230, 230, 230));
-        QCOMPARE(canvas.Drawn("Chrome")->BackColour().rgb(), qRgb(20, 20, 20));
+        // As painted: each label's ground, and its caption's ink on it.
+        const QImage image = canvas.grab().toImage();
+        const DrawnElement& onPaper = *canvas.Drawn("OnPaper");
+        const DrawnElement& chrome = *canvas.Drawn("Chrome");
+        QCOMPARE(onPaper.BackColour().rgb(), qRgb(255, 255, 255));
+        QCOMPARE(image.pixelColor(onPaper.PixelRect().topLeft()).rgb(), qRgb(255, 255, 255));
+        QCOMPARE(test::InkOn(image, onPaper.PixelRect(), onPaper.BackColour()).rgb(),
+                 qRgb(0, 0, 0));
+        QCOMPARE(chrome.BackColour().rgb(), qRgb(20, 20, 20));
+        QCOMPARE(image.pixelColor(chrome.PixelRect().topLeft()).rgb(), qRgb(20, 20, 20));
+        QCOMPARE(test::InkOn(image, chrome.PixelRect(), chrome.BackColour()).rgb(),
+                 qRgb(230, 230, 230));
         const QPalette field = canvas.Control("Field")->palette();
         QCOMPARE(field.color(QPalette::Text).rgb(), qRgb(0, 0, 0));
         QCOMPARE(field.color(QPalette::Base).rgb(), qRgb(255, 255, 255));
