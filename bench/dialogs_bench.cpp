@@ -13,6 +13,7 @@
 #include "Probe.h"
 #include "platform/print/LabelPrintDialog.h"
 #include "platform/print/PrinterSetupDialog.h"
+#include "support/PrintTargets.h"
 
 namespace {
 
@@ -30,17 +31,6 @@ PrinterPapers SomeLabelPapers() {
     };
     papers.defaultIndex = 0;
     return papers;
-}
-
-PrintTarget SomeLabelPrinter() {
-    PrintTarget target;
-    target.found = Answer::Found;
-    target.queue = QStringLiteral("labels");
-    target.location = QStringLiteral("ipp://localhost/printers/labels");
-    target.paperName = QStringLiteral("Label");
-    target.pageSize =
-        QPageSize(QSizeF(3, 3), QPageSize::Inch, QStringLiteral("Label"), QPageSize::ExactMatch);
-    return target;
 }
 
 // Shows the dialog as the program does (window-modal, over its owner), waits until it is on the
@@ -92,7 +82,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     const PrinterPapers papers = SomeLabelPapers();
-    const PrintTarget target = SomeLabelPrinter();
+    const PrintTarget target = test::LabelPrinterTarget();
     PrintedLine line;
     line.text = QStringLiteral("Backup 1 of 3");
     const LabelPage page{line};

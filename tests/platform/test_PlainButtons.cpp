@@ -14,6 +14,7 @@
 #include "platform/print/PasswordDialog.h"
 #include "platform/print/PrinterSetupDialog.h"
 #include "support/ModalDialog.h"
+#include "support/PrintTargets.h"
 
 using namespace tabrino;
 
@@ -45,16 +46,6 @@ PrinterPapers LetterOnly() {
                      {}}};
     papers.defaultIndex = 0;
     return papers;
-}
-
-PrintTarget IconlessTarget() {
-    PrintTarget target;
-    target.found = Answer::Found;
-    target.queue = QStringLiteral("Labels");
-    target.location = QStringLiteral("usb://Epson/FX-80");
-    target.pageSize = QPageSize(QSizeF(3, 3), QPageSize::Inch, QString(), QPageSize::ExactMatch);
-    target.paperName = QStringLiteral("User Defined Size, 3.00 x 3.00 in");
-    return target;
 }
 
 using MakeDialog = std::function<QDialog*()>;
@@ -95,7 +86,8 @@ private slots:
                                           PrinterSetupDialog::DefaultSetup(papers), nullptr);
         }) << 2;
         QTest::newRow("Print") << MakeDialog([] {
-            return new LabelPrintDialog(IconlessTarget(), LabelPage{}, kPrintNoSelection, nullptr);
+            return new LabelPrintDialog(test::LabelPrinterTarget(), LabelPage{}, kPrintNoSelection,
+                                        nullptr);
         }) << 2;
         QTest::newRow("password") << MakeDialog([] {
             return new PasswordDialog(QStringLiteral("Labels"), QStringLiteral("localhost"), false,

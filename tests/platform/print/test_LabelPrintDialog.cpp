@@ -12,6 +12,7 @@
 #include "platform/print/LabelRenderer.h"
 #include "support/ModalDialog.h"
 #include "support/PrintDialogView.h"
+#include "support/PrintTargets.h"
 #include "support/TestServices.h"
 
 using namespace tabrino;
@@ -22,17 +23,6 @@ namespace {
 
 constexpr int kPrintLabelFlags =
     kPrintAllPages | kPrintHidePrintToFile | kPrintNoPageNums | kPrintNoSelection;
-
-PrintTarget LabelPrinterTarget() {
-    PrintTarget target;
-    target.found = Answer::Found;
-    target.queue = QStringLiteral("Labels");
-    target.location = QStringLiteral("usb://Epson/FX-80");
-    target.pageSize = QPageSize(QSizeF(3, 3), QPageSize::Inch, QString(), QPageSize::ExactMatch);
-    target.paperName = QStringLiteral("User Defined Size, 3.00 x 3.00 in");
-    target.margins = QMarginsF(9, 9, 9, 9);
-    return target;
-}
 
 PrintedLine Text(const QString& text, const QString& face, float size) {
     PrintedLine line;
@@ -111,8 +101,8 @@ private slots:
         Seen seen;
         WhenPrintDialogIsUp(seen, QStringLiteral("3"), Qt::Key_Return);
         int copies = 0;
-        QVERIFY(
-            dialog.Run(nullptr, {.flags = kPrintLabelFlags}, LabelPrinterTarget(), Page(), copies));
+        QVERIFY(dialog.Run(nullptr, {.flags = kPrintLabelFlags}, test::LabelPrinterTarget(), Page(),
+                           copies));
         QVERIFY(seen.found);
         QCOMPARE(copies, 3);
         QCOMPARE(seen.copiesAtOpening, 1);
@@ -135,13 +125,13 @@ private slots:
         int copies = 0;
         Seen first;
         WhenPrintDialogIsUp(first, QStringLiteral("12"), Qt::Key_Enter);
-        QVERIFY(
-            dialog.Run(nullptr, {.flags = kPrintLabelFlags}, LabelPrinterTarget(), Page(), copies));
+        QVERIFY(dialog.Run(nullptr, {.flags = kPrintLabelFlags}, test::LabelPrinterTarget(), Page(),
+                           copies));
         QCOMPARE(copies, 12);
         Seen second;
         WhenPrintDialogIsUp(second, QString(), Qt::Key_Return);
-        QVERIFY(
-            dialog.Run(nullptr, {.flags = kPrintLabelFlags}, LabelPrinterTarget(), Page(), copies));
+        QVERIFY(dialog.Run(nullptr, {.flags = kPrintLabelFlags}, test::LabelPrinterTarget(), Page(),
+                           copies));
         QCOMPARE(second.copiesAtOpening, 1);
         QCOMPARE(copies, 1);
     }
@@ -149,7 +139,7 @@ private slots:
     // A device URI of 30,000 characters: the dialog stays narrow enough for its buttons to be
     // on the screen; the location is cut short, and whole in the tool tip.
     void aLongLocationIsCutShortToTheDialogsWidth() {
-        PrintTarget target = LabelPrinterTarget();
+        PrintTarget target = test::LabelPrinterTarget();
         target.location = QStringLiteral("usb://Epson/FX-80?serial=") + QString(30000, u'7');
         int width = 0;
         QString shown;
@@ -178,7 +168,7 @@ private slots:
         Seen seen;
         WhenPrintDialogIsUp(seen, QStringLiteral("2"), Qt::Key_Escape);
         QVERIFY(!cmDialog.ShowPrinter(nullptr, {.flags = kPrintLabelFlags, .cancelError = true},
-                                      LabelPrinterTarget(), Page()));
+                                      test::LabelPrinterTarget(), Page()));
         QVERIFY(seen.found);
         QCOMPARE(cmDialog.copies, 7);
     }
@@ -188,8 +178,8 @@ private slots:
         Seen seen;
         WhenPrintDialogIsUp(seen, QString(), Qt::Key_Return);
         int copies = 0;
-        QVERIFY(
-            dialog.Run(nullptr, {.flags = kPrintAllPages}, LabelPrinterTarget(), Page(), copies));
+        QVERIFY(dialog.Run(nullptr, {.flags = kPrintAllPages}, test::LabelPrinterTarget(), Page(),
+                           copies));
         QVERIFY(seen.selectionEnabled && seen.pagesEnabled);
         QCOMPARE(copies, 1);
     }
@@ -221,11 +211,11 @@ private slots:
     }
 
     void thePreviewIsThePageAsTheRendererDrawsIt() {
-        LabelPrintDialog dialog(LabelPrinterTarget(), Page(), kPrintLabelFlags);
+        LabelPrintDialog dialog(test::LabelPrinterTarget(), Page(), kPrintLabelFlags);
         const QImage preview = test::ShownPreview(dialog);
         const int dpi = test::PictureDpi(preview);
         QVERIFY(dpi > 20);
-        const QImage expected = RenderLabelPicture(LabelPrinterTarget(), Page(), dpi);
+        const QImage expected = RenderLabelPicture(test::LabelPrinterTarget(), Page(), dpi);
         QCOMPARE(preview.convertToFormat(QImage::Format_RGB32),
                  expected.convertToFormat(QImage::Format_RGB32));
         // The whole three-inch page, at the dialog's resolution.
