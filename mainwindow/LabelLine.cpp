@@ -76,16 +76,10 @@ void LabelLine::SetBackground(QColor colour) {
     SetRoleColour(*field_, QPalette::Base, colour);
 }
 
-int LabelLine::Height() const {
-    return PixelsToTwips(field_->height());
-}
 void LabelLine::SetHeight(int twips) {
     field_->resize(field_->width(), TwipsToPixels(twips));
 }
 
-bool LabelLine::IsVisible() const {
-    return field_->isVisibleTo(field_->parentWidget());
-}
 void LabelLine::SetVisible(bool visible) {
     field_->setVisible(visible);
 }

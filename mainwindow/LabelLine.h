@@ -30,9 +30,7 @@ public:
     QColor TextColour() const;
     void SetTextColour(QColor colour);
     void SetBackground(QColor colour);
-    int Height() const;  // twips
     void SetHeight(int twips);
-    bool IsVisible() const;
     void SetVisible(bool visible);
 
 private:

@@ -37,11 +37,9 @@ public:
     QColor BackColour() const { return back_; }
     void SetBackColour(QColor colour);
 
-    // Position and size in twips.
+    // Position in twips.
     int Left() const { return left_; }
     int Top() const { return top_; }
-    int Width() const { return def_.width; }
-    int Height() const { return def_.height; }
     void Move(int left, int top);
     QRect PixelRect() const;
 

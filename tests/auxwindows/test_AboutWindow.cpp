@@ -24,8 +24,7 @@ constexpr int kImage2InFrontMs = 800;
 // The picture painted on top in the middle of Image1's square.
 const DrawnElement* FrontPictureOverImage1(const AboutWindow& window) {
     const DrawnElement& image1 = window.Elements().stripFrame1;
-    const QPoint middle(image1.Left() + image1.Width() / 2, image1.Top() + image1.Height() / 2);
-    return window.Canvas().TopmostAt(middle);
+    return window.Canvas().TopmostAt(image1.PixelRect().center() * kTwipsPerPixel);
 }
 
 int StackPosition(const AboutWindow& window, const DrawnElement& element) {

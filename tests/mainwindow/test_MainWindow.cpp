@@ -327,7 +327,7 @@ private slots:
         form.ShowLines(flag == 0 ? Visibility::Shown : Visibility::Hidden);
         form.ShowLines(static_cast<Visibility>(flag));
         for (int i = 0; i < kLineCount; ++i) {
-            QCOMPARE(form.Line(i).IsVisible(), visible);
+            QCOMPARE(form.Line(i).Field().isVisibleTo(&form), visible);
         }
     }
 
@@ -353,7 +353,7 @@ private slots:
         form.Line(0).SetFontSize(24);
         Focus(form, 1);
         const QFontMetrics windowFont(form.Canvas().WindowFont());
-        QCOMPARE(form.Line(0).Height(), PixelsToTwips(windowFont.height()));
+        QCOMPARE(Field(form, 0).height(), windowFont.height());
         QCOMPARE(Field(form, 0).geometry().topLeft(), before.topLeft());
         QCOMPARE(Field(form, 0).width(), before.width());
     }

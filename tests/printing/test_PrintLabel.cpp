@@ -29,7 +29,7 @@ const QString kResetText = QStringLiteral("\r\rRESET THE PRINTER TO THE NORMAL C
 
 bool AllLinesHidden(MainWindow& form) {
     for (int i = 0; i < kLineCount; ++i) {
-        if (form.Line(i).IsVisible()) {
+        if (form.Line(i).Field().isVisibleTo(&form)) {
             return false;
         }
     }

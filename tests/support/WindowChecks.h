@@ -12,7 +12,7 @@ namespace tabrino::test {
 // What the main window shows, as the printing tests check it.
 inline bool AllLinesShown(MainWindow& form) {
     for (int i = 0; i < kLineCount; ++i) {
-        if (!form.Line(i).IsVisible()) {
+        if (!form.Line(i).Field().isVisibleTo(&form)) {
             return false;
         }
     }
