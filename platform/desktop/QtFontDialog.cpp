@@ -23,6 +23,12 @@ namespace tabrino {
 
 namespace {
 
+struct NamedColour {
+    const char* name;
+    QColor colour;
+};
+
+// The 16 colours the colour list offers, in its order.
 const std::array<NamedColour, 16> kStandardColours = {{
     {QT_TRANSLATE_NOOP("tabrino::FontDialog", "Black"), QColor(0, 0, 0)},
     {QT_TRANSLATE_NOOP("tabrino::FontDialog", "Maroon"), QColor(128, 0, 0)},
@@ -279,10 +285,6 @@ private:
 };
 
 }  // namespace
-
-std::span<const NamedColour> StandardColours() {
-    return kStandardColours;
-}
 
 bool QtFontDialog::Run(QWidget* owner, FontChoice& choice, FontDialogFlags flags) {
     FontWindow window(owner, choice, flags);

@@ -1,19 +1,10 @@
 #pragma once
 
 #include <QColor>
-#include <span>
 
 #include "platform/CommonDialogs.h"
 
 namespace tabrino {
-
-struct NamedColour {
-    const char* name;
-    QColor colour;
-};
-
-// The 16 colours the font dialog's colour list offers, in its order.
-std::span<const NamedColour> StandardColours();
 
 // The desktop's font dialog: Qt's font chooser (screen fonts) with an effects group of underline
 // and colour, and OK and Cancel; no strikeout, which no label line carries (a given strikeout is

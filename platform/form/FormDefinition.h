@@ -33,7 +33,6 @@ struct Colour {
     static constexpr Colour SystemWindowText() { return {ColourRole::WindowText, 0}; }
     static constexpr Colour SystemButtonFace() { return {ColourRole::ButtonFace, 0}; }
     static constexpr Colour SystemButtonText() { return {ColourRole::ButtonText, 0}; }
-    constexpr bool IsSet() const { return role != ColourRole::Unset; }
 };
 
 // A font as the tables give it; a row with no face takes the window's element default.
