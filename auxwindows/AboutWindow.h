@@ -24,10 +24,6 @@ public:
     // Hourglass, close and destroy this window, then Dismissed.
     void Ok();
 
-    FormCanvas& Canvas() const { return *canvas_; }
-    const AboutWindowElements& Elements() const { return elements_; }
-    QPushButton& OkButton() const { return elements_.Command1; }
-
 signals:
     // OK has closed the window; the main window is to be shown now. Emitted while the program is
     // kept from ending, since for this moment no window of it may be open.

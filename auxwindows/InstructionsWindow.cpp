@@ -43,12 +43,6 @@ void InstructionsWindow::RunOpeningSteps(QSize screenTwips) {
     TextBox().setFocus(Qt::OtherFocusReason);
 }
 
-QString InstructionsWindow::Text() const {
-    QString text = TextBox().toPlainText();
-    text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-    return text;
-}
-
 bool InstructionsWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &elements_.txtAbout && event->type() == QEvent::KeyPress &&
         IsPlainEnter(*static_cast<QKeyEvent*>(event))) {

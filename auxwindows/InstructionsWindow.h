@@ -21,12 +21,6 @@ public:
     void RunOpeningSteps();
     void RunOpeningSteps(QSize screenTwips);
 
-    // What the box holds, with the program's CR LF line breaks (the box itself keeps one
-    // break character per line).
-    QString Text() const;
-
-    FormCanvas& Canvas() const { return *canvas_; }
-    const InstructionsWindowElements& Elements() const { return elements_; }
     QPlainTextEdit& TextBox() const { return elements_.txtAbout; }
     QPushButton& OkButton() const { return elements_.cmdAbout; }
 

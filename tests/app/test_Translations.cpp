@@ -31,6 +31,7 @@
 #include "platform/form/FormCanvas.h"
 #include "platform/print/PrinterSetupDialog.h"
 #include "printing/Prompts.h"
+#include "support/AuxWindowParts.h"
 #include "support/MainWindowFixture.h"
 
 using namespace tabrino;
@@ -244,7 +245,7 @@ int RunPictureProbe(int argc, char* argv[]) {
     const MainWindowFixture main;
     const QString out =
         LanguageOfDrawing(QStringLiteral("about-picture"),
-                          about.Elements().picture.Picture().toImage()) +
+                          test::ElementsOf(about).picture.Picture().toImage()) +
         QLatin1Char(' ') +
         LanguageOfDrawing(QStringLiteral("empty-label-notice"),
                           main.form->Elements().emptyLabelNotice.Picture().toImage());
@@ -385,15 +386,17 @@ void TranslationsTest::germanWindowsAndMessagesAreGerman() {
 
     AboutWindow about;
     QCOMPARE(about.windowTitle(), QStringLiteral("Info"));
-    QCOMPARE(about.Elements().productName.Caption(), QStringLiteral("Tabrino"));
+    QCOMPARE(test::ElementsOf(about).productName.Caption(), QStringLiteral("Tabrino"));
 
     InstructionsWindow instructions;
     instructions.RunOpeningSteps();
     QCOMPARE(instructions.windowTitle(), QStringLiteral("Info über Tabrino"));
-    QVERIFY(instructions.Text().startsWith(QStringLiteral(
-        "Mit diesem Programm drucken Sie Etiketten für 3 1/2-Zoll-Disketten.\r\n\r\n")));
-    QVERIFY(instructions.Text().endsWith(
-        QStringLiteral("Folgen Sie den Anweisungen auf dem Bildschirm!")));
+    QVERIFY(
+        test::ShownText(instructions)
+            .startsWith(QStringLiteral(
+                "Mit diesem Programm drucken Sie Etiketten für 3 1/2-Zoll-Disketten.\r\n\r\n")));
+    QVERIFY(test::ShownText(instructions)
+                .endsWith(QStringLiteral("Folgen Sie den Anweisungen auf dem Bildschirm!")));
 
     QCOMPARE(NoCharacterMapTitle(), QStringLiteral("Zeichentabelle"));
     QVERIFY(
@@ -543,7 +546,7 @@ void TranslationsTest::picturesWithWordsAreInTheLanguageOfTheTexts() {
     QStringList names;
     if (picture == QLatin1String("about-picture")) {
         AboutWindow about;
-        shown = about.Elements().picture.Picture().toImage();
+        shown = test::ElementsOf(about).picture.Picture().toImage();
         names = PictureNames(about);
     } else {
         MainWindowFixture main;

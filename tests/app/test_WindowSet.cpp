@@ -12,6 +12,7 @@
 #include "mainwindow/MainWindow.h"
 #include "platform/form/FormCanvas.h"
 #include "support/AboutTimer.h"
+#include "support/AuxWindowParts.h"
 #include "support/MainWindowFixture.h"
 #include "support/ModalDialog.h"
 #include "support/ShownWindows.h"
@@ -95,7 +96,7 @@ void Reach(WindowSet& windows, const QString& state) {
     if (state == QLatin1String("A")) {
         return;
     }
-    test::ShownWindow<AboutWindow>()->OkButton().click();
+    test::OkButtonOf(*test::ShownWindow<AboutWindow>()).click();
     SettleDeletions();
     if (state == QLatin1String("MA")) {
         ChooseAbout();
@@ -184,7 +185,7 @@ void WindowSetTest::stateTable() {
         if (event == QLatin1String("program starts")) {
             windows.Start();
         } else if (event == QLatin1String("About OK")) {
-            test::ShownWindow<AboutWindow>()->OkButton().click();
+            test::OkButtonOf(*test::ShownWindow<AboutWindow>()).click();
         } else if (event == QLatin1String("mnuAbout") ||
                    event == QLatin1String("instructions OK")) {
             ChooseAbout([&] { seenInside = StateOf(); });
@@ -218,7 +219,7 @@ void WindowSetTest::aboutChosenTwiceKeepsOneRunningAnimation() {
     QPointer<AboutWindow> about = test::ShownWindow<AboutWindow>();
     test::AnimationTimerOf(*about).stop();
     test::FireAnimationTimer(*about);  // Image2 in front, 800 ms
-    const auto frontBefore = about->Canvas().FrontToBack();
+    const auto frontBefore = test::CanvasOf(*about).FrontToBack();
 
     test::AnimationTimerOf(*about).start();
     ChooseAbout();
@@ -228,7 +229,7 @@ void WindowSetTest::aboutChosenTwiceKeepsOneRunningAnimation() {
     // Not opened afresh: the animation goes on where it was, the maker box stays filled.
     QCOMPARE(test::AnimationTimerOf(*about).interval(), 800);
     QVERIFY(test::AnimationTimerOf(*about).isActive());
-    QCOMPARE(about->Canvas().FrontToBack(), frontBefore);
+    QCOMPARE(test::CanvasOf(*about).FrontToBack(), frontBefore);
 }
 
 void WindowSetTest::okWithTheMainWindowOpenOpensNoSecondOne() {
@@ -236,7 +237,7 @@ void WindowSetTest::okWithTheMainWindowOpenOpensNoSecondOne() {
     Reach(windows, QStringLiteral("MA"));
     QPointer<MainWindow> main = test::ShownWindow<MainWindow>();
     main->Line(3).SetText(QStringLiteral("kept"));
-    test::ShownWindow<AboutWindow>()->OkButton().click();
+    test::OkButtonOf(*test::ShownWindow<AboutWindow>()).click();
     SettleDeletions();
     QCOMPARE(test::ShownWindow<MainWindow>(), main.data());
     QCOMPARE(VisibleWindowsOf<MainWindow>(), 1);
@@ -255,7 +256,7 @@ void WindowSetTest::frameCloseWithAboutOpenThenOkGivesAFreshMainWindow() {
     QVERIFY(first.isNull());
     QCOMPARE(StateOf(), QStringLiteral("A"));
 
-    test::ShownWindow<AboutWindow>()->OkButton().click();
+    test::OkButtonOf(*test::ShownWindow<AboutWindow>()).click();
     SettleDeletions();
     MainWindow* second = test::ShownWindow<MainWindow>();
     QVERIFY(second != nullptr);

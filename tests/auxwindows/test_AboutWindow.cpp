@@ -10,6 +10,7 @@
 #include "platform/form/Screen.h"
 #include "platform/form/Twips.h"
 #include "support/AboutTimer.h"
+#include "support/AuxWindowParts.h"
 #include "support/HandleChecks.h"
 
 using namespace tabrino;
@@ -23,12 +24,12 @@ constexpr int kImage2InFrontMs = 800;
 
 // The picture painted on top in the middle of Image1's square.
 const DrawnElement* FrontPictureOverImage1(const AboutWindow& window) {
-    const DrawnElement& image1 = window.Elements().stripFrame1;
-    return window.Canvas().TopmostAt(image1.PixelRect().center() * kTwipsPerPixel);
+    const DrawnElement& image1 = test::ElementsOf(window).stripFrame1;
+    return test::CanvasOf(window).TopmostAt(image1.PixelRect().center() * kTwipsPerPixel);
 }
 
 int StackPosition(const AboutWindow& window, const DrawnElement& element) {
-    const auto order = window.Canvas().FrontToBack();
+    const auto order = test::CanvasOf(window).FrontToBack();
     for (size_t i = 0; i < order.size(); ++i) {
         if (order[i] == &element) {
             return static_cast<int>(i);
@@ -70,8 +71,8 @@ private slots:
 
 void AboutWindowTest::handlesAreTheTableElements() {
     AboutWindow window;
-    const AboutWindowElements& e = window.Elements();
-    const QString fault = test::HandleFault(window.Canvas(), nullptr,
+    const AboutWindowElements& e = test::ElementsOf(window);
+    const QString fault = test::HandleFault(test::CanvasOf(window), nullptr,
                                             {{&e.Command1, "Command1"},
                                              {&e.productName, "Label1"},
                                              {&e.makerBox, "Label2"},
@@ -98,7 +99,7 @@ void AboutWindowTest::makerBoxHasFourLinesSeparatedByCr() {
 
 void AboutWindowTest::openingStepsPlaceTheWindowAndTheFrames() {
     AboutWindow window;
-    const AboutWindowElements& e = window.Elements();
+    const AboutWindowElements& e = test::ElementsOf(window);
     // As created: the maker box is empty and Image2 stands apart, behind Image1's square.
     QVERIFY(e.makerBox.Caption().isEmpty());
     QCOMPARE(e.stripFrame2.Left(), 4335);
@@ -141,8 +142,8 @@ void AboutWindowTest::windowIsAFramelessMaroonPanel() {
     // The ground of the panel is maroon where no element lies, between the title and the box.
     const QImage image = window.grab().toImage();
     QCOMPARE(QColor(image.pixel(TwipsToPixels(QPoint(200, 200)))), QColor(128, 0, 0));
-    QCOMPARE(window.Elements().productName.Caption(), QStringLiteral("Tabrino"));
-    QCOMPARE(window.OkButton().text(), QStringLiteral("OK"));
+    QCOMPARE(test::ElementsOf(window).productName.Caption(), QStringLiteral("Tabrino"));
+    QCOMPARE(test::OkButtonOf(window).text(), QStringLiteral("OK"));
 }
 
 void AboutWindowTest::assistiveTechnologyFindsADialogWithItsTexts() {
@@ -175,7 +176,7 @@ void AboutWindowTest::assistiveTechnologyFindsADialogWithItsTexts() {
 void AboutWindowTest::ticksAlternateTheFrames() {
     OpenedAbout about;
     AboutWindow& window = *about.window;
-    const AboutWindowElements& e = window.Elements();
+    const AboutWindowElements& e = test::ElementsOf(window);
     struct Step {
         int interval;
         const DrawnElement* front;
@@ -206,9 +207,9 @@ void AboutWindowTest::timerDrivesTheFirstTick() {
     // 800 ms turns come out shorter than some 750 ms ones.
     QCOMPARE(test::AnimationTimerOf(window).timerType(), Qt::PreciseTimer);
     window.Open();
-    QCOMPARE(FrontPictureOverImage1(window), &window.Elements().stripFrame1);
+    QCOMPARE(FrontPictureOverImage1(window), &test::ElementsOf(window).stripFrame1);
     QTRY_COMPARE_WITH_TIMEOUT(test::AnimationTimerOf(window).interval(), kImage2InFrontMs, 15000);
-    QCOMPARE(FrontPictureOverImage1(window), &window.Elements().stripFrame2);
+    QCOMPARE(FrontPictureOverImage1(window), &test::ElementsOf(window).stripFrame2);
     QVERIFY(test::AnimationTimerOf(window).isActive());
 }
 
@@ -237,7 +238,7 @@ void AboutWindowTest::okClosesWithHourglassAndAsksForTheMainWindow() {
         timerRunningWhenAsked = test::AnimationTimerOf(*window).isActive();
     });
     if (key == 0) {
-        QTest::mouseClick(&window->OkButton(), Qt::LeftButton);
+        QTest::mouseClick(&test::OkButtonOf(*window), Qt::LeftButton);
     } else {
         QTest::keyClick(window, Qt::Key(key),
                         key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
@@ -272,7 +273,7 @@ void AboutWindowTest::programKeepsRunningWhileOkHandsOver() {
     });
     QTimer::singleShot(0, window, [&] {
         window->Open();
-        window->OkButton().click();
+        test::OkButtonOf(*window).click();
     });
     const int result = QCoreApplication::exec();
     QCoreApplication::removePostedEvents(qApp, QEvent::Quit);

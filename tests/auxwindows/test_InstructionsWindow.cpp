@@ -8,6 +8,7 @@
 #include "auxwindows/InstructionsWindow.h"
 #include "platform/form/Screen.h"
 #include "platform/form/Twips.h"
+#include "support/AuxWindowParts.h"
 #include "support/HandleChecks.h"
 
 using namespace tabrino;
@@ -38,8 +39,8 @@ private slots:
 
 void InstructionsWindowTest::handlesAreTheTableElements() {
     QPointer<InstructionsWindow> window = new InstructionsWindow;
-    const InstructionsWindowElements& e = window->Elements();
-    const QString fault = test::HandleFault(window->Canvas(), nullptr,
+    const InstructionsWindowElements& e = test::ElementsOf(*window);
+    const QString fault = test::HandleFault(test::CanvasOf(*window), nullptr,
                                             {{&e.txtAbout, "txtAbout"}, {&e.cmdAbout, "cmdAbout"}});
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
     QCOMPARE(window->objectName(), QStringLiteral("frmAbt1"));
@@ -92,7 +93,7 @@ void InstructionsWindowTest::textKeepsItsDoubleSpacesAndQuotes() {
 void InstructionsWindowTest::openingPutsTheTextIntoTheBox() {
     InstructionsWindow window;
     window.RunOpeningSteps();
-    QCOMPARE(window.Text(), InstructionsText());
+    QCOMPARE(test::ShownText(window), InstructionsText());
     // The box shows one break character per line; the double spaces stay.
     const QString shown = window.TextBox().toPlainText();
     QVERIFY(!shown.contains(QChar(13)));
@@ -107,18 +108,18 @@ void InstructionsWindowTest::everyOpeningShowsTheSameTextAfterAnEdit() {
     first->show();
     first->TextBox().selectAll();
     first->TextBox().insertPlainText(QStringLiteral("the user typed over it"));
-    QVERIFY(first->Text() != InstructionsText());
+    QVERIFY(test::ShownText(*first) != InstructionsText());
     // Opening again replaces the box's content.
     first->RunOpeningSteps();
-    QCOMPARE(first->Text(), InstructionsText());
+    QCOMPARE(test::ShownText(*first), InstructionsText());
     first->TextBox().appendPlainText(QStringLiteral("more"));
     first->close();
     QTRY_VERIFY(first.isNull());
 
     InstructionsWindow second;
     second.RunOpeningSteps();
-    QCOMPARE(second.Text(), InstructionsText());
-    QCOMPARE(second.Text().size(), 2052);
+    QCOMPARE(test::ShownText(second), InstructionsText());
+    QCOMPARE(test::ShownText(second).size(), 2052);
 }
 
 void InstructionsWindowTest::openingCentresTheWindow_data() {
@@ -191,7 +192,7 @@ void InstructionsWindowTest::keysCloseTheModalWindow() {
                             key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
         }
         if (window != nullptr && window->isVisible()) {
-            textAtKey = window->Text();
+            textAtKey = test::ShownText(*window);
             window->OkButton().click();  // the key failed; end the loop, the checks below fail
         }
     });
@@ -218,7 +219,7 @@ void InstructionsWindowTest::tabMovesBetweenTheTextAndOk() {
                 QTest::keyClick(QApplication::focusWidget(), key, modifiers);
                 focusAfter << QApplication::focusWidget()->objectName();
             }
-            textAfter = window->Text();
+            textAfter = test::ShownText(*window);
         }
         window->OkButton().click();
     });
