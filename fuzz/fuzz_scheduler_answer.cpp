@@ -14,6 +14,8 @@
 #include <QFile>
 #include <QList>
 #include <QTemporaryDir>
+#include <chrono>
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -26,7 +28,10 @@
 namespace {
 
 // Answers every HTTP request on 127.0.0.1 with `answer` as an IPP body, on connections kept
-// open, and keeps the IPP operation of each request it read.
+// open, and keeps the IPP operation of each request it read. Each connection is served on a
+// thread of its own, whose buffers live until the client closes it: AwaitClosed lets an input
+// end only once they are gone, since libFuzzer's leak check after an input does not see memory
+// held by another thread that is still at work, and would report those buffers as lost.
 class AnsweringServer {
 public:
     bool Start() {
@@ -55,13 +60,28 @@ public:
         const std::lock_guard lock(mutex_);
         return operations_;
     }
+    // Waits until every connection accepted so far has been closed and its thread has let go of
+    // its buffers; false when that takes longer than a few seconds.
+    bool AwaitClosed() {
+        std::unique_lock lock(mutex_);
+        return closed_.wait_for(lock, std::chrono::seconds(5), [this] { return open_ == 0; });
+    }
 
 private:
     void Serve() {
         for (;;) {
             const int client = accept(listener_, nullptr, nullptr);
             if (client >= 0) {
-                std::thread([this, client] { ServeClient(client); }).detach();
+                {
+                    const std::lock_guard lock(mutex_);
+                    ++open_;
+                }
+                std::thread([this, client] {
+                    ServeClient(client);
+                    const std::lock_guard lock(mutex_);
+                    --open_;
+                    closed_.notify_all();
+                }).detach();
             }
         }
     }
@@ -121,6 +141,8 @@ private:
     int listener_ = -1;
     int port_ = 0;
     std::mutex mutex_;
+    std::condition_variable closed_;
+    int open_ = 0;  // connections accepted whose threads have not yet ended
     QByteArray answer_;
     QList<int> operations_;
 };
@@ -187,22 +209,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     server->SetAnswer(answer);
 
-    const tabrino::CupsConnection http = tabrino::ConnectToScheduler();
-    FUZZ_CHECK(http != nullptr);
     {
-        const tabrino::RequestDeadline deadline(http.get());
-        CheckLookup(tabrino::LookUpDefaultQueue(http.get()));
-    }
-    const QByteArray named = DefaultNamedIn(options);
-    const QList<int> operations = server->Operations();
-    FUZZ_CHECK(!operations.isEmpty());
-    FUZZ_CHECK(operations.first() == (named.isEmpty() ? kCupsGetDefault : kGetPrinterAttributes));
+        const tabrino::CupsConnection http = tabrino::ConnectToScheduler();
+        FUZZ_CHECK(http != nullptr);
+        {
+            const tabrino::RequestDeadline deadline(http.get());
+            CheckLookup(tabrino::LookUpDefaultQueue(http.get()));
+        }
+        const QByteArray named = DefaultNamedIn(options);
+        const QList<int> operations = server->Operations();
+        FUZZ_CHECK(!operations.isEmpty());
+        FUZZ_CHECK(operations.first() ==
+                   (named.isEmpty() ? kCupsGetDefault : kGetPrinterAttributes));
 
-    server->SetAnswer(answer);
-    {
-        const tabrino::RequestDeadline deadline(http.get());
-        CheckLookup(tabrino::LookUpQueue(http.get(), "Fake"));
+        server->SetAnswer(answer);
+        {
+            const tabrino::RequestDeadline deadline(http.get());
+            CheckLookup(tabrino::LookUpQueue(http.get(), "Fake"));
+        }
+        FUZZ_CHECK(server->Operations().value(0) == kGetPrinterAttributes);
     }
-    FUZZ_CHECK(server->Operations().value(0) == kGetPrinterAttributes);
+    // The connection is closed now; the server's side of it is to be gone before the input ends.
+    FUZZ_CHECK(server->AwaitClosed());
     return 0;
 }
