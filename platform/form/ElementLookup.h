@@ -19,7 +19,6 @@ public:
     explicit ElementArray(const std::array<T*, N>& items) : items_(items) {}
 
     T& operator[](std::size_t index) const { return *items_.at(index); }
-    static constexpr std::size_t size() { return N; }
 
 private:
     std::array<T*, N> items_;
