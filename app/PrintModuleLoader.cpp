@@ -115,9 +115,9 @@ void LoadingSystemImports::FreeLibrary(int module) {
 }
 
 int LoadingSystemImports::agDeviceMode(QWidget* window, int module, const QString& deviceName,
-                                       const QString& port) {
+                                       const QString& port, const QString& instructions) {
     if (PrintModule* loaded = loader_.Get(window)) {
-        return loaded->Imports().agDeviceMode(window, module, deviceName, port);
+        return loaded->Imports().agDeviceMode(window, module, deviceName, port, instructions);
     }
     return -1;
 }

@@ -56,9 +56,12 @@ public:
     virtual int LoadLibrary(const QString& fileName) = 0;
     virtual void FreeLibrary(int module) = 0;
     // The set-up dialog of the driver held in `module` for that device and port, modal to
-    // `window`; returns once the user has closed it.
+    // `window`; returns once the user has closed it. `instructions` are what `window` shows the
+    // user to do in that dialog, plain text with a line feed between lines ("" for none): where
+    // the desktop places the dialog itself, and so may put it over them, the dialog shows them
+    // too.
     virtual int agDeviceMode(QWidget* window, int module, const QString& deviceName,
-                             const QString& port) = 0;
+                             const QString& port, const QString& instructions) = 0;
     // The buffer's text up to its first NUL.
     virtual QString agGetStringFromLPSTR(const QByteArray& buffer) = 0;
     // The error of the last GetProfileString or LoadLibrary; a profile kept in memory always

@@ -72,7 +72,8 @@ QString RefusedQueueName(const QString& name) {
 
 }  // namespace
 
-Answer ConfigurePrinter(QWidget* mainWindow, const Services& outside, NoPrinterMessage message) {
+Answer ConfigurePrinter(QWidget* mainWindow, const Services& outside, NoPrinterMessage message,
+                        const QString& instructions) {
     const bool atExit = message == NoPrinterMessage::ShowAtExit;
     const bool tell = message == NoPrinterMessage::Show || atExit;
     SystemImports& imports = outside.imports;
@@ -115,7 +116,7 @@ Answer ConfigurePrinter(QWidget* mainWindow, const Services& outside, NoPrinterM
         }
         return Answer::NoAnswer;
     }
-    imports.agDeviceMode(mainWindow, module, name, port);
+    imports.agDeviceMode(mainWindow, module, name, port, instructions);
     imports.FreeLibrary(module);
     return Answer::Found;
 }

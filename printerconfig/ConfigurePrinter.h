@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include "platform/Answer.h"
 
 class QWidget;
@@ -17,7 +19,9 @@ enum class NoPrinterMessage {
 };
 
 // Opens the default printer's own set-up dialog through `outside.imports`, owned by the main
-// window, and returns once the user has closed it. When there is no default printer (or its
+// window, and returns once the user has closed it; `instructions` are the words the main window
+// shows meanwhile of what to set there ("" for none), which the dialog shows too where the desktop
+// may place it over them. When there is no default printer (or its
 // entry is incomplete), or the printing system does not answer in time, it tells the user so
 // through `outside.messages` (with how to set a default printer, or, when LPDEST or PRINTER
 // names a printer that does not exist, which name and which variable), unless `message` leaves that
@@ -27,6 +31,7 @@ enum class NoPrinterMessage {
 // default printer, or a driver that could not be loaded; NoAnswer, the printing system did not
 // answer in time.
 Answer ConfigurePrinter(QWidget* mainWindow, const Services& outside,
-                        NoPrinterMessage message = NoPrinterMessage::Show);
+                        NoPrinterMessage message = NoPrinterMessage::Show,
+                        const QString& instructions = {});
 
 }  // namespace tabrino

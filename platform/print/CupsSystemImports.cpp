@@ -2,6 +2,7 @@
 
 #include <cups/cups.h>
 
+#include <QGuiApplication>
 #include <QUrl>
 
 #include "platform/print/CupsConnection.h"
@@ -164,7 +165,7 @@ void CupsSystemImports::FreeLibrary(int module) {
 }
 
 int CupsSystemImports::agDeviceMode(QWidget* window, int module, const QString& deviceName,
-                                    const QString& port) {
+                                    const QString& port, const QString& instructions) {
     const auto it = drivers_.constFind(module);
     if (it == drivers_.cend()) {
         return -1;
@@ -175,6 +176,10 @@ int CupsSystemImports::agDeviceMode(QWidget* window, int module, const QString& 
         pageSetups_.For(driver.queue).value_or(PrinterSetupDialog::DefaultSetup(driver.papers));
     PrinterSetupDialog dialog(driver.papers, ShownName(deviceName), WithoutUserInfo(port), initial,
                               window);
+    // Elsewhere the dialog opens clear of its owner, which keeps the instructions in view.
+    if (PrinterSetupDialog::DesktopPlacesWindows(QGuiApplication::platformName())) {
+        dialog.ShowInstructions(instructions);
+    }
     if (dialog.exec() != QDialog::Accepted) {
         return kIdCancel;
     }

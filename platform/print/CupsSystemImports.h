@@ -44,8 +44,8 @@ public:
                          QByteArray& returnBuffer, int size) override;
     int LoadLibrary(const QString& fileName) override;
     void FreeLibrary(int module) override;
-    int agDeviceMode(QWidget* window, int module, const QString& deviceName,
-                     const QString& port) override;
+    int agDeviceMode(QWidget* window, int module, const QString& deviceName, const QString& port,
+                     const QString& instructions) override;
     QString agGetStringFromLPSTR(const QByteArray& buffer) override;
     Error LastError() const override { return lastError_; }
 
