@@ -135,6 +135,11 @@ SystemImports::Error LoadingSystemImports::LastError() const {
     return module != nullptr ? module->Imports().LastError() : Error::FileNotFound;
 }
 
+SystemImports::ErrorText LoadingSystemImports::LastErrorText() const {
+    PrintModule* module = loader_.Loaded();
+    return module != nullptr ? module->Imports().LastErrorText() : ErrorText{};
+}
+
 bool LoadingPrintDialog::Run(QWidget* owner, PrintDialogOptions options, const PrintTarget& target,
                              const LabelPage& page, int& copies) {
     if (PrintModule* module = loader_.Get(owner)) {

@@ -60,6 +60,7 @@ public:
                      const QString& instructions) override;
     QString agGetStringFromLPSTR(const QByteArray& buffer) override;
     Error LastError() const override;
+    ErrorText LastErrorText() const override;
 
 private:
     PrintModuleLoader& loader_;
