@@ -35,8 +35,8 @@ inline constexpr int kFirstModuleHandle = 32;
 class SystemImports {
 public:
     // Why the last profile read gave its default value or the last load failed, by the system's
-    // own error numbers.
-    // Past FileNotFound, each is a printing system that did not give what was asked for.
+    // own error numbers; past FileNotFound, each is a printing system that did not give what was
+    // asked for.
     enum class Error {
         None = 0,          // ERROR_SUCCESS
         FileNotFound = 2,  // ERROR_FILE_NOT_FOUND

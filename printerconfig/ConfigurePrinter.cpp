@@ -28,6 +28,7 @@ bool PrintingSystemFailed(SystemImports::Error error) {
 // allowed...), with what to do about it, except at Exit, where nothing is to be tried again.
 void TellWhyNot(QWidget* mainWindow, const Services& outside, bool atExit) {
     const SystemImports::ErrorText why = outside.imports.LastErrorText();
+    // No answer at all keeps the words below, which say what to look at.
     if (outside.imports.LastError() != SystemImports::Error::Timeout && !why.cause.isEmpty()) {
         QString text = (atExit ? QCoreApplication::translate("ConfigurePrinter",
                                                              "The printer cannot be reset now.")
