@@ -115,9 +115,9 @@ void LoadingSystemImports::FreeLibrary(int module) {
 }
 
 int LoadingSystemImports::agDeviceMode(QWidget* window, int module, const QString& deviceName,
-                                       const QString& port) {
+                                       const QString& port, const QString& instructions) {
     if (PrintModule* loaded = loader_.Get(window)) {
-        return loaded->Imports().agDeviceMode(window, module, deviceName, port);
+        return loaded->Imports().agDeviceMode(window, module, deviceName, port, instructions);
     }
     return -1;
 }
@@ -133,6 +133,11 @@ SystemImports::Error LoadingSystemImports::LastError() const {
     // Only a call that tried to load the module can have failed.
     PrintModule* module = loader_.Loaded();
     return module != nullptr ? module->Imports().LastError() : Error::FileNotFound;
+}
+
+SystemImports::ErrorText LoadingSystemImports::LastErrorText() const {
+    PrintModule* module = loader_.Loaded();
+    return module != nullptr ? module->Imports().LastErrorText() : ErrorText{};
 }
 
 bool LoadingPrintDialog::Run(QWidget* owner, PrintDialogOptions options, const PrintTarget& target,

@@ -56,10 +56,11 @@ public:
                          QByteArray& returnBuffer, int size) override;
     int LoadLibrary(const QString& fileName) override;
     void FreeLibrary(int module) override;
-    int agDeviceMode(QWidget* window, int module, const QString& deviceName,
-                     const QString& port) override;
+    int agDeviceMode(QWidget* window, int module, const QString& deviceName, const QString& port,
+                     const QString& instructions) override;
     QString agGetStringFromLPSTR(const QByteArray& buffer) override;
     Error LastError() const override;
+    ErrorText LastErrorText() const override;
 
 private:
     PrintModuleLoader& loader_;

@@ -33,7 +33,9 @@ public:
     }
     int LoadLibrary(const QString&) override { return 0; }
     void FreeLibrary(int) override {}
-    int agDeviceMode(QWidget*, int, const QString&, const QString&) override { return 0; }
+    int agDeviceMode(QWidget*, int, const QString&, const QString&, const QString&) override {
+        return 0;
+    }
     QString agGetStringFromLPSTR(const QByteArray& buffer) override {
         const char* text = buffer.constData();
         const auto length = static_cast<qsizetype>(qstrnlen(text, buffer.size()));

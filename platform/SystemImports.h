@@ -35,11 +35,24 @@ inline constexpr int kFirstModuleHandle = 32;
 class SystemImports {
 public:
     // Why the last profile read gave its default value or the last load failed, by the system's
-    // own error numbers.
+    // own error numbers; past FileNotFound, each is a printing system that did not give what was
+    // asked for.
     enum class Error {
         None = 0,          // ERROR_SUCCESS
         FileNotFound = 2,  // ERROR_FILE_NOT_FOUND
+        AccessDenied = 5,  // ERROR_ACCESS_DENIED: what stands behind the call did not let it
+                           // through (a password it did not take, a user it does not allow)
+        InvalidData = 13,  // ERROR_INVALID_DATA: it answered with what cannot be read
+        GenFailure = 31,   // ERROR_GEN_FAILURE: it refused for a reason of its own
+        Busy = 170,        // ERROR_BUSY: it is busy for now
         Timeout = 1460,    // ERROR_TIMEOUT: what stands behind the call did not answer in time
+    };
+
+    // Why a call failed, in words for the user: what the printing system did, and what the
+    // user may do about it ("" where nothing).
+    struct ErrorText {
+        QString cause;
+        QString advice;
     };
 
     virtual ~SystemImports() = default;
@@ -56,14 +69,20 @@ public:
     virtual int LoadLibrary(const QString& fileName) = 0;
     virtual void FreeLibrary(int module) = 0;
     // The set-up dialog of the driver held in `module` for that device and port, modal to
-    // `window`; returns once the user has closed it.
+    // `window`; returns once the user has closed it. `instructions` are what `window` shows the
+    // user to do in that dialog, plain text with a line feed between lines ("" for none): where
+    // the desktop places the dialog itself, and so may put it over them, the dialog shows them
+    // too.
     virtual int agDeviceMode(QWidget* window, int module, const QString& deviceName,
-                             const QString& port) = 0;
+                             const QString& port, const QString& instructions) = 0;
     // The buffer's text up to its first NUL.
     virtual QString agGetStringFromLPSTR(const QByteArray& buffer) = 0;
     // The error of the last GetProfileString or LoadLibrary; a profile kept in memory always
     // answers.
     virtual Error LastError() const { return Error::None; }
+    // LastError() in the words of what stood behind the call; empty where it has none of its own
+    // (no error, or a file that is not there).
+    virtual ErrorText LastErrorText() const { return {}; }
 };
 
 }  // namespace tabrino

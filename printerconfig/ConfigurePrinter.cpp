@@ -18,7 +18,29 @@ void Tell(QWidget* mainWindow, const Services& outside, const QString& text) {
                           QCoreApplication::translate("ConfigurePrinter", "Printer Setup"), text);
 }
 
-void TellNoAnswer(QWidget* mainWindow, const Services& outside, bool atExit) {
+// Whether `error` is a printing system that did not give what was asked for: no answer, or a
+// refusal.
+bool PrintingSystemFailed(SystemImports::Error error) {
+    return error != SystemImports::Error::None && error != SystemImports::Error::FileNotFound;
+}
+
+// Why the printing system gave nothing to set up, in its own words where it has them (busy, not
+// allowed...), with what to do about it, except at Exit, where nothing is to be tried again.
+void TellWhyNot(QWidget* mainWindow, const Services& outside, bool atExit) {
+    const SystemImports::ErrorText why = outside.imports.LastErrorText();
+    // No answer at all keeps the words below, which say what to look at.
+    if (outside.imports.LastError() != SystemImports::Error::Timeout && !why.cause.isEmpty()) {
+        QString text = (atExit ? QCoreApplication::translate("ConfigurePrinter",
+                                                             "The printer cannot be reset now.")
+                               : QCoreApplication::translate("ConfigurePrinter",
+                                                             "The printer cannot be set up now.")) +
+                       QStringLiteral("\n\n") + why.cause;
+        if (!atExit && !why.advice.isEmpty()) {
+            text += QLatin1Char(' ') + why.advice;
+        }
+        Tell(mainWindow, outside, text);
+        return;
+    }
     Tell(mainWindow, outside,
          atExit ? QCoreApplication::translate(
                       "ConfigurePrinter",
@@ -72,16 +94,17 @@ QString RefusedQueueName(const QString& name) {
 
 }  // namespace
 
-Answer ConfigurePrinter(QWidget* mainWindow, const Services& outside, NoPrinterMessage message) {
+Answer ConfigurePrinter(QWidget* mainWindow, const Services& outside, NoPrinterMessage message,
+                        const QString& instructions) {
     const bool atExit = message == NoPrinterMessage::ShowAtExit;
     const bool tell = message == NoPrinterMessage::Show || atExit;
     SystemImports& imports = outside.imports;
     const QString device = GetPrinterDevice(imports);
     // An entry without both commas names no driver; it is taken as no entry at all.
     if (device.isEmpty() || !IsCompleteDevice(device)) {
-        if (imports.LastError() == SystemImports::Error::Timeout) {
+        if (PrintingSystemFailed(imports.LastError())) {
             if (tell) {
-                TellNoAnswer(mainWindow, outside, atExit);
+                TellWhyNot(mainWindow, outside, atExit);
             }
             return Answer::NoAnswer;
         }
@@ -107,15 +130,15 @@ Answer ConfigurePrinter(QWidget* mainWindow, const Services& outside, NoPrinterM
     const QString port = GetDevicePort(device);
     const int module = imports.LoadLibrary(GetDeviceDriver(device) + QStringLiteral(".drv"));
     if (module < kFirstModuleHandle) {
-        if (imports.LastError() != SystemImports::Error::Timeout) {
+        if (!PrintingSystemFailed(imports.LastError())) {
             return Answer::NotThere;
         }
         if (tell) {
-            TellNoAnswer(mainWindow, outside, atExit);
+            TellWhyNot(mainWindow, outside, atExit);
         }
         return Answer::NoAnswer;
     }
-    imports.agDeviceMode(mainWindow, module, name, port);
+    imports.agDeviceMode(mainWindow, module, name, port, instructions);
     imports.FreeLibrary(module);
     return Answer::Found;
 }

@@ -10,7 +10,7 @@ void Exit(MainWindow& form, const EndProgram& endProgram) {
     if (form.PrinterSetForLabels()) {
         form.ShowLines(Visibility::Hidden);
         ShowResetPrompt(form);
-        ConfigurePrinter(&form, form.Outside(), NoPrinterMessage::ShowAtExit);
+        ConfigurePrinter(&form, form.Outside(), NoPrinterMessage::ShowAtExit, PromptText(form));
     }
     if (endProgram) {
         endProgram();

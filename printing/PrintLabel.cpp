@@ -60,7 +60,7 @@ std::unique_ptr<LabelJobs> SetUpPrinterForLabels(MainWindow& form) {
     // The Print dialog that follows says, in its own words, when there is no printer. A
     // printing system that let the set-up step wait out its bound was found silent as the
     // print began, and is not asked again.
-    ConfigurePrinter(&form, form.Outside(), NoPrinterMessage::LeaveToNextStep);
+    ConfigurePrinter(&form, form.Outside(), NoPrinterMessage::LeaveToNextStep, PromptText(form));
     jobs->TakePaperSetUp();
     HidePrompt(form);
     form.SetPrinterSetForLabels();

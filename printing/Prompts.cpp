@@ -10,6 +10,7 @@
 #include "platform/Desktop.h"
 #include "platform/form/CanvasAccessibility.h"
 #include "platform/form/FormCanvas.h"
+#include "platform/form/FormStyle.h"
 
 namespace tabrino {
 
@@ -88,6 +89,11 @@ void ShowResetPrompt(MainWindow& form) {
 
 void HidePrompt(MainWindow& form) {
     Panel(form).SetVisible(false);
+}
+
+QString PromptText(MainWindow& form) {
+    const DrawnElement& panel = Panel(form);
+    return panel.IsVisible() ? NormaliseLineBreaks(panel.Caption()).trimmed() : QString();
 }
 
 void ShowEmptyLabelNotice(MainWindow& form) {

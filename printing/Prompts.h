@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace tabrino {
 
 class MainWindow;
@@ -9,6 +11,9 @@ class MainWindow;
 void ShowSetupPrompt(MainWindow& form);
 void ShowResetPrompt(MainWindow& form);
 void HidePrompt(MainWindow& form);
+// The words the message panel shows now, one text line a line, a line feed between them (the
+// breaks that only place them lower on the panel left out); "" while the panel is hidden.
+QString PromptText(MainWindow& form);
 void ShowEmptyLabelNotice(MainWindow& form);
 void DismissEmptyLabelNotice(MainWindow& form);
 

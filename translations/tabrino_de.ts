@@ -74,6 +74,14 @@ Qt-eigene Optionen:
         <source>The default printer&apos;s name, &quot;%1&quot;, holds characters that CUPS does not accept in a printer name (control characters or &quot;/&quot;), so this printer cannot be set up. Choose another default printer with the command lpoptions -d NAME or in the desktop&apos;s printer settings.</source>
         <translation>Der Name des Standarddruckers, &quot;%1&quot;, enthält Zeichen, die CUPS in einem Druckernamen nicht annimmt (Steuerzeichen oder &quot;/&quot;), daher kann dieser Drucker nicht eingerichtet werden. Wählen Sie mit dem Befehl lpoptions -d NAME oder in den Druckereinstellungen des Desktops einen anderen Standarddrucker.</translation>
     </message>
+    <message>
+        <source>The printer cannot be reset now.</source>
+        <translation>Der Drucker kann jetzt nicht zurückgesetzt werden.</translation>
+    </message>
+    <message>
+        <source>The printer cannot be set up now.</source>
+        <translation>Der Drucker kann jetzt nicht eingerichtet werden.</translation>
+    </message>
 </context>
 <context>
     <name>LabelJobs</name>
@@ -106,14 +114,6 @@ Qt-eigene Optionen:
         <translation>Das Drucksystem (CUPS) nimmt Aufträge nur über eine verschlüsselte Verbindung an, und es ließ sich keine herstellen.</translation>
     </message>
     <message>
-        <source>The printing system (CUPS) is busy. Try again in a moment.</source>
-        <translation>Das Drucksystem (CUPS) ist ausgelastet. Versuchen Sie es gleich noch einmal.</translation>
-    </message>
-    <message>
-        <source>The printing system (CUPS) holds as many jobs as it takes. Try again once some of them have printed.</source>
-        <translation>Das Drucksystem (CUPS) hat so viele Aufträge, wie es annimmt. Versuchen Sie es erneut, wenn einige davon gedruckt sind.</translation>
-    </message>
-    <message>
         <source>The printing system (CUPS) gave an answer that cannot be read.</source>
         <translation>Das Drucksystem (CUPS) hat eine Antwort gegeben, die sich nicht lesen lässt.</translation>
     </message>
@@ -128,6 +128,30 @@ Qt-eigene Optionen:
     <message>
         <source>The whole label went to the printing system (CUPS), but it did not answer in time: the label may have printed.</source>
         <translation>Das ganze Etikett ist an das Drucksystem (CUPS) gegangen, aber es hat nicht rechtzeitig geantwortet: Das Etikett ist vielleicht gedruckt worden.</translation>
+    </message>
+    <message>
+        <source>The printing system (CUPS) does not allow you to print on this printer.</source>
+        <translation>Das Drucksystem (CUPS) erlaubt Ihnen nicht, auf diesem Drucker zu drucken.</translation>
+    </message>
+    <message>
+        <source>The printing system (CUPS) is busy.</source>
+        <translation>Das Drucksystem (CUPS) ist ausgelastet.</translation>
+    </message>
+    <message>
+        <source>The printing system (CUPS) would not tell about the printer: %1.</source>
+        <translation>Das Drucksystem (CUPS) gab keine Auskunft über den Drucker: %1.</translation>
+    </message>
+    <message>
+        <source>The printing system (CUPS) holds as many jobs as it takes.</source>
+        <translation>Das Drucksystem (CUPS) hat so viele Aufträge, wie es annimmt.</translation>
+    </message>
+    <message>
+        <source>Try again in a moment.</source>
+        <translation>Versuchen Sie es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>Try again once some of them have printed.</source>
+        <translation>Versuchen Sie es erneut, wenn einige davon gedruckt sind.</translation>
     </message>
 </context>
 <context>

@@ -182,6 +182,7 @@ QueueLookup AskAboutQueue(http_t* http, ipp_t* request) {
         const bool notFound = reply.answer != nullptr && reply.status == IPP_STATUS_ERROR_NOT_FOUND;
         QueueLookup refused{notFound ? Answer::NotThere : Answer::NoAnswer, nullptr};
         refused.refusal = RefusalOf(reply);
+        refused.message = reply.message;
         return refused;
     }
     ipp_t* const answer = reply.answer.get();
@@ -293,36 +294,66 @@ Refusal RefusalOf(const SchedulerReply& reply) {
     }
 }
 
-QString RefusalText(Refusal refusal, const QByteArray& message) {
+QString RefusalCause(Refusal refusal, const QByteArray& message, RefusedRequest request) {
+    const QString said = QString::fromUtf8(message);
     switch (refusal) {
         case Refusal::None:
             break;
         case Refusal::NeedsPassword:
             return Tr::tr("The printing system (CUPS) did not accept the user name and password.");
         case Refusal::NotAllowed:
-            return Tr::tr(
-                       "The printing system (CUPS) does not allow you to print on this "
-                       "printer (%1).")
-                .arg(QString::fromUtf8(message));
-        case Refusal::NeedsEncryption:
-            return Tr::tr(
-                "The printing system (CUPS) takes jobs only over an encrypted "
-                "connection, and none could be made.");
+            return said.isEmpty() ? Tr::tr(
+                                        "The printing system (CUPS) does not allow you to print "
+                                        "on this printer.")
+                                  : Tr::tr(
+                                        "The printing system (CUPS) does not allow you to print "
+                                        "on this printer (%1).")
+                                        .arg(said);
         case Refusal::Busy:
-            return Tr::tr("The printing system (CUPS) is busy. Try again in a moment.");
-        case Refusal::TooManyJobs:
-            return Tr::tr(
-                "The printing system (CUPS) holds as many jobs as it takes. Try again "
-                "once some of them have printed.");
+            return Tr::tr("The printing system (CUPS) is busy.");
         case Refusal::Unreadable:
             return Tr::tr("The printing system (CUPS) gave an answer that cannot be read.");
         case Refusal::NoAnswer:
             return Tr::tr("The printing system (CUPS) did not answer in time.");
+        case Refusal::NeedsEncryption:
+        case Refusal::TooManyJobs:
         case Refusal::Refused:
-            return Tr::tr("The printing system (CUPS) refused the label: %1.")
-                .arg(QString::fromUtf8(message));
+            if (request == RefusedRequest::Question) {
+                // Only a job is sent again encrypted, and only a job counts against the jobs
+                // the scheduler holds: for a question these are refusals of its own.
+                return Tr::tr("The printing system (CUPS) would not tell about the printer: %1.")
+                    .arg(said);
+            }
+            if (refusal == Refusal::NeedsEncryption) {
+                return Tr::tr(
+                    "The printing system (CUPS) takes jobs only over an encrypted "
+                    "connection, and none could be made.");
+            }
+            if (refusal == Refusal::TooManyJobs) {
+                return Tr::tr("The printing system (CUPS) holds as many jobs as it takes.");
+            }
+            return Tr::tr("The printing system (CUPS) refused the label: %1.").arg(said);
     }
     return {};
+}
+
+QString RefusalAdvice(Refusal refusal, RefusedRequest request) {
+    switch (refusal) {
+        case Refusal::Busy:
+            return Tr::tr("Try again in a moment.");
+        case Refusal::TooManyJobs:
+            return request == RefusedRequest::Job
+                       ? Tr::tr("Try again once some of them have printed.")
+                       : QString();
+        default:
+            return {};
+    }
+}
+
+QString RefusalText(Refusal refusal, const QByteArray& message, RefusedRequest request) {
+    const QString cause = RefusalCause(refusal, message, request);
+    const QString advice = RefusalAdvice(refusal, request);
+    return advice.isEmpty() ? cause : cause + QLatin1Char(' ') + advice;
 }
 
 SchedulerReply Exchange(http_t* http, ipp_t* request, const char* resource,

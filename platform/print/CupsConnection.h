@@ -102,9 +102,22 @@ enum class Refusal {
 // The refusal `reply` tells of.
 Refusal RefusalOf(const SchedulerReply& reply);
 
-// What the user is told of `refusal`, with advice that fits; `message` is the scheduler's own
-// word for it, which some refusals quote.
-QString RefusalText(Refusal refusal, const QByteArray& message = {});
+// Which kind of request the scheduler refused: a job, or a question about a printer (which is
+// the default, what papers it has).
+enum class RefusedRequest {
+    Job,
+    Question,
+};
+
+// What the user is told of `refusal` of a `request`: what the scheduler did, with `message`,
+// its own word for it, where the refusal quotes it.
+QString RefusalCause(Refusal refusal, const QByteArray& message = {},
+                     RefusedRequest request = RefusedRequest::Job);
+// What the user may do about `refusal` of a `request`; "" where there is nothing to advise.
+QString RefusalAdvice(Refusal refusal, RefusedRequest request = RefusedRequest::Job);
+// The cause with its advice, in one text.
+QString RefusalText(Refusal refusal, const QByteArray& message = {},
+                    RefusedRequest request = RefusedRequest::Job);
 
 // Writes one piece of a document on `http`, in the middle of a request; true only when all of
 // it went.
@@ -138,8 +151,9 @@ struct QueueLookup {
     long configChanged = 0;
     bool changedBeforeAnswer = false;
     long upTime = 0;  // the printer's clock as it answered; 0 when it does not say
-    // With NoAnswer: what the scheduler said instead.
+    // With NoAnswer: what the scheduler said instead, and its own word for it.
     Refusal refusal = Refusal::NoAnswer;
+    QByteArray message;
 };
 
 // The named queue as the scheduler on `http` describes it, asked with one request under the

@@ -266,7 +266,7 @@ DriverReading PrinterDescriptions::Describe(http_t* http, const QByteArray& queu
     }
     const QueueLookup lookup = LookUpQueue(http, queue);
     if (lookup.answer != Answer::Found) {
-        return {lookup.answer, nullptr};
+        return {lookup.answer, nullptr, lookup.refusal, lookup.message};
     }
     return Describe(http, lookup);
 }
@@ -297,7 +297,7 @@ DriverReading PrinterDescriptions::Describe(http_t* http, const QueueLookup& loo
         return {reply.answer != nullptr && reply.status == IPP_STATUS_ERROR_NOT_FOUND
                     ? Answer::NotThere
                     : Answer::NoAnswer,
-                nullptr};
+                nullptr, RefusalOf(reply), reply.message};
     }
     auto description = std::make_shared<PrinterDescription>();
     description->queue = QString::fromUtf8(lookup.dest->name);
@@ -350,7 +350,11 @@ DriverReading PrinterDescriptions::Ask(const QString& queue) {
     }
     const RequestDeadline deadline(http.get());
     DriverReading reading = Describe(http.get(), name);
-    reading.answer = deadline.Settled(reading.answer);
+    if (const Answer settled = deadline.Settled(reading.answer); settled != reading.answer) {
+        // A "not there" the deadline made no answer said nothing of its own.
+        reading.answer = settled;
+        reading.refusal = Refusal::NoAnswer;
+    }
     return reading;
 }
 

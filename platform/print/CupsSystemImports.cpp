@@ -2,6 +2,7 @@
 
 #include <cups/cups.h>
 
+#include <QGuiApplication>
 #include <QUrl>
 
 #include "platform/print/CupsConnection.h"
@@ -36,17 +37,34 @@ bool IsQueueName(const QString& name) {
 }
 
 // The system's error code for what the scheduler answered: a default printer or driver that is
-// not there is a file not found, no answer a timeout.
-SystemImports::Error ErrorOf(Answer answer) {
+// not there is a file not found, no answer a timeout, a refusal the error that names it.
+SystemImports::Error ErrorOf(Answer answer, Refusal refusal = Refusal::NoAnswer) {
+    using Error = SystemImports::Error;
     switch (answer) {
         case Answer::Found:
-            return SystemImports::Error::None;
+            return Error::None;
         case Answer::NotThere:
-            return SystemImports::Error::FileNotFound;
+            return Error::FileNotFound;
         case Answer::NoAnswer:
             break;
     }
-    return SystemImports::Error::Timeout;
+    switch (refusal) {
+        case Refusal::NeedsPassword:
+        case Refusal::NotAllowed:
+            return Error::AccessDenied;
+        case Refusal::Busy:
+            return Error::Busy;
+        case Refusal::Unreadable:
+            return Error::InvalidData;
+        case Refusal::NeedsEncryption:
+        case Refusal::TooManyJobs:
+        case Refusal::Refused:
+            return Error::GenFailure;
+        case Refusal::None:
+        case Refusal::NoAnswer:
+            break;
+    }
+    return Error::Timeout;
 }
 
 // The name the user knows the printer by: the queue a device name field stands for.
@@ -84,27 +102,25 @@ QString WithoutUserInfo(const QString& uri) {
 
 CupsDevice DefaultCupsDevice(PrinterDescriptions& descriptions) {
     if (const FoundTarget* held = descriptions.Held()) {
-        switch (held->target.found) {
-            case Answer::Found:
-                return {DeviceEntry(held->dest->name, held->target.location),
-                        SystemImports::Error::None};
-            case Answer::NotThere:
-            case Answer::NoAnswer:
-                return {QString(), ErrorOf(held->target.found)};
+        if (held->target.found == Answer::Found) {
+            return {DeviceEntry(held->dest->name, held->target.location)};
         }
+        return {QString(), held->target.found};
     }
     const CupsConnection http = ConnectToScheduler();
     const RequestDeadline deadline(http.get());
     // Asked even without a connection, so that no earlier answer is taken for this one's.
     const QueueLookup lookup = descriptions.LookUpDefault(http.get());
     if (!http) {
-        return {QString(), SystemImports::Error::Timeout};
+        return {QString(), Answer::NoAnswer};
     }
     if (lookup.answer != Answer::Found) {
-        return {QString(), ErrorOf(deadline.Settled(lookup.answer))};
+        const Answer settled = deadline.Settled(lookup.answer);
+        // A "not there" the deadline made no answer said nothing of its own.
+        return {QString(), settled, settled == lookup.answer ? lookup.refusal : Refusal::NoAnswer,
+                lookup.message};
     }
-    return {DeviceEntry(lookup.dest->name, DeviceLocation(*lookup.dest)),
-            SystemImports::Error::None};
+    return {DeviceEntry(lookup.dest->name, DeviceLocation(*lookup.dest))};
 }
 
 QString CupsSystemImports::DriverFieldFor(const QString& queue) {
@@ -119,10 +135,19 @@ QString CupsSystemImports::QueueForDriverField(const QString& driver) {
     return IsQueueName(queue) ? queue : QString();
 }
 
+void CupsSystemImports::Settle(Answer answer, Refusal refusal, const QByteArray& message) {
+    lastError_ = ErrorOf(answer, refusal);
+    lastErrorText_ = {};
+    if (lastError_ != Error::None && lastError_ != Error::FileNotFound) {
+        lastErrorText_ = {RefusalCause(refusal, message, RefusedRequest::Question),
+                          RefusalAdvice(refusal, RefusedRequest::Question)};
+    }
+}
+
 int CupsSystemImports::GetProfileString(const QString& section, const QString& key,
                                         const QString& defaultValue, QByteArray& returnBuffer,
                                         int size) {
-    lastError_ = Error::None;
+    Settle(Answer::Found);
     if (size <= 0) {
         return 0;
     }
@@ -131,7 +156,7 @@ int CupsSystemImports::GetProfileString(const QString& section, const QString& k
         key.compare(QLatin1String("DEVICE"), Qt::CaseInsensitive) == 0) {
         const CupsDevice device = DefaultCupsDevice(descriptions_);
         value = device.device;
-        lastError_ = device.error;
+        Settle(device.answer, device.refusal, device.message);
     }
     if (value.isEmpty()) {
         value = defaultValue;
@@ -140,7 +165,7 @@ int CupsSystemImports::GetProfileString(const QString& section, const QString& k
 }
 
 int CupsSystemImports::LoadLibrary(const QString& fileName) {
-    lastError_ = Error::FileNotFound;
+    Settle(Answer::NotThere);
     if (!fileName.endsWith(kDriverExtension, Qt::CaseInsensitive)) {
         return kFileNotFound;
     }
@@ -149,11 +174,10 @@ int CupsSystemImports::LoadLibrary(const QString& fileName) {
         return kFileNotFound;
     }
     const DriverReading reading = descriptions_.Ask(queue);
+    Settle(reading.answer, reading.refusal, reading.message);
     if (reading.answer != Answer::Found) {
-        lastError_ = ErrorOf(reading.answer);
         return kFileNotFound;
     }
-    lastError_ = Error::None;
     const int module = nextModule_++;
     drivers_.insert(module, Driver{queue, reading.description->papers});
     return module;
@@ -164,7 +188,7 @@ void CupsSystemImports::FreeLibrary(int module) {
 }
 
 int CupsSystemImports::agDeviceMode(QWidget* window, int module, const QString& deviceName,
-                                    const QString& port) {
+                                    const QString& port, const QString& instructions) {
     const auto it = drivers_.constFind(module);
     if (it == drivers_.cend()) {
         return -1;
@@ -175,6 +199,10 @@ int CupsSystemImports::agDeviceMode(QWidget* window, int module, const QString& 
         pageSetups_.For(driver.queue).value_or(PrinterSetupDialog::DefaultSetup(driver.papers));
     PrinterSetupDialog dialog(driver.papers, ShownName(deviceName), WithoutUserInfo(port), initial,
                               window);
+    // Elsewhere the dialog opens clear of its owner, which keeps the instructions in view.
+    if (PrinterSetupDialog::DesktopPlacesWindows(QGuiApplication::platformName())) {
+        dialog.ShowInstructions(instructions);
+    }
     if (dialog.exec() != QDialog::Accepted) {
         return kIdCancel;
     }

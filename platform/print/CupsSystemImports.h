@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "platform/SystemImports.h"
+#include "platform/print/CupsConnection.h"
 #include "platform/print/PrinterPapers.h"
 
 namespace tabrino {
@@ -24,17 +25,19 @@ class PrinterDescriptions;
 // hold a comma. The entry is never cut: CUPS names and URIs have no bound of the Windows
 // profile's, so the buffer grows to hold it. No default destination gives "" with
 // Error::FileNotFound; a scheduler that cannot be reached or does not answer within a few
-// seconds gives "" with Error::Timeout.
+// seconds gives "" with Error::Timeout, one that refuses with the error for what it said (busy,
+// not allowed, an answer that cannot be read...), and LastErrorText in Print Label's words.
 //
 // A driver module "<queue>.drv" is the queue's destination information (papers, margins,
 // default medium, user-defined range) asked of the scheduler: nothing is loaded as code and no
 // path from the profile is opened. Handles count up from kFirstModuleHandle; a failed load (a name
 // without
 // ".drv", an unknown queue) gives 2, the system's "file not found", with Error::FileNotFound, or
-// Error::Timeout when the scheduler did not answer in time. The set-up dialog of a module keeps
-// the user's choice in the PageSetups for its queue, and opens clear of its owner window. The
-// queue's description comes from, and stays in, `descriptions`; within a print, the printer the
-// print found and holds there is the default printer, and is not asked for again.
+// the error of a scheduler that did not answer in time or refused, as for the profile. The set-up
+// dialog of a module keeps the user's choice in the PageSetups for its queue, and opens clear of
+// its owner window. The queue's description comes from, and stays in, `descriptions`; within a
+// print, the printer the print found and holds there is the default printer, and is not asked for
+// again.
 class CupsSystemImports : public SystemImports {
 public:
     CupsSystemImports(PageSetups& pageSetups, PrinterDescriptions& descriptions)
@@ -44,16 +47,21 @@ public:
                          QByteArray& returnBuffer, int size) override;
     int LoadLibrary(const QString& fileName) override;
     void FreeLibrary(int module) override;
-    int agDeviceMode(QWidget* window, int module, const QString& deviceName,
-                     const QString& port) override;
+    int agDeviceMode(QWidget* window, int module, const QString& deviceName, const QString& port,
+                     const QString& instructions) override;
     QString agGetStringFromLPSTR(const QByteArray& buffer) override;
     Error LastError() const override { return lastError_; }
+    ErrorText LastErrorText() const override { return lastErrorText_; }
 
     // The driver field for a queue, and the queue a driver field names.
     static QString DriverFieldFor(const QString& queue);
     static QString QueueForDriverField(const QString& driver);
 
 private:
+    // Takes `answer` (with what the scheduler said instead, `refusal` and its `message`) as the
+    // outcome of the call that ends now.
+    void Settle(Answer answer, Refusal refusal = Refusal::NoAnswer, const QByteArray& message = {});
+
     struct Driver {
         QString queue;
         PrinterPapers papers;
@@ -64,12 +72,17 @@ private:
     QHash<int, Driver> drivers_;
     int nextModule_ = kFirstModuleHandle;
     Error lastError_ = Error::None;
+    ErrorText lastErrorText_;
 };
 
 // What reading the CUPS default destination found.
 struct CupsDevice {
     QString device;  // the device string, or "" (see above)
-    SystemImports::Error error = SystemImports::Error::None;
+    // NotThere: no default destination; NoAnswer: none could be had of the scheduler.
+    Answer answer = Answer::Found;
+    // With NoAnswer: what the scheduler said instead, and its own word for it.
+    Refusal refusal = Refusal::NoAnswer;
+    QByteArray message;
 };
 // Found through `descriptions`, which remember it for the driver load that follows; within a
 // print, the printer that print holds there, without asking the scheduler again.

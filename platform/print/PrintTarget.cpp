@@ -121,7 +121,8 @@ FoundTarget FindPrintTarget(http_t* http, const PageSetups& setups,
     if (lookup.answer != Answer::Found) {
         found.target.found = lookup.answer;
         if (lookup.answer == Answer::NoAnswer && lookup.refusal != Refusal::NoAnswer) {
-            found.target.why = RefusalText(lookup.refusal);
+            found.target.why =
+                RefusalText(lookup.refusal, lookup.message, RefusedRequest::Question);
         }
         return found;
     }

@@ -37,6 +37,11 @@ int FieldValue(double units) {
     return static_cast<int>(std::clamp(units, -kLargest, kLargest));
 }
 
+// The set-up prompt's colours: its yellow, on a red deep enough for the text to read at 6:1
+// (on the prompt's own pure red, yellow reads at only 3.7:1).
+const QColor kInstructionsText(255, 255, 0);
+const QColor kInstructionsGround(192, 0, 0);
+
 qint64 OverlapArea(const QRect& a, const QRect& b) {
     const QRect both = a.intersected(b);
     return both.isEmpty() ? 0 : qint64(both.width()) * both.height();
@@ -61,6 +66,21 @@ PrinterSetupDialog::PrinterSetupDialog(const PrinterPapers& papers, const QStrin
 }
 
 void PrinterSetupDialog::BuildWidgets() {
+    instructions_ = new QLabel(this);
+    instructions_->setObjectName(QStringLiteral("instructions"));
+    instructions_->setTextFormat(Qt::PlainText);
+    instructions_->setAlignment(Qt::AlignCenter);
+    instructions_->setAutoFillBackground(true);
+    instructions_->setMargin(8);
+    QPalette colours = instructions_->palette();
+    colours.setColor(QPalette::Window, kInstructionsGround);
+    colours.setColor(QPalette::WindowText, kInstructionsText);
+    instructions_->setPalette(colours);
+    QFont bold = instructions_->font();
+    bold.setBold(true);
+    instructions_->setFont(bold);
+    instructions_->hide();
+
     auto* orientation = new QGroupBox(tr("Orientation"), this);
     orientation->setObjectName(QStringLiteral("orientation"));
     portrait_ = new QRadioButton(tr("&Portrait"), orientation);
@@ -108,6 +128,7 @@ void PrinterSetupDialog::BuildWidgets() {
     paperRow->addWidget(paperLabel);
     paperRow->addWidget(paperSize_, 1);
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(instructions_);
     layout->addLayout(paperRow);
     layout->addWidget(orientation);
     layout->addWidget(userDefinedSize_);
@@ -193,6 +214,18 @@ void PrinterSetupDialog::ShowUserDefinedSize() {
 void PrinterSetupDialog::KeepEditedSize() {
     const double scale = UnitsPerMillimetre();
     userDefinedMillimetres_ = QSizeF(width_->value() / scale, length_->value() / scale);
+}
+
+void PrinterSetupDialog::ShowInstructions(const QString& instructions) {
+    instructions_->setText(instructions);
+    instructions_->setVisible(!instructions.isEmpty());
+    setAccessibleDescription(instructions);
+}
+
+bool PrinterSetupDialog::DesktopPlacesWindows(const QString& platformName) {
+    // Qt's Wayland platforms: "wayland", and "wayland-egl" and the like for its other shells.
+    return platformName == QLatin1String("wayland") ||
+           platformName.startsWith(QLatin1String("wayland-"));
 }
 
 PageSetup PrinterSetupDialog::Choice() const {

@@ -14,6 +14,7 @@
 
 class QComboBox;
 class QGroupBox;
+class QLabel;
 class QRadioButton;
 class QSpinBox;
 
@@ -22,7 +23,8 @@ namespace tabrino {
 // The printer driver's set-up dialog: orientation, and paper from the printer's list or a
 // user-defined size in 0.01 inch or 0.1 mm. Its widgets carry object names ("portrait",
 // "landscape", "paperSize", "userDefinedSize", "unitInch", "unitMillimetre", "width",
-// "length", "buttons") so that the tests can fill it in. It opens clear of its owner window.
+// "length", "buttons", "instructions") so that the tests can fill it in. It opens clear of its
+// owner window where the program places its windows.
 // What the printer reported is made sane (SanePapers) before any of it is shown.
 class PrinterSetupDialog : public QDialog {
     Q_OBJECT
@@ -35,6 +37,15 @@ public:
 
     // What the dialog holds now.
     PageSetup Choice() const;
+
+    // Shows `instructions` (plain text, a line feed between lines) above the settings, as the
+    // owner's set-up prompt shows them: yellow on red, here a deeper red, so that they read at
+    // 6:1; a screen reader hears them as the dialog's description. "" shows none.
+    void ShowInstructions(const QString& instructions);
+
+    // Whether on the Qt platform named `platformName` the desktop, not the program, decides where
+    // a window goes (Wayland): there the dialog cannot be moved clear of its owner.
+    static bool DesktopPlacesWindows(const QString& platformName);
 
     // The driver's own choice: its default paper, portrait.
     static PageSetup DefaultSetup(const PrinterPapers& papers);
@@ -69,6 +80,7 @@ private:
     QRadioButton* unitMillimetre_ = nullptr;
     QSpinBox* width_ = nullptr;
     QSpinBox* length_ = nullptr;
+    QLabel* instructions_ = nullptr;
 };
 
 }  // namespace tabrino

@@ -55,7 +55,8 @@ void PrintModuleLoaderTest::withoutTheModulePrintingActsAsNoPrinterAndSaysWhyOnc
     QCOMPARE(imports.LastError(), SystemImports::Error::FileNotFound);
     QVERIFY(imports.LoadLibrary(QStringLiteral("queue,IPP,ipp.drv")) < 32);
     QCOMPARE(imports.LastError(), SystemImports::Error::FileNotFound);
-    QCOMPARE(imports.agDeviceMode(nullptr, 32, QStringLiteral("queue"), QStringLiteral("ipp")), -1);
+    QCOMPARE(imports.agDeviceMode(nullptr, 32, QStringLiteral("queue"), QStringLiteral("ipp"), {}),
+             -1);
     imports.FreeLibrary(32);
     int copies = 7;
     QVERIFY(!dialog.Run(nullptr, {}, PrintTarget{}, LabelPage{}, copies));

@@ -44,6 +44,59 @@ private slots:
         QCOMPARE(session.Program().state(), QProcess::Running);
     }
 
+    // weston places the set-up dialog itself, wherever it likes, and so perhaps over the red
+    // panel: the dialog then says what to set in it, at Print Label and at Exit, and a screen
+    // reader hears it as the dialog opens.
+    void theSetUpDialogShowsThePanelsInstructionsItself() {
+        tabrino::test::DesktopSession session;
+        if (!tabrino::test::OpenMainWindow(session, Desktop::WaylandNested)) {
+            return;
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(session.FocusedLine(), 1, 30000);
+        session.Type(QStringLiteral("label"));
+        QTRY_COMPARE_WITH_TIMEOUT(session.Texts().value(0), QStringLiteral("label"), 30000);
+        // What the dialog named `dialog` describes itself with.
+        auto description = [&session](const QString& dialog) {
+            return session.Probe({QStringLiteral("text"), dialog})
+                .object()
+                .value(QStringLiteral("description"))
+                .toString();
+        };
+        const QStringList steps{
+            QStringLiteral("ctrl+p"),
+            QStringLiteral("SET UP THE PRINTER AS FOLLOWS:\nOrientation: Portrait\n   Paper "
+                           "Size: User Defined Size...\nUnit as 0.01 inch\nWidth: 300\n"
+                           "Length: 300"),
+            QStringLiteral("ctrl+e"),
+            QStringLiteral("RESET THE PRINTER TO THE NORMAL CONFIGURATION"),
+        };
+        for (qsizetype i = 0; i < steps.size(); i += 2) {
+            // The keys go once the window has the keyboard focus back.
+            QTRY_VERIFY_WITH_TIMEOUT(session.FocusedLine() != 0, 30000);
+            session.Keys({steps.at(i)});
+            QString setup;
+            tabrino::test::WaitForDialog(session, setup);
+            if (QTest::currentTestFailed()) {
+                return;
+            }
+            QVERIFY2(setup.contains(QLatin1String(" on ")), qPrintable(setup));
+            QTRY_COMPARE_WITH_TIMEOUT(description(setup), steps.at(i + 1), 30000);
+            QVERIFY(
+                !session.Probe({QStringLiteral("find"), QStringLiteral("label"), steps.at(i + 1)})
+                     .isNull());
+            session.Keys({QStringLiteral("Escape")});
+            if (i == 0) {
+                QTRY_VERIFY_WITH_TIMEOUT(session.Windows().contains(QStringLiteral("Print")),
+                                         30000);
+                session.Keys({QStringLiteral("Escape")});
+                QTRY_COMPARE_WITH_TIMEOUT(session.Windows(), QStringList{QStringLiteral("Tabrino")},
+                                          30000);
+            }
+        }
+        QVERIFY(session.Program().waitForFinished(30000));
+        QCOMPARE(session.Program().exitCode(), 0);
+    }
+
 private:
     tabrino::test::DesktopWalkSuite suite_;
 };

@@ -21,6 +21,12 @@ Answer Configure(QWidget& mainWindow, test::ImportsDouble& imports,
     return ConfigurePrinter(&mainWindow, outside.Services(), message);
 }
 
+// The driver double, with the words a printing system gives for its errors.
+struct WordedImports : test::ImportsDouble {
+    ErrorText words;
+    ErrorText LastErrorText() const override { return words; }
+};
+
 }  // namespace
 
 class TestConfigurePrinter : public QObject {
@@ -43,6 +49,8 @@ private slots:
     void atExitNothingIsToBeTriedAgain();
     void aQueueNameCupsWouldRefuseIsShownEscapedAtEveryStep_data();
     void aQueueNameCupsWouldRefuseIsShownEscapedAtEveryStep();
+    void aRefusalIsToldInThePrintingSystemsWords_data();
+    void aRefusalIsToldInThePrintingSystemsWords();
 };
 
 void TestConfigurePrinter::opensTheDriverDialogForTheDefaultPrinter() {
@@ -191,6 +199,56 @@ void TestConfigurePrinter::leftToTheNextStepNoPrinterIsNotTold() {
              result);
     QVERIFY(imports.loaded.isEmpty());
     QVERIFY(messages.told.isEmpty());
+}
+
+void TestConfigurePrinter::aRefusalIsToldInThePrintingSystemsWords_data() {
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<int>("profileError");
+    QTest::addColumn<int>("loadError");
+    QTest::addColumn<int>("message");
+    QTest::addColumn<QString>("told");  // "" for nothing told
+    QTest::newRow("busy naming the default printer")
+        << "" << int(Error::Busy) << int(Error::None) << int(NoPrinterMessage::Show)
+        << "The printer cannot be set up now.\n\nThe printing system is busy. Try again soon.";
+    QTest::newRow("not allowed to read its driver")
+        << "Labels,Labels,ipp://host/q" << int(Error::None) << int(Error::AccessDenied)
+        << int(NoPrinterMessage::Show)
+        << "The printer cannot be set up now.\n\nThe printing system is busy. Try again soon.";
+    QTest::newRow("at Exit: what happened, and no advice")
+        << "Labels,Labels,ipp://host/q" << int(Error::None) << int(Error::Busy)
+        << int(NoPrinterMessage::ShowAtExit)
+        << "The printer cannot be reset now.\n\nThe printing system is busy.";
+    QTest::newRow("Print Label's set-up step leaves it to the Print dialog")
+        << "" << int(Error::InvalidData) << int(Error::None)
+        << int(NoPrinterMessage::LeaveToNextStep) << "";
+}
+
+// The printing system's words for its error come through as they are, after what became of the
+// set-up; its advice only where there is a next time.
+void TestConfigurePrinter::aRefusalIsToldInThePrintingSystemsWords() {
+    QFETCH(QString, device);
+    QFETCH(int, profileError);
+    QFETCH(int, loadError);
+    QFETCH(int, message);
+    QFETCH(QString, told);
+    WordedImports imports;
+    imports.words = {QStringLiteral("The printing system is busy."),
+                     QStringLiteral("Try again soon.")};
+    imports.device = device;
+    imports.nextModule = 2;
+    imports.profileError = static_cast<Error>(profileError);
+    imports.loadError = static_cast<Error>(loadError);
+    test::RecordedMessages messages;
+    QWidget mainWindow;
+    QCOMPARE(Configure(mainWindow, imports, messages, static_cast<NoPrinterMessage>(message)),
+             Answer::NoAnswer);
+    QVERIFY(imports.dialogs.isEmpty());
+    if (told.isEmpty()) {
+        QVERIFY(messages.told.isEmpty());
+        return;
+    }
+    QCOMPARE(messages.told.size(), 1);
+    QCOMPARE(messages.told.at(0).text, told);
 }
 
 QTEST_MAIN(TestConfigurePrinter)

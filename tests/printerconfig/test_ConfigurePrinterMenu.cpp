@@ -3,6 +3,7 @@
 
 #include "app/MainWindowCommands.h"
 #include "printing/ExitCommand.h"
+#include "printing/PrintLabel.h"
 #include "support/ImportsDouble.h"
 #include "support/MainWindowFixture.h"
 #include "support/MessagesDouble.h"
@@ -18,6 +19,8 @@ private slots:
     void theQuietProfileOpensNoDialogAndTheWindowGoesOn();
     void menuItemWithoutADefaultPrinterSaysSo();
     void exitResetWithAPrintingSystemThatDoesNotAnswerSaysSoAndEnds();
+    void theSetUpDialogIsHandedTheWordsThePanelShows_data();
+    void theSetUpDialogIsHandedTheWordsThePanelShows();
 };
 
 void TestConfigurePrinterMenu::menuItemOpensTheDefaultPrintersDialog() {
@@ -76,6 +79,42 @@ void TestConfigurePrinterMenu::exitResetWithAPrintingSystemThatDoesNotAnswerSays
     QVERIFY(ended);
     QCOMPARE(messages.told.size(), 1);
     QVERIFY(messages.told.at(0).text.contains(QStringLiteral("did not answer")));
+}
+
+void TestConfigurePrinterMenu::theSetUpDialogIsHandedTheWordsThePanelShows_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("instructions");
+    QTest::newRow("Configure Printer: no panel, no words") << "menu" << QString();
+    QTest::newRow("Print Label: the set-up prompt, one line a line")
+        << "print"
+        << "SET UP THE PRINTER AS FOLLOWS:\nOrientation: Portrait\n   Paper Size: User Defined "
+           "Size...\nUnit as 0.01 inch\nWidth: 300\nLength: 300";
+    QTest::newRow("Exit: the reset prompt, without the breaks above it")
+        << "exit"
+        << "RESET THE PRINTER TO THE NORMAL CONFIGURATION";
+}
+
+// What the set-up dialog is to show where the desktop may place it over the panel: the panel's
+// words as the user reads them, and none where no panel is up.
+void TestConfigurePrinterMenu::theSetUpDialogIsHandedTheWordsThePanelShows() {
+    QFETCH(QString, command);
+    QFETCH(QString, instructions);
+    test::ImportsDouble imports;
+    imports.device = QStringLiteral("Labels,EPSON9,file:///dev/null");
+    test::MainWindowFixture fixture([&imports](test::TestServices& with) { with.With(imports); });
+    fixture.ConnectCommands();
+    MainWindow& form = *fixture.form;
+    if (command == QLatin1String("menu")) {
+        form.Elements().mnuConfig.trigger();
+    } else if (command == QLatin1String("print")) {
+        form.Line(0).SetText(QStringLiteral("Backup 1"));
+        PrintLabel(form);
+    } else {
+        form.SetPrinterSetForLabels();
+        Exit(form, [] {});
+    }
+    QCOMPARE(imports.dialogs.size(), 1);
+    QCOMPARE(imports.dialogs.at(0).instructions, instructions);
 }
 
 QTEST_MAIN(TestConfigurePrinterMenu)

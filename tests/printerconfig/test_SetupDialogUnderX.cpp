@@ -2,6 +2,7 @@
 // set-up step as the user meets it: it must leave the red panel with its instructions in view.
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -89,14 +90,17 @@ void TestSetupDialogUnderX::theDialogLeavesTheRedPanelInView() {
 
     QRect dialogFrame;
     QRect windowFrame;
+    bool instructionsInTheDialog = true;
     test::WhenModalOpens<PrinterSetupDialog>({}, [&](PrinterSetupDialog& up) {
         auto* dialog = &up;
         QTest::qWait(100);  // the X server has placed it
         dialogFrame = dialog->frameGeometry();
         windowFrame = form.frameGeometry();
+        instructionsInTheDialog =
+            dialog->findChild<QLabel*>(QStringLiteral("instructions"))->isVisible();
         dialog->reject();
     });
-    ConfigurePrinter(&form, window.services);
+    ConfigurePrinter(&form, window.services, NoPrinterMessage::Show, PromptText(form));
     HidePrompt(form);
 
     QVERIFY2(messages.told.isEmpty(), qPrintable(messages.told.value(0).text));
@@ -116,6 +120,8 @@ void TestSetupDialogUnderX::theDialogLeavesTheRedPanelInView() {
     // With room on the screen beside the window, it does not cover the window at all.
     QVERIFY2(!dialogFrame.intersects(windowFrame), qPrintable(where));
     QVERIFY2(screen.contains(dialogFrame), qPrintable(where));
+    // The panel stays in view, so its words are not repeated in the dialog.
+    QVERIFY(!instructionsInTheDialog);
 }
 
 int main(int argc, char** argv) {

@@ -160,6 +160,19 @@ private slots:
         }
     }
 
+    // Only a job needs the password: Option > Configure Printer asks the scheduler questions it
+    // answers without one, so it opens the printer's set-up dialog and tells of no refusal.
+    void configurePrinterIsRefusedNothing() {
+        MainWindowFixture& window = suite_.OpenWindow();
+        window.ConnectCommands();
+        suite_.answers->SetUpForLabels();
+        window.form->Elements().mnuConfig.trigger();
+        QVERIFY2(suite_.messages.told.isEmpty(), qPrintable(suite_.messages.told.value(0).text));
+        const std::optional<PageSetup> kept = suite_.Setups().For(CupsScheduler::Queue());
+        QVERIFY(kept.has_value());
+        QCOMPARE(kept->pageSize.size(QPageSize::Inch), QSizeF(3.0, 3.0));
+    }
+
     // The real dialog: the user name preset, the password typed into a field that does not show
     // it, and the copy printed; the password appears in no message and in no line of the print
     // path's log, which tells the request, its answer and the password asked for.

@@ -37,6 +37,7 @@ public:
         int module;
         QString deviceName;
         QString port;
+        QString instructions;
     };
     QList<DeviceModeCall> dialogs;
     struct ProfileCall {
@@ -70,10 +71,10 @@ public:
         calls << QStringLiteral("FreeLibrary");
         freed << module;
     }
-    int agDeviceMode(QWidget* window, int module, const QString& deviceName,
-                     const QString& port) override {
+    int agDeviceMode(QWidget* window, int module, const QString& deviceName, const QString& port,
+                     const QString& instructions) override {
         calls << QStringLiteral("agDeviceMode");
-        dialogs.append({window, module, deviceName, port});
+        dialogs.append({window, module, deviceName, port, instructions});
         if (log_ != nullptr) {
             *log_ << QStringLiteral("setup dialog ") + deviceName;
         }

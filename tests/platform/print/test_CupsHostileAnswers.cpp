@@ -90,6 +90,7 @@ void TestCupsHostileAnswers::answersWithinTheBoundAndShowsSaneValues_data() {
     QTest::addColumn<int>("papers");
     QTest::addColumn<int>("widthMinimum");  // 0.01 inch
     QTest::addColumn<int>("widthMaximum");
+    QTest::addColumn<QString>("told");  // without a dialog: what the message says
 
     using Delivery = Fake::Delivery;
     using Target = Fake::Target;
@@ -100,41 +101,47 @@ void TestCupsHostileAnswers::answersWithinTheBoundAndShowsSaneValues_data() {
         return behaviour;
     };
     QTest::newRow("default printer: a stall after part of the answer")
-        << hostile(Target::DefaultPrinter, Delivery::StallAfter) << false << 0 << 0 << 0;
+        << hostile(Target::DefaultPrinter, Delivery::StallAfter) << false << 0 << 0 << 0
+        << QStringLiteral("did not answer");
     QTest::newRow("default printer: one byte every 2 s")
-        << hostile(Target::DefaultPrinter, Delivery::Trickle) << false << 0 << 0 << 0;
+        << hostile(Target::DefaultPrinter, Delivery::Trickle) << false << 0 << 0 << 0
+        << QStringLiteral("did not answer");
     QTest::newRow("papers: a stall after part of the answer")
-        << hostile(Target::DestinationInfo, Delivery::StallAfter) << false << 0 << 0 << 0;
+        << hostile(Target::DestinationInfo, Delivery::StallAfter) << false << 0 << 0 << 0
+        << QStringLiteral("did not answer");
     QTest::newRow("papers: one byte every 2 s")
-        << hostile(Target::DestinationInfo, Delivery::Trickle) << false << 0 << 0 << 0;
+        << hostile(Target::DestinationInfo, Delivery::Trickle) << false << 0 << 0 << 0
+        << QStringLiteral("did not answer");
 
     QTest::newRow("default printer: an answer without end")
-        << hostile(Target::DefaultPrinter, Delivery::Endless) << false << 0 << 0 << 0;
-    QTest::newRow("every answer: busy")
-        << hostile(Target::Every, Delivery::Busy) << false << 0 << 0 << 0;
+        << hostile(Target::DefaultPrinter, Delivery::Endless) << false << 0 << 0 << 0
+        << QStringLiteral("cannot be read");
+    QTest::newRow("every answer: busy") << hostile(Target::Every, Delivery::Busy) << false << 0 << 0
+                                        << 0 << QStringLiteral("is busy. Try again in a moment.");
 
     Fake::Behaviour fair;
-    QTest::newRow("a fair answer: 1 to 8.5 inches wide") << fair << true << 3 << 100 << 850;
+    QTest::newRow("a fair answer: 1 to 8.5 inches wide")
+        << fair << true << 3 << 100 << 850 << QString();
     Fake::Behaviour many = fair;
     many.papers = 10000;
-    QTest::newRow("10,000 papers") << many << true << kMostPapers << 100 << 850;
+    QTest::newRow("10,000 papers") << many << true << kMostPapers << 100 << 850 << QString();
     Fake::Behaviour widest = fair;
     widest.minimumWidth = widest.minimumLength = INT_MIN;
     widest.maximumWidth = widest.maximumLength = INT_MAX;
     QTest::newRow("a range of the most IPP carries, -2^31 to 2^31 - 1")
-        << widest << true << 3 << 50 << 2200;
+        << widest << true << 3 << 50 << 2200 << QString();
     Fake::Behaviour zero = fair;
     zero.minimumWidth = zero.minimumLength = zero.maximumWidth = zero.maximumLength = 0;
-    QTest::newRow("a range of nothing") << zero << true << 3 << 50 << 2200;
+    QTest::newRow("a range of nothing") << zero << true << 3 << 50 << 2200 << QString();
     Fake::Behaviour inverted = fair;
     inverted.minimumWidth = inverted.minimumLength = 50000;
     inverted.maximumWidth = inverted.maximumLength = 10000;
-    QTest::newRow("an inverted range") << inverted << true << 3 << 50 << 2200;
+    QTest::newRow("an inverted range") << inverted << true << 3 << 50 << 2200 << QString();
     Fake::Behaviour sizeless = fair;
     sizeless.extraSizes = {{0, 0}, {-100, 5000}, {INT_MAX, INT_MAX}};
     sizeless.papers = 2;
     QTest::newRow("papers of no size, a negative one and one of 21 km")
-        << sizeless << true << 2 << 100 << 850;
+        << sizeless << true << 2 << 100 << 850 << QString();
 }
 
 void TestCupsHostileAnswers::answersWithinTheBoundAndShowsSaneValues() {
@@ -143,6 +150,7 @@ void TestCupsHostileAnswers::answersWithinTheBoundAndShowsSaneValues() {
     QFETCH(int, papers);
     QFETCH(int, widthMinimum);
     QFETCH(int, widthMaximum);
+    QFETCH(QString, told);
     Fake server;
     QVERIFY(server.Start(behaviour));
     cupsSetServer(server.Address().toUtf8().constData());
@@ -171,8 +179,7 @@ void TestCupsHostileAnswers::answersWithinTheBoundAndShowsSaneValues() {
     QCOMPARE(seen.opened, dialog);
     if (!dialog) {
         QCOMPARE(messages.told.size(), 1);
-        QVERIFY2(messages.told.at(0).text.contains(QStringLiteral("did not answer")),
-                 qPrintable(messages.told.at(0).text));
+        QVERIFY2(messages.told.at(0).text.contains(told), qPrintable(messages.told.at(0).text));
         return;
     }
     QVERIFY(messages.told.isEmpty());

@@ -2,10 +2,12 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
+#include <cmath>
 #include <functional>
 #include <limits>
 
@@ -109,6 +111,10 @@ private slots:
     void labelSizeOnADriverlessQueueReachesTheJob();
     void titleShowsTheQueueAsItIsNamed_data();
     void titleShowsTheQueueAsItIsNamed();
+    void onlyWaylandPlacesTheDialogItself_data();
+    void onlyWaylandPlacesTheDialogItself();
+    void instructionsGivenAreShownReadably();
+    void whereTheProgramPlacesTheDialogItShowsNoInstructions();
 
 private:
     // Opens the set-up dialog of the default printer and reads its title and papers.
@@ -478,6 +484,88 @@ void TestCupsSetupDialog::titleShowsTheQueueAsItIsNamed() {
     QVERIFY2(deviceUri.endsWith(kept) && !kept.isEmpty(), qPrintable(kept));
     QCOMPARE(title, queue + QStringLiteral(" on ") + port);
     QVERIFY(!title.contains(QStringLiteral("secret")));
+}
+
+void TestCupsSetupDialog::onlyWaylandPlacesTheDialogItself_data() {
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<bool>("desktopPlaces");
+    QTest::newRow("X") << "xcb" << false;
+    QTest::newRow("Wayland") << "wayland" << true;
+    QTest::newRow("Wayland with EGL") << "wayland-egl" << true;
+    QTest::newRow("Wayland on the X composite extension") << "wayland-xcomposite-egl" << true;
+    QTest::newRow("offscreen") << "offscreen" << false;
+    QTest::newRow("a name that only begins like it") << "waylandish" << false;
+    QTest::newRow("none") << "" << false;
+}
+
+void TestCupsSetupDialog::onlyWaylandPlacesTheDialogItself() {
+    QFETCH(QString, platform);
+    QFETCH(bool, desktopPlaces);
+    QCOMPARE(PrinterSetupDialog::DesktopPlacesWindows(platform), desktopPlaces);
+}
+
+// The instructions the dialog shows itself: the prompt's words as given, in red as the prompt
+// is, with the text readable on it (4.5:1 at least), and told to a screen reader.
+void TestCupsSetupDialog::instructionsGivenAreShownReadably() {
+    const QString words =
+        QStringLiteral("SET UP THE PRINTER AS FOLLOWS:\n   Paper Size: User Defined");
+    PrinterPapers papers;
+    PrinterSetupDialog dialog(papers, "P", "lpt", PrinterSetupDialog::DefaultSetup(papers),
+                              nullptr);
+    dialog.ShowInstructions(words);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto* label = Find<QLabel>(dialog, "instructions");
+    QVERIFY(label->isVisible());
+    QCOMPARE(label->text(), words);
+    QCOMPARE(label->textFormat(), Qt::PlainText);
+    QCOMPARE(dialog.accessibleDescription(), words);
+    // Above the settings, where the eye starts.
+    QVERIFY(label->geometry().bottom() < Find<QComboBox>(dialog, "paperSize")->geometry().top());
+
+    const QImage drawn = label->grab().toImage();
+    const QColor ground = drawn.pixelColor(1, 1);
+    QCOMPARE(ground, label->palette().color(QPalette::Window));
+    const QColor ink = label->palette().color(QPalette::WindowText);
+    QVERIFY2(ground.hslHue() == 0 && ground.hslSaturation() == 255 && ground.lightness() >= 64,
+             qPrintable(ground.name()));
+    auto luminance = [](QColor c) {
+        const auto linear = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double contrast = (luminance(ink) + 0.05) / (luminance(ground) + 0.05);
+    QVERIFY2(contrast >= 4.5, qPrintable(QString::number(contrast)));
+    // The text is drawn in that colour.
+    bool inked = false;
+    for (int y = 0; y < drawn.height() && !inked; ++y) {
+        for (int x = 0; x < drawn.width() && !inked; ++x) {
+            inked = drawn.pixelColor(x, y) == ink;
+        }
+    }
+    QVERIFY(inked);
+
+    // None given: none shown, nothing described.
+    dialog.ShowInstructions(QString());
+    QVERIFY(!label->isVisible());
+    QVERIFY(dialog.accessibleDescription().isEmpty());
+}
+
+// Through Configure Printer on a platform where the program places its windows (here the
+// offscreen one): the dialog opens clear of its owner, and the words stay the owner's.
+void TestCupsSetupDialog::whereTheProgramPlacesTheDialogItShowsNoInstructions() {
+    bool shown = true;
+    WhenTheDialogOpens([&shown](PrinterSetupDialog& dialog) {
+        shown = Find<QLabel>(dialog, "instructions")->isVisible() ||
+                !dialog.accessibleDescription().isEmpty();
+        Press(dialog, QDialogButtonBox::Cancel);
+    });
+    test::TestServices outside;
+    outside.With(imports_);
+    ConfigurePrinter(&window_, outside.Services(), NoPrinterMessage::Show,
+                     QStringLiteral("SET UP THE PRINTER AS FOLLOWS:"));
+    QVERIFY(!shown);
 }
 
 QTEST_MAIN(TestCupsSetupDialog)
