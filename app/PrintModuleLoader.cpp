@@ -136,9 +136,9 @@ SystemImports::Error LoadingSystemImports::LastError() const {
 }
 
 bool LoadingPrintDialog::Run(QWidget* owner, PrintDialogOptions options, const PrintTarget& target,
-                             const LabelPage& page, int& copies) {
+                             const LabelPage& page, int& copies, const PrintStart& start) {
     if (PrintModule* module = loader_.Get(owner)) {
-        return module->Dialog().Run(owner, options, target, page, copies);
+        return module->Dialog().Run(owner, options, target, page, copies, start);
     }
     return false;
 }

@@ -67,37 +67,45 @@ std::unique_ptr<LabelJobs> SetUpPrinterForLabels(MainWindow& form) {
     return jobs;
 }
 
-// The copies chosen in the Print dialog for `target`, or nothing on a cancel (reported as a
-// failure).
-bool AskForCopies(MainWindow& form, const PrintTarget& target, const LabelPage& page, int& copies) {
-    CommonDialogs& dialog = form.Dialogs();
-    if (!dialog.ShowPrinter(&form, {.flags = kPrintLabelDialogFlags, .cancelError = true}, target,
-                            page)) {
-        return false;
-    }
-    copies = dialog.copies;
-    return true;
-}
-
 // What became of the copies of a print: how many the scheduler took, and whether the one after
-// them may have printed.
+// them may have printed, or none after them is to go.
 struct CopiesSent {
     int printed = 0;
     bool nextMayHavePrinted = false;
+    bool stopped = false;  // a copy was not printed for certain, so none after it goes
 };
 
-// One job per copy of the rendered label, in order, until one is not printed for certain.
-CopiesSent PrintCopies(LabelJobs& jobs, bool rendered, int copies) {
-    CopiesSent sent;
-    for (int copy = 1; rendered && copy <= copies; ++copy) {
+// One job per copy of the rendered label, in order, from the first not yet sent up to copy
+// `last` of `copies`, until one is not printed for certain.
+void PrintCopies(LabelJobs& jobs, bool rendered, int last, int copies, CopiesSent& sent) {
+    for (int copy = sent.printed + 1; rendered && !sent.stopped && copy <= last; ++copy) {
         const CopySent outcome = jobs.SendCopy(copy, copies);
         if (outcome != CopySent::Printed) {
             sent.nextMayHavePrinted = outcome == CopySent::MayHavePrinted;
+            sent.stopped = true;
             break;
         }
         ++sent.printed;
     }
-    return sent;
+}
+
+// The Print dialog for `target`; once the user has chosen the copies, the first of them is
+// sent while the dialog is still up, its window's going being work the copy need not wait for.
+// The number of copies chosen, or nothing on a cancel (reported as a failure).
+bool AskForCopiesAndStart(MainWindow& form, const PrintTarget& target, const LabelPage& page,
+                          LabelJobs& jobs, bool rendered, int& copies, CopiesSent& sent) {
+    CommonDialogs& dialog = form.Dialogs();
+    const auto sendFirstCopy = [&] {
+        copies = dialog.copies;
+        form.SetMousePointer(Pointer::Hourglass);
+        PrintCopies(jobs, rendered, 1, copies, sent);
+    };
+    if (!dialog.ShowPrinter(&form, {.flags = kPrintLabelDialogFlags, .cancelError = true}, target,
+                            page, sendFirstCopy)) {
+        return false;
+    }
+    copies = dialog.copies;
+    return true;
 }
 
 // Tells the user how many copies reached which printer, which one may have, and why the others
@@ -171,9 +179,9 @@ int PrintLabel(MainWindow& form) {
     const bool rendered = target.HasPrinter() && jobs->Render(page);
     CopiesSent sent;
     int copies = 0;
-    if (AskForCopies(form, target, page, copies)) {
-        form.SetMousePointer(Pointer::Hourglass);
-        sent = PrintCopies(*jobs, rendered, copies);
+    if (AskForCopiesAndStart(form, target, page, *jobs, rendered, copies, sent)) {
+        // The Print dialog is down: the other copies, then what fell short, if anything.
+        PrintCopies(*jobs, rendered, copies, copies, sent);
         if (sent.printed < copies) {
             ReportShortfall(
                 form, target, sent, copies,

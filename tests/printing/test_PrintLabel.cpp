@@ -368,6 +368,52 @@ private slots:
                  answer == CopySent::MayHavePrinted);
     }
 
+    // The first copy leaves while the Print dialog is still up; the others, and any message of
+    // what fell short, come once it is down. A cancel sends nothing.
+    void theFirstCopyLeavesBeforeThePrintDialogIsDown_data() {
+        QTest::addColumn<bool>("confirm");
+        QTest::addColumn<int>("failingCopy");  // 0-based; -1: none
+        QTest::addColumn<int>("sentWhileUp");
+        QTest::addColumn<int>("handedOver");
+        QTest::addRow("all three print") << true << -1 << 1 << 3;
+        QTest::addRow("first copy not printed") << true << 0 << 1 << 1;
+        QTest::addRow("second copy not printed") << true << 1 << 1 << 2;
+        QTest::addRow("cancelled") << false << -1 << 0 << 0;
+    }
+    void theFirstCopyLeavesBeforeThePrintDialogIsDown() {
+        QFETCH(bool, confirm);
+        QFETCH(int, failingCopy);
+        QFETCH(int, sentWhileUp);
+        QFETCH(int, handedOver);
+        PrintFixture f;
+        f.dialog.copies = 3;
+        f.dialog.confirm = confirm;
+        if (failingCopy >= 0) {
+            f.printers.answers.insert(failingCopy, CopySent::NotPrinted);
+        }
+        f.form().Line(0).SetText(QStringLiteral("x"));
+        int sentAtTakeDown = -1;
+        QString sceneAtTakeDown;
+        f.dialog.onTakeDown = [&] {
+            sentAtTakeDown = static_cast<int>(f.printers.jobs.size());
+            sceneAtTakeDown = Scene(f.form());
+        };
+        bool dialogUpWhenTold = false;
+        f.messages.onTell = [&] { dialogUpWhenTold = dialogUpWhenTold || f.dialog.open; };
+
+        QCOMPARE(PrintLabel(f.form()), handedOver - (failingCopy >= 0 ? 1 : 0));
+        QCOMPARE(sentAtTakeDown, sentWhileUp);
+        QCOMPARE(static_cast<int>(f.printers.jobs.size()), handedOver);
+        if (confirm) {
+            // The copy that went while the dialog was up went under the hourglass.
+            QCOMPARE(sceneAtTakeDown,
+                     QStringLiteral("  panel hidden, lines hidden, hourglass, set"));
+        }
+        QCOMPARE(f.messages.told.size(), failingCopy >= 0 ? 1 : 0);
+        QVERIFY(!dialogUpWhenTold);
+        QCOMPARE(Scene(f.form()), QStringLiteral("  panel hidden, lines shown, pointer, set"));
+    }
+
     void withoutPrintersNothingIsPrinted() {
         Log log;
         ScriptedPrintDialog dialog(log);

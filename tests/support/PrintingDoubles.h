@@ -66,13 +66,17 @@ public:
     PrintTarget lastTarget;
     LabelPage lastPage;
     std::function<void()> whileOpen;
+    // Has a look as the dialog is taken down, after the print it confirmed has begun.
+    std::function<void()> onTakeDown;
+    bool open = false;  // the dialog is up: from its showing until it is taken down
 
     bool Run(QWidget* /*owner*/, PrintDialogOptions options, const PrintTarget& target,
-             const LabelPage& page, int& chosen) override {
+             const LabelPage& page, int& chosen, const PrintStart& start) override {
         ++runs;
         lastOptions = options;
         lastTarget = target;
         lastPage = page;
+        open = true;
         if (log_ != nullptr) {
             *log_ << QStringLiteral("print dialog");
         }
@@ -81,7 +85,14 @@ public:
         }
         if (confirm) {
             chosen = copies;
+            if (start) {
+                start(copies);
+            }
         }
+        if (onTakeDown) {
+            onTakeDown();
+        }
+        open = false;
         return confirm;
     }
 
