@@ -1,7 +1,9 @@
 #include "printing/PrintLabel.h"
 
 #include <QCoreApplication>
+#include <chrono>
 #include <memory>
+#include <optional>
 
 #include "mainwindow/MainWindow.h"
 #include "platform/LabelPrinting.h"
@@ -75,33 +77,45 @@ struct CopiesSent {
     bool stopped = false;  // a copy was not printed for certain, so none after it goes
 };
 
-// One job per copy of the rendered label, in order, from the first not yet sent up to copy
-// `last` of `copies`, until one is not printed for certain.
-void PrintCopies(LabelJobs& jobs, bool rendered, int last, int copies, CopiesSent& sent) {
-    for (int copy = sent.printed + 1; rendered && !sent.stopped && copy <= last; ++copy) {
+using Clock = std::chrono::steady_clock;
+
+// How long copies go on leaving while the Print dialog is still up: shorter than anyone would
+// notice it staying. Taking its window down is work the copies need not wait for; a print that
+// takes longer (many copies, a slow scheduler, a password asked for) sees it go after this.
+constexpr std::chrono::milliseconds kCopiesWhileTheDialogIsUp{50};
+
+// One job per copy of the rendered label, in order, from the first not yet sent, until one is
+// not printed for certain or, with `until`, once that time has passed and at least one has gone.
+void PrintCopies(LabelJobs& jobs, bool rendered, int copies, CopiesSent& sent,
+                 std::optional<Clock::time_point> until = {}) {
+    for (int copy = sent.printed + 1; rendered && !sent.stopped && copy <= copies; ++copy) {
+        if (until && copy > 1 && Clock::now() >= *until) {
+            return;
+        }
         const CopySent outcome = jobs.SendCopy(copy, copies);
         if (outcome != CopySent::Printed) {
             sent.nextMayHavePrinted = outcome == CopySent::MayHavePrinted;
             sent.stopped = true;
-            break;
+            return;
         }
         ++sent.printed;
     }
 }
 
-// The Print dialog for `target`; once the user has chosen the copies, the first of them is
-// sent while the dialog is still up, its window's going being work the copy need not wait for.
-// The number of copies chosen, or nothing on a cancel (reported as a failure).
+// The Print dialog for `target`; once the user has chosen the copies, they start leaving while
+// the dialog is still up, for a moment (the first copy always). The number of copies chosen, or
+// nothing on a cancel (reported as a failure).
 bool AskForCopiesAndStart(MainWindow& form, const PrintTarget& target, const LabelPage& page,
                           LabelJobs& jobs, bool rendered, int& copies, CopiesSent& sent) {
     CommonDialogs& dialog = form.Dialogs();
-    const auto sendFirstCopy = [&] {
+    const auto startCopies = [&] {
+        const Clock::time_point until = Clock::now() + kCopiesWhileTheDialogIsUp;
         copies = dialog.copies;
         form.SetMousePointer(Pointer::Hourglass);
-        PrintCopies(jobs, rendered, 1, copies, sent);
+        PrintCopies(jobs, rendered, copies, sent, until);
     };
     if (!dialog.ShowPrinter(&form, {.flags = kPrintLabelDialogFlags, .cancelError = true}, target,
-                            page, sendFirstCopy)) {
+                            page, startCopies)) {
         return false;
     }
     copies = dialog.copies;
@@ -180,8 +194,9 @@ int PrintLabel(MainWindow& form) {
     CopiesSent sent;
     int copies = 0;
     if (AskForCopiesAndStart(form, target, page, *jobs, rendered, copies, sent)) {
-        // The Print dialog is down: the other copies, then what fell short, if anything.
-        PrintCopies(*jobs, rendered, copies, copies, sent);
+        // The Print dialog is down: the copies that did not go while it was up, then what fell
+        // short, if anything.
+        PrintCopies(*jobs, rendered, copies, sent);
         if (sent.printed < copies) {
             ReportShortfall(
                 form, target, sent, copies,

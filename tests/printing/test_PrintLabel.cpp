@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QThread>
 #include <QtTest>
 #include <algorithm>
 
@@ -368,28 +369,36 @@ private slots:
                  answer == CopySent::MayHavePrinted);
     }
 
-    // The first copy leaves while the Print dialog is still up; the others, and any message of
-    // what fell short, come once it is down. A cancel sends nothing.
-    void theFirstCopyLeavesBeforeThePrintDialogIsDown_data() {
+    // The copies start leaving while the Print dialog is still up, the first always; a print
+    // that takes longer than a moment sees the dialog go before its last copy. Any message of
+    // what fell short comes once the dialog is down. A cancel sends nothing.
+    void theFirstCopiesLeaveBeforeThePrintDialogIsDown_data() {
         QTest::addColumn<bool>("confirm");
+        QTest::addColumn<int>("copies");
         QTest::addColumn<int>("failingCopy");  // 0-based; -1: none
-        QTest::addColumn<int>("sentWhileUp");
-        QTest::addColumn<int>("handedOver");
-        QTest::addRow("all three print") << true << -1 << 1 << 3;
-        QTest::addRow("first copy not printed") << true << 0 << 1 << 1;
-        QTest::addRow("second copy not printed") << true << 1 << 1 << 2;
-        QTest::addRow("cancelled") << false << -1 << 0 << 0;
+        QTest::addColumn<int>("msPerCopy");
+        QTest::addColumn<int>("printed");
+        QTest::addRow("all three print") << true << 3 << -1 << 0 << 3;
+        QTest::addRow("first copy not printed") << true << 3 << 0 << 0 << 0;
+        QTest::addRow("second copy not printed") << true << 3 << 1 << 0 << 1;
+        QTest::addRow("slow copies") << true << 6 << -1 << 30 << 6;
+        QTest::addRow("cancelled") << false << 3 << -1 << 0 << 0;
     }
-    void theFirstCopyLeavesBeforeThePrintDialogIsDown() {
+    void theFirstCopiesLeaveBeforeThePrintDialogIsDown() {
         QFETCH(bool, confirm);
+        QFETCH(int, copies);
         QFETCH(int, failingCopy);
-        QFETCH(int, sentWhileUp);
-        QFETCH(int, handedOver);
+        QFETCH(int, msPerCopy);
+        QFETCH(int, printed);
         PrintFixture f;
-        f.dialog.copies = 3;
+        f.dialog.copies = copies;
         f.dialog.confirm = confirm;
         if (failingCopy >= 0) {
             f.printers.answers.insert(failingCopy, CopySent::NotPrinted);
+        }
+        if (msPerCopy > 0) {
+            // A scheduler that takes its time over each copy.
+            f.printers.beforeCopy = [msPerCopy](int /*copy*/) { QThread::msleep(msPerCopy); };
         }
         f.form().Line(0).SetText(QStringLiteral("x"));
         int sentAtTakeDown = -1;
@@ -401,13 +410,19 @@ private slots:
         bool dialogUpWhenTold = false;
         f.messages.onTell = [&] { dialogUpWhenTold = dialogUpWhenTold || f.dialog.open; };
 
-        QCOMPARE(PrintLabel(f.form()), handedOver - (failingCopy >= 0 ? 1 : 0));
-        QCOMPARE(sentAtTakeDown, sentWhileUp);
+        QCOMPARE(PrintLabel(f.form()), printed);
+        const int handedOver = failingCopy >= 0 ? failingCopy + 1 : confirm ? copies : 0;
         QCOMPARE(static_cast<int>(f.printers.jobs.size()), handedOver);
         if (confirm) {
-            // The copy that went while the dialog was up went under the hourglass.
+            QVERIFY2(sentAtTakeDown >= 1, qPrintable(QString::number(sentAtTakeDown)));
+            // The copies that went while the dialog was up went under the hourglass.
             QCOMPARE(sceneAtTakeDown,
                      QStringLiteral("  panel hidden, lines hidden, hourglass, set"));
+        } else {
+            QCOMPARE(sentAtTakeDown, 0);
+        }
+        if (msPerCopy > 0) {
+            QVERIFY2(sentAtTakeDown < copies, qPrintable(QString::number(sentAtTakeDown)));
         }
         QCOMPARE(f.messages.told.size(), failingCopy >= 0 ? 1 : 0);
         QVERIFY(!dialogUpWhenTold);

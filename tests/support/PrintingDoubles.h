@@ -131,6 +131,8 @@ public:
     // How copies (0-based, over all prints) are answered; the others print.
     QMap<int, CopySent> answers;
     QString failure = QStringLiteral("The printer is on fire.");
+    // Runs as each copy (1-based, of its print) is handed over, before it is written down.
+    std::function<void(int copy)> beforeCopy;
 
     std::unique_ptr<LabelJobs> Open() override;
     int PrintedJobs() const {
@@ -168,6 +170,9 @@ public:
     CopySent SendCopy(int copy, int copies) override {
         const int number = static_cast<int>(printers_.jobs.size());
         printers_.log() << QStringLiteral("send copy %1").arg(copy);
+        if (printers_.beforeCopy) {
+            printers_.beforeCopy(copy);
+        }
         if (!rendered_) {
             return CopySent::NotPrinted;
         }
