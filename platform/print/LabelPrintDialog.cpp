@@ -220,8 +220,10 @@ bool LabelPrintDialog::Choose() {
     show();
     QEventLoop loop;
     choosing_ = &loop;
-    // The dialog may go with its owner while it is open.
+    // The dialog may go with its owner while it is open; the loop ends with it (a dialog that
+    // is being destroyed hides as a plain QDialog, which does not end this loop).
     const QPointer<LabelPrintDialog> guard(this);
+    connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
     loop.exec(QEventLoop::DialogExec);
     if (guard.isNull()) {
         return false;

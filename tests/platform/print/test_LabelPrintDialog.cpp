@@ -219,6 +219,21 @@ private slots:
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
     }
 
+    // A dialog whose owner goes while it is open goes with it, as a cancel.
+    void goingWithItsOwnerCountsAsACancel() {
+        auto* owner = new QWidget;
+        owner->show();
+        test::WhenModalOpens<LabelPrintDialog>({},
+                                               [owner](LabelPrintDialog& /*up*/) { delete owner; });
+        LabelPrintDialogs dialog;
+        int starts = 0;
+        int copies = 0;
+        QVERIFY(!dialog.Run(owner, {.flags = kPrintLabelFlags}, LabelPrinterTarget(), Page(),
+                            copies, [&starts](int /*copies*/) { ++starts; }));
+        QCOMPARE(starts, 0);
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    }
+
     void cancelIsReportedAsAFailure() {
         LabelPrintDialogs dialog;
         test::ScriptedFontDialog fonts;
