@@ -141,9 +141,9 @@ SystemImports::ErrorText LoadingSystemImports::LastErrorText() const {
 }
 
 bool LoadingPrintDialog::Run(QWidget* owner, PrintDialogOptions options, const PrintTarget& target,
-                             const LabelPage& page, int& copies) {
+                             const LabelPage& page, int& copies, const PrintStart& start) {
     if (PrintModule* module = loader_.Get(owner)) {
-        return module->Dialog().Run(owner, options, target, page, copies);
+        return module->Dialog().Run(owner, options, target, page, copies, start);
     }
     return false;
 }

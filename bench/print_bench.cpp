@@ -1,10 +1,12 @@
 // Printing: the wall time a user waits for N copies of a full eight-line label to reach a private
 // print scheduler through Print Label with the program's own services and its real Print dialog
 // (the set-up dialog answered at once): from Return in the Print dialog, the number of copies
-// typed, to the scheduler's answer to the last copy. Against the floor: one Print-Job (with the
-// same job attributes) carrying a ready one-page PDF per copy, on one connection kept open. The
-// two are measured in turns, in alternating order, with the queue stopped so that no job's
-// filters run meanwhile. Prints Markdown table rows.
+// typed, to the last copy spooled, that is to the moment the program's jobs service hands back
+// the scheduler's answer to it (putting the window back as it was, afterwards, is not waited
+// for). Against the floor: one Print-Job (with the same job attributes) carrying a ready one-page
+// PDF per copy, on one connection kept open, to the answer to the last. The two are measured in
+// turns, in alternating order, with the queue stopped so that no job's filters run meanwhile.
+// Prints Markdown table rows.
 #include <cups/cups.h>
 
 #include <QApplication>
@@ -16,7 +18,9 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 #include "app/RealServices.h"
@@ -76,18 +80,57 @@ public:
     }
 };
 
+using Clock = std::chrono::steady_clock;
+
+// The program's own printers, with the moment noted at which the last copy of a print has been
+// handed over (its whole document spooled and the scheduler's answer read): what the user waits
+// for ends there, before the window is put back as it was.
+class TimedPrinter : public LabelPrinter {
+public:
+    explicit TimedPrinter(LabelPrinter& real) : real_(real) {}
+    std::unique_ptr<LabelJobs> Open() override {
+        return std::make_unique<TimedJobs>(real_.Open(), lastSpooled_);
+    }
+    Clock::time_point LastSpooled() const { return lastSpooled_; }
+
+private:
+    class TimedJobs : public LabelJobs {
+    public:
+        TimedJobs(std::unique_ptr<LabelJobs> real, Clock::time_point& lastSpooled)
+            : real_(std::move(real)), lastSpooled_(lastSpooled) {}
+        const PrintTarget& Target() const override { return real_->Target(); }
+        void TakePaperSetUp() override { real_->TakePaperSetUp(); }
+        bool Render(const LabelPage& page) override { return real_->Render(page); }
+        CopySent SendCopy(int copy, int copies) override {
+            const CopySent sent = real_->SendCopy(copy, copies);
+            if (copy == copies) {
+                lastSpooled_ = Clock::now();
+            }
+            return sent;
+        }
+        QString Failure() const override { return real_->Failure(); }
+
+    private:
+        std::unique_ptr<LabelJobs> real_;
+        Clock::time_point& lastSpooled_;
+    };
+
+    LabelPrinter& real_;
+    Clock::time_point lastSpooled_;
+};
+
 // The user at the real Print dialog: once it is up and shown on the screen, the number of
 // copies is typed and Return pressed, and the time of the Return noted.
 class AtThePrintDialog : public QObject {
 public:
     void Await(int copies) {
         count_ = copies;
-        pressed_ = {};
+        pressed_.reset();
         poll_.setInterval(1);
         poll_.callOnTimeout(this, &AtThePrintDialog::Look);
         poll_.start();
     }
-    QElapsedTimer Pressed() const { return pressed_; }
+    std::optional<Clock::time_point> Pressed() const { return pressed_; }
 
 private:
     void Look() {
@@ -100,13 +143,13 @@ private:
         poll_.disconnect();
         auto* copies = dialog->findChild<QSpinBox*>(QStringLiteral("copies"));
         QTest::keyClicks(copies, QString::number(count_));
-        pressed_.start();
+        pressed_ = Clock::now();
         QTest::keyClick(copies, Qt::Key_Return);
     }
 
     int count_ = 1;
     QTimer poll_;
-    QElapsedTimer pressed_;
+    std::optional<Clock::time_point> pressed_;
 };
 
 const char* const kLines[kLineCount] = {"Tabrino 1.0",
@@ -118,11 +161,16 @@ const char* const kLines[kLineCount] = {"Tabrino 1.0",
                                         "3 1/2 inch",
                                         "December 2026"};
 
-double TabrinoMs(MainWindow& form, AtThePrintDialog& user, int copies) {
+// From Return to the last copy spooled, or -1 when not every copy was printed.
+double TabrinoMs(MainWindow& form, AtThePrintDialog& user, const TimedPrinter& printers,
+                 int copies) {
     user.Await(copies);
     const int printed = PrintLabel(form);
-    const double ms = static_cast<double>(user.Pressed().nsecsElapsed()) / 1e6;
-    return printed == copies && user.Pressed().isValid() ? ms : -1;
+    const std::optional<Clock::time_point> pressed = user.Pressed();
+    if (printed != copies || !pressed || printers.LastSpooled() < *pressed) {
+        return -1;
+    }
+    return std::chrono::duration<double, std::milli>(printers.LastSpooled() - *pressed).count();
 }
 
 struct HttpCloser {
@@ -231,7 +279,8 @@ int main(int argc, char* argv[]) {
     PrinterDescriptions descriptions;
     CupsSystemImports imports(pageSetups, descriptions);
     test::ScriptedPasswords passwords;
-    CupsLabelPrinter printers(pageSetups, descriptions, passwords);
+    CupsLabelPrinter cupsPrinters(pageSetups, descriptions, passwords);
+    TimedPrinter printers(cupsPrinters);
     LabelSetUp setUp(imports, pageSetups);
     LabelPrintDialogs printDialog;
     AtThePrintDialog copies;
@@ -275,11 +324,11 @@ int main(int argc, char* argv[]) {
                 form.Line(kLineCount - 1).SetText(QStringLiteral("December 2026, %1").arg(++edits));
             }
             if (run % 2 == 0) {
-                ours.push_back(TabrinoMs(form, copies, row.count));
+                ours.push_back(TabrinoMs(form, copies, printers, row.count));
                 bare.push_back(floor.Ms(row.count));
             } else {
                 bare.push_back(floor.Ms(row.count));
-                ours.push_back(TabrinoMs(form, copies, row.count));
+                ours.push_back(TabrinoMs(form, copies, printers, row.count));
             }
             // Emptied again, history and files too, and settled before the next turn: a
             // scheduler with thousands of jobs to write out slows down on its own.
@@ -289,8 +338,8 @@ int main(int argc, char* argv[]) {
         const double a = Median(ours) / row.count;
         const double b = Median(bare) / row.count;
         std::printf(
-            "| print %d %s%s, from Return in the Print dialog, %s, per copy (%d runs) | %.2f ms | "
-            "%.2f ms | %.2f |\n",
+            "| print %d %s%s, Return in the Print dialog to the last copy spooled, %s, per copy "
+            "(%d runs) | %.2f ms | %.2f ms | %.2f |\n",
             row.count, row.count == 1 ? "copy" : "copies",
             row.changed ? " of a label changed since the last print" : "", platform.constData(),
             times, a, b, b > 0 ? a / b : 0.0);

@@ -12,9 +12,16 @@ bool CommonDialogs::ShowFont(QWidget* owner, FontDialogOptions options) {
 }
 
 bool CommonDialogs::ShowPrinter(QWidget* owner, PrintDialogOptions options,
-                                const PrintTarget& target, const LabelPage& page) {
+                                const PrintTarget& target, const LabelPage& page,
+                                const std::function<void()>& start) {
     int chosen = 1;
-    if (printDialog_.Run(owner, options, target, page, chosen)) {
+    const auto begin = [this, &start](int confirmed) {
+        copies = confirmed;
+        if (start) {
+            start();
+        }
+    };
+    if (printDialog_.Run(owner, options, target, page, chosen, begin)) {
         copies = chosen;
         return true;
     }

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFlags>
 #include <QString>
+#include <functional>
 
 #include "platform/LabelPrinting.h"
 
@@ -56,14 +57,20 @@ public:
     virtual bool Run(QWidget* owner, FontChoice& choice, FontDialogFlags flags) = 0;
 };
 
+// What a confirmed print dialog starts before it is taken down, with the number of copies
+// chosen: the print's first steps, so that they need not wait for the dialog's window to go.
+using PrintStart = std::function<void(int copies)>;
+
 // The print dialog: runs modally with `options`, naming the printer of `target` and showing
 // `page` as it will print; true and the number of copies when confirmed, false when cancelled.
-// It offers no other printer.
+// It offers no other printer. Once confirmed, `start` (unless empty) runs with the copies while
+// the dialog is still on the screen, no longer answering; the dialog is taken down as `start`
+// returns, before Run returns, so that nothing that follows it shows beside it.
 class PrintDialog {
 public:
     virtual ~PrintDialog() = default;
     virtual bool Run(QWidget* owner, PrintDialogOptions options, const PrintTarget& target,
-                     const LabelPage& page, int& copies) = 0;
+                     const LabelPage& page, int& copies, const PrintStart& start) = 0;
 };
 
 // The main window's invisible common-dialog element: it keeps one font choice between uses and
@@ -79,9 +86,10 @@ public:
 
     // Each returns false only for a failure: a cancel when the options count it as one.
     bool ShowFont(QWidget* owner, FontDialogOptions options);
-    // The print dialog for `target` and `page`.
+    // The print dialog for `target` and `page`; once it is confirmed, and before it is taken
+    // down, `start` (unless empty) runs with `copies` already set to the copies chosen.
     bool ShowPrinter(QWidget* owner, PrintDialogOptions options, const PrintTarget& target,
-                     const LabelPage& page);
+                     const LabelPage& page, const std::function<void()>& start = {});
 
 private:
     FontDialog& fontDialog_;

@@ -1,7 +1,9 @@
 #include "printing/PrintLabel.h"
 
 #include <QCoreApplication>
+#include <chrono>
 #include <memory>
+#include <optional>
 
 #include "mainwindow/MainWindow.h"
 #include "platform/LabelPrinting.h"
@@ -67,37 +69,57 @@ std::unique_ptr<LabelJobs> SetUpPrinterForLabels(MainWindow& form) {
     return jobs;
 }
 
-// The copies chosen in the Print dialog for `target`, or nothing on a cancel (reported as a
-// failure).
-bool AskForCopies(MainWindow& form, const PrintTarget& target, const LabelPage& page, int& copies) {
+// What became of the copies of a print: how many the scheduler took, and whether the one after
+// them may have printed, or none after them is to go.
+struct CopiesSent {
+    int printed = 0;
+    bool nextMayHavePrinted = false;
+    bool stopped = false;  // a copy was not printed for certain, so none after it goes
+};
+
+using Clock = std::chrono::steady_clock;
+
+// How long copies go on leaving while the Print dialog is still up: shorter than anyone would
+// notice it staying. Taking its window down is work the copies need not wait for; a print that
+// takes longer (many copies, a slow scheduler, a password asked for) sees it go after this.
+constexpr std::chrono::milliseconds kCopiesWhileTheDialogIsUp{50};
+
+// One job per copy of the rendered label, in order, from the first not yet sent, until one is
+// not printed for certain or, with `until`, once that time has passed and at least one has gone.
+void PrintCopies(LabelJobs& jobs, bool rendered, int copies, CopiesSent& sent,
+                 std::optional<Clock::time_point> until = {}) {
+    for (int copy = sent.printed + 1; rendered && !sent.stopped && copy <= copies; ++copy) {
+        if (until && copy > 1 && Clock::now() >= *until) {
+            return;
+        }
+        const CopySent outcome = jobs.SendCopy(copy, copies);
+        if (outcome != CopySent::Printed) {
+            sent.nextMayHavePrinted = outcome == CopySent::MayHavePrinted;
+            sent.stopped = true;
+            return;
+        }
+        ++sent.printed;
+    }
+}
+
+// The Print dialog for `target`; once the user has chosen the copies, they start leaving while
+// the dialog is still up, for a moment (the first copy always). The number of copies chosen, or
+// nothing on a cancel (reported as a failure).
+bool AskForCopiesAndStart(MainWindow& form, const PrintTarget& target, const LabelPage& page,
+                          LabelJobs& jobs, bool rendered, int& copies, CopiesSent& sent) {
     CommonDialogs& dialog = form.Dialogs();
+    const auto startCopies = [&] {
+        const Clock::time_point until = Clock::now() + kCopiesWhileTheDialogIsUp;
+        copies = dialog.copies;
+        form.SetMousePointer(Pointer::Hourglass);
+        PrintCopies(jobs, rendered, copies, sent, until);
+    };
     if (!dialog.ShowPrinter(&form, {.flags = kPrintLabelDialogFlags, .cancelError = true}, target,
-                            page)) {
+                            page, startCopies)) {
         return false;
     }
     copies = dialog.copies;
     return true;
-}
-
-// What became of the copies of a print: how many the scheduler took, and whether the one after
-// them may have printed.
-struct CopiesSent {
-    int printed = 0;
-    bool nextMayHavePrinted = false;
-};
-
-// One job per copy of the rendered label, in order, until one is not printed for certain.
-CopiesSent PrintCopies(LabelJobs& jobs, bool rendered, int copies) {
-    CopiesSent sent;
-    for (int copy = 1; rendered && copy <= copies; ++copy) {
-        const CopySent outcome = jobs.SendCopy(copy, copies);
-        if (outcome != CopySent::Printed) {
-            sent.nextMayHavePrinted = outcome == CopySent::MayHavePrinted;
-            break;
-        }
-        ++sent.printed;
-    }
-    return sent;
 }
 
 // Tells the user how many copies reached which printer, which one may have, and why the others
@@ -171,9 +193,10 @@ int PrintLabel(MainWindow& form) {
     const bool rendered = target.HasPrinter() && jobs->Render(page);
     CopiesSent sent;
     int copies = 0;
-    if (AskForCopies(form, target, page, copies)) {
-        form.SetMousePointer(Pointer::Hourglass);
-        sent = PrintCopies(*jobs, rendered, copies);
+    if (AskForCopiesAndStart(form, target, page, *jobs, rendered, copies, sent)) {
+        // The Print dialog is down: the copies that did not go while it was up, then what fell
+        // short, if anything.
+        PrintCopies(*jobs, rendered, copies, sent);
         if (sent.printed < copies) {
             ReportShortfall(
                 form, target, sent, copies,

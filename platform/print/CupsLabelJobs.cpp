@@ -28,6 +28,7 @@ struct OptionsFreer {
     int count = 0;
     void operator()(cups_option_t* options) const { cupsFreeOptions(count, options); }
 };
+using JobOptions = std::unique_ptr<cups_option_t, OptionsFreer>;
 
 // Whether the job group of a Get-Jobs answer that ends before `end` is a job named `title`
 // numbered above `after` and made at or after `since` (the scheduler's clock).
@@ -81,6 +82,7 @@ public:
 
     bool Render(const LabelPage& page) override {
         pdf_ = rendered_.Pdf(found_.target, page);
+        KeepJobOptions();
         return !pdf_.isEmpty() || Fail(Tr::tr("The label could not be made ready for printing."));
     }
 
@@ -184,8 +186,9 @@ private:
                              found_.dest->options);
     }
 
-    // The scheduler's answer to one Print-Job of the label titled `title`, bounded as a whole.
-    SchedulerReply PrintJob(const QByteArray& title, int& passwordAsks) {
+    // The job attributes every copy of the print carries, for the target's paper as it stands
+    // (its set-up step is over once the label is rendered): made once, not for each copy.
+    void KeepJobOptions() {
         const PrintTarget& target = found_.target;
         cups_option_t* options = nullptr;
         int count = 0;
@@ -197,12 +200,16 @@ private:
         count = cupsAddOption("orientation-requested", QByteArray::number(orientation).constData(),
                               count, &options);
         count = cupsAddOption("copies", "1", count, &options);
-        const std::unique_ptr<cups_option_t, OptionsFreer> kept(options, OptionsFreer{count});
-        const char* uri = PrinterUri();
-        resource_ = ResourceOf(uri);
-        if (resource_.isEmpty()) {
+        options_ = JobOptions(options, OptionsFreer{count});
+        resource_ = found_.dest ? ResourceOf(PrinterUri()) : QByteArray();
+    }
+
+    // The scheduler's answer to one Print-Job of the label titled `title`, bounded as a whole.
+    SchedulerReply PrintJob(const QByteArray& title, int& passwordAsks) {
+        if (resource_.isEmpty() || !options_) {
             return {};
         }
+        const char* uri = PrinterUri();
         const IppMessage request(ippNewRequest(IPP_OP_PRINT_JOB));
         ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
         ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name",
@@ -211,8 +218,9 @@ private:
                      title.constData());
         ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr,
                      CUPS_FORMAT_PDF);
-        cupsEncodeOptions2(request.get(), count, options, IPP_TAG_OPERATION);
-        cupsEncodeOptions2(request.get(), count, options, IPP_TAG_JOB);
+        const int count = options_.get_deleter().count;
+        cupsEncodeOptions2(request.get(), count, options_.get(), IPP_TAG_OPERATION);
+        cupsEncodeOptions2(request.get(), count, options_.get(), IPP_TAG_JOB);
         RequestDeadline deadline(http_.get());
         // libcups may ask for a password itself while it sends (a scheduler that wants one
         // before it reads the request).
@@ -304,6 +312,7 @@ private:
     CupsConnection http_;
     FoundTarget found_;
     QByteArray pdf_;
+    JobOptions options_;  // with the document: the job attributes of every copy
     QByteArray resource_;
     QString failure_;
     bool deadlinePassed_ = false;  // the last Print-Job gave up at its deadline

@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -184,9 +185,56 @@ int LabelPrintDialog::Copies() const {
 void LabelPrintDialog::accept() {
     // Enter reaches here only through an enabled Print button, but a dialog without a printer
     // must never report a print.
-    if (print_->isEnabled()) {
-        QDialog::accept();
+    if (!print_->isEnabled() || chosen_) {
+        return;
     }
+    if (choosing_ != nullptr) {
+        // Chosen: Choose returns with the dialog as it is on the screen.
+        chosen_ = true;
+        setResult(Accepted);
+        choosing_->exit();
+        return;
+    }
+    QDialog::accept();
+}
+
+void LabelPrintDialog::reject() {
+    // Once printing is chosen, a late Escape or close cancels nothing.
+    if (!chosen_) {
+        QDialog::reject();
+    }
+}
+
+void LabelPrintDialog::setVisible(bool visible) {
+    QDialog::setVisible(visible);
+    // As exec() ends: however the dialog went (cancelled, closed), Choose ends with it.
+    if (!visible && choosing_ != nullptr) {
+        choosing_->exit();
+    }
+}
+
+bool LabelPrintDialog::Choose() {
+    chosen_ = false;
+    setResult(Rejected);
+    setAttribute(Qt::WA_ShowModal, true);
+    show();
+    QEventLoop loop;
+    choosing_ = &loop;
+    // The dialog may go with its owner while it is open; the loop ends with it (a dialog that
+    // is being destroyed hides as a plain QDialog, which does not end this loop).
+    const QPointer<LabelPrintDialog> guard(this);
+    connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::DialogExec);
+    if (guard.isNull()) {
+        return false;
+    }
+    choosing_ = nullptr;
+    return chosen_;
+}
+
+void LabelPrintDialog::TakeDown() {
+    QDialog::accept();
+    chosen_ = false;
 }
 
 void LabelPrintDialog::showEvent(QShowEvent* event) {
@@ -202,14 +250,27 @@ void LabelPrintDialog::FocusOnCopies() {
 }
 
 bool LabelPrintDialogs::Run(QWidget* owner, PrintDialogOptions options, const PrintTarget& target,
-                            const LabelPage& page, int& copies) {
-    // Taken down once the program is back in its event loop, after the copies have gone: the
-    // window is hidden at once, but giving back its screen buffer is work the first copy need
-    // not wait for.
-    auto* dialog = new LabelPrintDialog(target, page, options.flags, owner);
-    const bool printing = dialog->exec() == QDialog::Accepted;
-    copies = printing ? dialog->Copies() : copies;
-    dialog->deleteLater();
+                            const LabelPage& page, int& copies, const PrintStart& start) {
+    const QPointer<LabelPrintDialog> dialog(
+        new LabelPrintDialog(target, page, options.flags, owner));
+    const bool printing = dialog->Choose();
+    if (printing) {
+        copies = dialog->Copies();
+        // The print begins while the dialog is still up: hiding its window, and then leaving
+        // its event loop, is work the first copy need not wait for.
+        if (start) {
+            dialog->setCursor(Qt::WaitCursor);
+            start(copies);
+        }
+        if (dialog != nullptr) {
+            dialog->TakeDown();
+        }
+    }
+    // Deleted once the program is back in its event loop, after the copies have gone: giving
+    // back its screen buffer is work no copy need wait for.
+    if (dialog != nullptr) {
+        dialog->deleteLater();
+    }
     return printing;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QEventLoop>
 #include <QImage>
 #include <QTimer>
 
@@ -30,7 +31,17 @@ public:
 
     int Copies() const;
 
+    // Shows the dialog modally, as exec() does, until the user prints or cancels. True when the
+    // user chose to print: the dialog then stays on the screen, no longer answering, until
+    // TakeDown (its window's going is work the print's first steps need not wait for). False
+    // once it has been cancelled and taken down.
+    bool Choose();
+    // Takes down the dialog that Choose left on the screen, as an accepted dialog.
+    void TakeDown();
+
     void accept() override;
+    void reject() override;
+    void setVisible(bool visible) override;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -43,13 +54,15 @@ private:
     QSpinBox* copies_ = nullptr;
     QPushButton* print_ = nullptr;
     QTimer focusAgain_;
+    QEventLoop* choosing_ = nullptr;  // Choose's event loop while it runs
+    bool chosen_ = false;             // printing was chosen, and the dialog is not yet down
 };
 
 // The Print dialog as the common dialog opens it.
 class LabelPrintDialogs : public PrintDialog {
 public:
     bool Run(QWidget* owner, PrintDialogOptions options, const PrintTarget& target,
-             const LabelPage& page, int& copies) override;
+             const LabelPage& page, int& copies, const PrintStart& start) override;
 };
 
 }  // namespace tabrino

@@ -59,7 +59,7 @@ void PrintModuleLoaderTest::withoutTheModulePrintingActsAsNoPrinterAndSaysWhyOnc
              -1);
     imports.FreeLibrary(32);
     int copies = 7;
-    QVERIFY(!dialog.Run(nullptr, {}, PrintTarget{}, LabelPage{}, copies));
+    QVERIFY(!dialog.Run(nullptr, {}, PrintTarget{}, LabelPage{}, copies, {}));
     QCOMPARE(copies, 7);
     QVERIFY(printers.Open() == nullptr);
     QVERIFY(loader.Loaded() == nullptr);

@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QThread>
 #include <QtTest>
 #include <algorithm>
 
@@ -366,6 +367,66 @@ private slots:
         // A copy that may have printed is named, never counted either way.
         QCOMPARE(text.contains(QStringLiteral("copy %1 may have printed").arg(handedOver)),
                  answer == CopySent::MayHavePrinted);
+    }
+
+    // The copies start leaving while the Print dialog is still up, the first always; a print
+    // that takes longer than a moment sees the dialog go before its last copy. Any message of
+    // what fell short comes once the dialog is down. A cancel sends nothing.
+    void theFirstCopiesLeaveBeforeThePrintDialogIsDown_data() {
+        QTest::addColumn<bool>("confirm");
+        QTest::addColumn<int>("copies");
+        QTest::addColumn<int>("failingCopy");  // 0-based; -1: none
+        QTest::addColumn<int>("msPerCopy");
+        QTest::addColumn<int>("printed");
+        QTest::addRow("all three print") << true << 3 << -1 << 0 << 3;
+        QTest::addRow("first copy not printed") << true << 3 << 0 << 0 << 0;
+        QTest::addRow("second copy not printed") << true << 3 << 1 << 0 << 1;
+        QTest::addRow("slow copies") << true << 6 << -1 << 30 << 6;
+        QTest::addRow("cancelled") << false << 3 << -1 << 0 << 0;
+    }
+    void theFirstCopiesLeaveBeforeThePrintDialogIsDown() {
+        QFETCH(bool, confirm);
+        QFETCH(int, copies);
+        QFETCH(int, failingCopy);
+        QFETCH(int, msPerCopy);
+        QFETCH(int, printed);
+        PrintFixture f;
+        f.dialog.copies = copies;
+        f.dialog.confirm = confirm;
+        if (failingCopy >= 0) {
+            f.printers.answers.insert(failingCopy, CopySent::NotPrinted);
+        }
+        if (msPerCopy > 0) {
+            // A scheduler that takes its time over each copy.
+            f.printers.beforeCopy = [msPerCopy](int /*copy*/) { QThread::msleep(msPerCopy); };
+        }
+        f.form().Line(0).SetText(QStringLiteral("x"));
+        int sentAtTakeDown = -1;
+        QString sceneAtTakeDown;
+        f.dialog.onTakeDown = [&] {
+            sentAtTakeDown = static_cast<int>(f.printers.jobs.size());
+            sceneAtTakeDown = Scene(f.form());
+        };
+        bool dialogUpWhenTold = false;
+        f.messages.onTell = [&] { dialogUpWhenTold = dialogUpWhenTold || f.dialog.open; };
+
+        QCOMPARE(PrintLabel(f.form()), printed);
+        const int handedOver = failingCopy >= 0 ? failingCopy + 1 : confirm ? copies : 0;
+        QCOMPARE(static_cast<int>(f.printers.jobs.size()), handedOver);
+        if (confirm) {
+            QVERIFY2(sentAtTakeDown >= 1, qPrintable(QString::number(sentAtTakeDown)));
+            // The copies that went while the dialog was up went under the hourglass.
+            QCOMPARE(sceneAtTakeDown,
+                     QStringLiteral("  panel hidden, lines hidden, hourglass, set"));
+        } else {
+            QCOMPARE(sentAtTakeDown, 0);
+        }
+        if (msPerCopy > 0) {
+            QVERIFY2(sentAtTakeDown < copies, qPrintable(QString::number(sentAtTakeDown)));
+        }
+        QCOMPARE(f.messages.told.size(), failingCopy >= 0 ? 1 : 0);
+        QVERIFY(!dialogUpWhenTold);
+        QCOMPARE(Scene(f.form()), QStringLiteral("  panel hidden, lines shown, pointer, set"));
     }
 
     void withoutPrintersNothingIsPrinted() {

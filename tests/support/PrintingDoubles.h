@@ -66,13 +66,17 @@ public:
     PrintTarget lastTarget;
     LabelPage lastPage;
     std::function<void()> whileOpen;
+    // Has a look as the dialog is taken down, after the print it confirmed has begun.
+    std::function<void()> onTakeDown;
+    bool open = false;  // the dialog is up: from its showing until it is taken down
 
     bool Run(QWidget* /*owner*/, PrintDialogOptions options, const PrintTarget& target,
-             const LabelPage& page, int& chosen) override {
+             const LabelPage& page, int& chosen, const PrintStart& start) override {
         ++runs;
         lastOptions = options;
         lastTarget = target;
         lastPage = page;
+        open = true;
         if (log_ != nullptr) {
             *log_ << QStringLiteral("print dialog");
         }
@@ -81,7 +85,14 @@ public:
         }
         if (confirm) {
             chosen = copies;
+            if (start) {
+                start(copies);
+            }
         }
+        if (onTakeDown) {
+            onTakeDown();
+        }
+        open = false;
         return confirm;
     }
 
@@ -120,6 +131,8 @@ public:
     // How copies (0-based, over all prints) are answered; the others print.
     QMap<int, CopySent> answers;
     QString failure = QStringLiteral("The printer is on fire.");
+    // Runs as each copy (1-based, of its print) is handed over, before it is written down.
+    std::function<void(int copy)> beforeCopy;
 
     std::unique_ptr<LabelJobs> Open() override;
     int PrintedJobs() const {
@@ -157,6 +170,9 @@ public:
     CopySent SendCopy(int copy, int copies) override {
         const int number = static_cast<int>(printers_.jobs.size());
         printers_.log() << QStringLiteral("send copy %1").arg(copy);
+        if (printers_.beforeCopy) {
+            printers_.beforeCopy(copy);
+        }
         if (!rendered_) {
             return CopySent::NotPrinted;
         }

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -102,7 +103,7 @@ private slots:
         WhenPrintDialogIsUp(seen, QStringLiteral("3"), Qt::Key_Return);
         int copies = 0;
         QVERIFY(dialog.Run(nullptr, {.flags = kPrintLabelFlags}, test::LabelPrinterTarget(), Page(),
-                           copies));
+                           copies, {}));
         QVERIFY(seen.found);
         QCOMPARE(copies, 3);
         QCOMPARE(seen.copiesAtOpening, 1);
@@ -126,12 +127,12 @@ private slots:
         Seen first;
         WhenPrintDialogIsUp(first, QStringLiteral("12"), Qt::Key_Enter);
         QVERIFY(dialog.Run(nullptr, {.flags = kPrintLabelFlags}, test::LabelPrinterTarget(), Page(),
-                           copies));
+                           copies, {}));
         QCOMPARE(copies, 12);
         Seen second;
         WhenPrintDialogIsUp(second, QString(), Qt::Key_Return);
         QVERIFY(dialog.Run(nullptr, {.flags = kPrintLabelFlags}, test::LabelPrinterTarget(), Page(),
-                           copies));
+                           copies, {}));
         QCOMPARE(second.copiesAtOpening, 1);
         QCOMPARE(copies, 1);
     }
@@ -153,11 +154,74 @@ private slots:
         });
         LabelPrintDialogs dialog;
         int copies = 0;
-        QVERIFY(!dialog.Run(nullptr, {.flags = kPrintLabelFlags}, target, Page(), copies));
+        QVERIFY(!dialog.Run(nullptr, {.flags = kPrintLabelFlags}, target, Page(), copies, {}));
         QVERIFY2(width > 0 && width <= 800, qPrintable(QString::number(width)));
         QVERIFY(shown.startsWith(QLatin1String("usb://Epson")));
         QVERIFY(shown.size() < 200);
         QCOMPARE(tip, target.location);
+    }
+
+    // Once Print is chosen, the print begins while the dialog is still on the screen, and the
+    // dialog answers no more keys: a late Escape cancels nothing and a second Return starts
+    // nothing again. It is down once Run returns. A cancel starts nothing.
+    void thePrintBeginsWhileTheDialogIsStillUp_data() {
+        QTest::addColumn<Qt::Key>("finish");
+        QTest::addColumn<bool>("printing");
+        QTest::newRow("Return") << Qt::Key_Return << true;
+        QTest::newRow("Escape") << Qt::Key_Escape << false;
+    }
+    void thePrintBeginsWhileTheDialogIsStillUp() {
+        QFETCH(Qt::Key, finish);
+        QFETCH(bool, printing);
+        LabelPrintDialogs dialog;
+        Seen seen;
+        WhenPrintDialogIsUp(seen, QStringLiteral("4"), finish);
+        int starts = 0;
+        int startedWith = 0;
+        bool upWhileStarting = false;
+        bool upAfterLateKeys = false;
+        QPointer<QWidget> shown;
+        const PrintStart start = [&](int copies) {
+            ++starts;
+            startedWith = copies;
+            auto* up = qobject_cast<LabelPrintDialog*>(QApplication::activeModalWidget());
+            shown = up;
+            upWhileStarting = up != nullptr && up->isVisible();
+            if (up != nullptr) {
+                QTest::keyClick(up, Qt::Key_Escape);
+                QTest::keyClick(up, Qt::Key_Return);
+                upAfterLateKeys = up->isVisible();
+            }
+        };
+        int copies = 0;
+        QCOMPARE(dialog.Run(nullptr, {.flags = kPrintLabelFlags}, test::LabelPrinterTarget(),
+                            Page(), copies, start),
+                 printing);
+        QVERIFY(seen.found);
+        QCOMPARE(starts, printing ? 1 : 0);
+        if (printing) {
+            QCOMPARE(startedWith, 4);
+            QCOMPARE(copies, 4);
+            QVERIFY(upWhileStarting);
+            QVERIFY(upAfterLateKeys);
+            QVERIFY(!shown.isNull() && !shown->isVisible());
+        }
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    }
+
+    // A dialog whose owner goes while it is open goes with it, as a cancel.
+    void goingWithItsOwnerCountsAsACancel() {
+        auto* owner = new QWidget;
+        owner->show();
+        test::WhenModalOpens<LabelPrintDialog>({},
+                                               [owner](LabelPrintDialog& /*up*/) { delete owner; });
+        LabelPrintDialogs dialog;
+        int starts = 0;
+        int copies = 0;
+        QVERIFY(!dialog.Run(owner, {.flags = kPrintLabelFlags}, test::LabelPrinterTarget(), Page(),
+                            copies, [&starts](int /*copies*/) { ++starts; }));
+        QCOMPARE(starts, 0);
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
     }
 
     void cancelIsReportedAsAFailure() {
@@ -179,7 +243,7 @@ private slots:
         WhenPrintDialogIsUp(seen, QString(), Qt::Key_Return);
         int copies = 0;
         QVERIFY(dialog.Run(nullptr, {.flags = kPrintAllPages}, test::LabelPrinterTarget(), Page(),
-                           copies));
+                           copies, {}));
         QVERIFY(seen.selectionEnabled && seen.pagesEnabled);
         QCOMPARE(copies, 1);
     }
@@ -201,7 +265,7 @@ private slots:
         Seen seen;
         WhenPrintDialogIsUp(seen, QStringLiteral("3"), Qt::Key_Return);
         int copies = -1;
-        QVERIFY(!dialog.Run(nullptr, {.flags = kPrintLabelFlags}, target, Page(), copies));
+        QVERIFY(!dialog.Run(nullptr, {.flags = kPrintLabelFlags}, target, Page(), copies, {}));
         QCOMPARE(copies, -1);
         QVERIFY(seen.found);
         QVERIFY2(seen.noPrinter.contains(says), qPrintable(seen.noPrinter));
