@@ -4,6 +4,7 @@
 
 #include <QUrl>
 
+#include "platform/KeyboardReturn.h"
 #include "platform/print/CupsConnection.h"
 #include "platform/print/CupsDriverDescription.h"
 #include "platform/print/PageSetups.h"
@@ -175,7 +176,9 @@ int CupsSystemImports::agDeviceMode(QWidget* window, int module, const QString& 
         pageSetups_.For(driver.queue).value_or(PrinterSetupDialog::DefaultSetup(driver.papers));
     PrinterSetupDialog dialog(driver.papers, ShownName(deviceName), WithoutUserInfo(port), initial,
                               window);
-    if (dialog.exec() != QDialog::Accepted) {
+    const bool confirmed = dialog.exec() == QDialog::Accepted;
+    GiveKeyboardBack(window, &dialog);
+    if (!confirmed) {
         return kIdCancel;
     }
     pageSetups_.Keep(driver.queue, dialog.Choice());
