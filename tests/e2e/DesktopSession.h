@@ -170,6 +170,11 @@ public:
     QStringList Windows() const {
         return Probe({QStringLiteral("windows")}).toVariant().toStringList();
     }
+    // The names of the program's active windows: the one the keyboard goes to, if it is one of
+    // the program's.
+    QStringList ActiveWindows() const {
+        return Probe({QStringLiteral("active")}).toVariant().toStringList();
+    }
     // Each line's text, or "" for all when the program cannot be read.
     QStringList Texts() const {
         const QJsonObject lines = Probe({QStringLiteral("lines")}).object();
