@@ -43,5 +43,6 @@ private slots:
 };
 
 QTEST_MAIN(WithoutWindowManagerTest)
-#include "moc_DesktopWalkTests.cpp"
+// moc's code for the shared base class, whose header is no target's source.
+#include "moc_DesktopWalkTests.cpp"  // NOLINT(bugprone-suspicious-include)
 #include "test_WithoutWindowManager.moc"
