@@ -20,6 +20,47 @@
 
 namespace tabrino::test {
 
+// Waits until `condition` holds or `timeoutMs` of time have passed; whether it held. Unlike
+// QTRY_*, which counts its polls rather than the time, this stays bounded when each poll is a
+// probe of the accessibility bus that takes a good part of a second.
+template <typename Condition>
+bool Eventually(Condition condition, int timeoutMs = 60000) {
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!condition()) {
+        if (deadline.hasExpired()) {
+            return false;
+        }
+        QTest::qWait(100);
+    }
+    return true;
+}
+
+// Waits until `read()` gives `expected` (as Eventually), then compares the two, so that a
+// failure shows what was read.
+template <typename Read, typename Value>
+void AwaitEqual(Read read, const Value& expected, int timeoutMs = 60000) {
+    Eventually([&read, &expected] { return read() == expected; }, timeoutMs);
+    QCOMPARE(read(), expected);
+}
+
+// Waits until a window whose whole name matches `pattern` is up and has the keyboard, then
+// answers it with `key`, as the user does once the window is in front of them.
+inline void AnswerWindow(const DesktopSession& session, const QString& pattern,
+                         const QString& key) {
+    const QRegularExpression name(QRegularExpression::anchoredPattern(pattern));
+    auto activeMatch = [&session, &name] {
+        const QStringList active = session.ActiveWindows();
+        return std::any_of(active.cbegin(), active.cend(), [&name](const QString& window) {
+            return name.match(window).hasMatch();
+        });
+    };
+    QVERIFY2(Eventually(activeMatch),
+             qPrintable(QStringLiteral("no active window named %1; the program shows %2, active %3")
+                            .arg(pattern, session.Windows().join(QStringLiteral(", ")),
+                                 session.ActiveWindows().join(QStringLiteral(", ")))));
+    session.Keys({key});
+}
+
 // Starts `desktop` and the program on it (with `overrides` in its environment), and waits for
 // its first window, About. False when that cannot be done; the test has then failed or skipped,
 // saying why.
@@ -42,8 +83,8 @@ inline bool ShowAboutWindow(DesktopSession& session, Desktop desktop,
         }
         QVERIFY(session.Launch(program, {}, overrides));
         const QStringList aboutAlone{QStringLiteral("About")};
-        QTRY_COMPARE_WITH_TIMEOUT(session.Windows(), aboutAlone, 60000);
-        reached = true;
+        AwaitEqual([&session] { return session.Windows(); }, aboutAlone, 120000);
+        reached = !QTest::currentTestFailed();
     }();
     return reached && session.Program().state() == QProcess::Running;
 }
@@ -59,13 +100,16 @@ inline bool OpenMainWindow(DesktopSession& session, Desktop desktop,
     bool reached = false;
     [&] {
         if (session.HasInput()) {
-            session.Keys({QStringLiteral("Return")});
+            AnswerWindow(session, QStringLiteral("About"), QStringLiteral("Return"));
+            if (QTest::currentTestFailed()) {
+                return;
+            }
         } else {
             QVERIFY(!session.Probe({QStringLiteral("press"), QStringLiteral("OK")}).isNull());
         }
         const QStringList mainAlone{QStringLiteral("Tabrino")};
-        QTRY_COMPARE_WITH_TIMEOUT(session.Windows(), mainAlone, 30000);
-        reached = true;
+        AwaitEqual([&session] { return session.Windows(); }, mainAlone);
+        reached = !QTest::currentTestFailed();
     }();
     return reached && session.Program().state() == QProcess::Running;
 }
@@ -90,40 +134,7 @@ inline void WaitForDialog(const DesktopSession& session, QString& dialog) {
         }
         return false;
     };
-    QTRY_VERIFY_WITH_TIMEOUT(other(), 30000);
-}
-
-// Waits until `condition` holds or `timeoutMs` of time have passed; whether it held. Unlike
-// QTRY_*, which counts its polls rather than the time, this stays bounded when each poll is a
-// probe of the accessibility bus that takes a good part of a second.
-template <typename Condition>
-bool Eventually(Condition condition, int timeoutMs = 60000) {
-    const QDeadlineTimer deadline(timeoutMs);
-    while (!condition()) {
-        if (deadline.hasExpired()) {
-            return false;
-        }
-        QTest::qWait(100);
-    }
-    return true;
-}
-
-// Waits until a window whose whole name matches `pattern` is up and has the keyboard, then
-// answers it with `key`, as the user does once the window is in front of them.
-inline void AnswerWindow(const DesktopSession& session, const QString& pattern,
-                         const QString& key) {
-    const QRegularExpression name(QRegularExpression::anchoredPattern(pattern));
-    auto activeMatch = [&session, &name] {
-        const QStringList active = session.ActiveWindows();
-        return std::any_of(active.cbegin(), active.cend(), [&name](const QString& window) {
-            return name.match(window).hasMatch();
-        });
-    };
-    QVERIFY2(Eventually(activeMatch),
-             qPrintable(QStringLiteral("no active window named %1; the program shows %2, active %3")
-                            .arg(pattern, session.Windows().join(QStringLiteral(", ")),
-                                 session.ActiveWindows().join(QStringLiteral(", ")))));
-    session.Keys({key});
+    QVERIFY(Eventually(other));
 }
 
 // Clicks the empty line `number` (1 to 8) and types `text` into it, as the user does; returns
@@ -150,8 +161,7 @@ inline void TypeAgainInLine(const DesktopSession& session, int number, const QSt
     QCOMPARE(session.FocusedLine(), number);
     QCOMPARE(session.SelectedText(number), QString());
     session.Type(key);
-    Eventually([&] { return session.Texts().value(number - 1) == expected; });
-    QCOMPARE(session.Texts().value(number - 1), expected);
+    AwaitEqual([&session, number] { return session.Texts().value(number - 1); }, expected);
     QCOMPARE(session.FocusedLine(), number);
     if (!session.Wayland()) {
         for (int line = 1; line <= 8; ++line) {
@@ -171,14 +181,14 @@ inline void WalkPrintLabelAndTypeAgain(CupsScheduler& cups, Desktop desktop, boo
     if (!OpenMainWindow(session, desktop)) {
         return;
     }
-    QTRY_COMPARE_WITH_TIMEOUT(session.FocusedLine(), 1, 30000);
+    AwaitEqual([&session] { return session.FocusedLine(); }, 1);
     TypeIntoEmptyLine(session, 3, QStringLiteral("three"));
     TypeIntoEmptyLine(session, 8, QStringLiteral("eight"));
     if (QTest::currentTestFailed()) {
         return;
     }
     QVERIFY(session.ClickLine(3));
-    QTRY_COMPARE_WITH_TIMEOUT(session.FocusedLine(), 3, 30000);
+    AwaitEqual([&session] { return session.FocusedLine(); }, 3);
     session.Keys({QStringLiteral("End"), QStringLiteral("Left")});
 
     const qsizetype jobsBefore = cups.JobFiles().size();
@@ -189,11 +199,14 @@ inline void WalkPrintLabelAndTypeAgain(CupsScheduler& cups, Desktop desktop, boo
         return;
     }
     QVERIFY2(setup.contains(QLatin1String(" on ")), qPrintable(setup));
-    session.Keys({QStringLiteral("Return")});
-    QTRY_VERIFY_WITH_TIMEOUT(session.Windows().contains(QStringLiteral("Print")), 30000);
-    session.Keys({print ? QStringLiteral("Return") : QStringLiteral("Escape")});
+    AnswerWindow(session, QRegularExpression::escape(setup), QStringLiteral("Return"));
+    AnswerWindow(session, QStringLiteral("Print"),
+                 print ? QStringLiteral("Return") : QStringLiteral("Escape"));
+    if (QTest::currentTestFailed()) {
+        return;
+    }
     const QStringList mainAlone{QStringLiteral("Tabrino")};
-    QTRY_COMPARE_WITH_TIMEOUT(session.Windows(), mainAlone, 30000);
+    AwaitEqual([&session] { return session.Windows(); }, mainAlone);
     if (print) {
         QVERIFY(cups.WaitForJobs(int(jobsBefore) + 1, 60000));
     }
@@ -228,16 +241,16 @@ inline void WalkPasteAndCharacterMap(Desktop desktop) {
     if (!OpenMainWindow(session, desktop, WithoutCharacterMap(emptyFolder))) {
         return;
     }
-    QTRY_COMPARE_WITH_TIMEOUT(session.FocusedLine(), 1, 30000);
+    AwaitEqual([&session] { return session.FocusedLine(); }, 1);
     TypeIntoEmptyLine(session, 3, QStringLiteral("disk"));
     if (QTest::currentTestFailed()) {
         return;
     }
     session.Keys({QStringLiteral("Home"), QStringLiteral("shift+End"), QStringLiteral("ctrl+c")});
     QVERIFY(session.ClickLine(5));
-    QTRY_COMPARE_WITH_TIMEOUT(session.FocusedLine(), 5, 30000);
+    AwaitEqual([&session] { return session.FocusedLine(); }, 5);
     session.Keys({QStringLiteral("ctrl+v")});
-    QTRY_COMPARE_WITH_TIMEOUT(session.Texts().value(4), QStringLiteral("disk"), 30000);
+    AwaitEqual([&session] { return session.Texts().value(4); }, QStringLiteral("disk"));
     session.Keys({QStringLiteral("Left")});
 
     session.Keys({QStringLiteral("ctrl+m")});
@@ -246,9 +259,12 @@ inline void WalkPasteAndCharacterMap(Desktop desktop) {
     if (QTest::currentTestFailed()) {
         return;
     }
-    session.Keys({QStringLiteral("Return")});
+    AnswerWindow(session, QRegularExpression::escape(message), QStringLiteral("Return"));
+    if (QTest::currentTestFailed()) {
+        return;
+    }
     const QStringList mainAlone{QStringLiteral("Tabrino")};
-    QTRY_COMPARE_WITH_TIMEOUT(session.Windows(), mainAlone, 30000);
+    AwaitEqual([&session] { return session.Windows(); }, mainAlone);
     TypeAgainInLine(session, 5, QStringLiteral("X"), QStringLiteral("disXk"));
     QCOMPARE(session.Texts().value(2), QStringLiteral("disk"));
     if (QTest::currentTestFailed()) {
@@ -367,8 +383,7 @@ inline void WalkCommandAndTypeAgain(CupsScheduler& cups, Desktop desktop) {
         }
     }
     const QStringList mainAlone{QStringLiteral("Tabrino")};
-    Eventually([&] { return session.Windows() == mainAlone; });
-    QCOMPARE(session.Windows(), mainAlone);
+    AwaitEqual([&session] { return session.Windows(); }, mainAlone);
     if (jobs > 0) {
         QVERIFY(cups.WaitForJobs(int(jobsBefore) + jobs, 60000));
     }
@@ -396,11 +411,11 @@ inline void WalkEmptyLabelNotice(Desktop desktop) {
     auto noticeShown = [&session] {
         return !session.Probe({QStringLiteral("text"), EmptyLabelNoticeText()}).isNull();
     };
-    QTRY_VERIFY_WITH_TIMEOUT(noticeShown(), 30000);
+    QVERIFY(Eventually(noticeShown));
     const QStringList mainAlone{QStringLiteral("Tabrino")};
     QCOMPARE(session.Windows(), mainAlone);
     TypeAgainInLine(session, 6, QStringLiteral("X"), QStringLiteral("  X  "));
-    QTRY_VERIFY_WITH_TIMEOUT(!noticeShown(), 30000);
+    QVERIFY(Eventually([&noticeShown] { return !noticeShown(); }));
 }
 
 }  // namespace tabrino::test
