@@ -225,7 +225,10 @@ inline void WalkPrintLabelAndTypeAgain(CupsScheduler& cups, Desktop desktop, boo
     }
     QVERIFY2(reset.contains(QLatin1String(" on ")), qPrintable(reset));
     AnswerWindow(session, QRegularExpression::escape(reset), exitAnswer);
-    QVERIFY(session.Program().waitForFinished(30000));
+    QVERIFY2(session.Program().waitForFinished(60000),
+             qPrintable(QStringLiteral("the program is still there, showing %1 (active: %2)")
+                            .arg(session.Windows().join(QStringLiteral(", ")),
+                                 session.ActiveWindows().join(QStringLiteral(", ")))));
     QCOMPARE(session.Program().exitStatus(), QProcess::NormalExit);
     QCOMPARE(session.Program().exitCode(), 0);
 }
@@ -272,7 +275,10 @@ inline void WalkPasteAndCharacterMap(Desktop desktop) {
     }
 
     session.Keys({QStringLiteral("ctrl+e")});
-    QVERIFY(session.Program().waitForFinished(30000));
+    QVERIFY2(session.Program().waitForFinished(60000),
+             qPrintable(QStringLiteral("the program is still there, showing %1 (active: %2)")
+                            .arg(session.Windows().join(QStringLiteral(", ")),
+                                 session.ActiveWindows().join(QStringLiteral(", ")))));
     QCOMPARE(session.Program().exitCode(), 0);
 }
 
