@@ -1,6 +1,6 @@
 #include "mainwindow/MainWindow.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLineEdit>
@@ -13,6 +13,7 @@
 #include "mainwindow/EditCommands.h"
 #include "mainwindow/FontDescription.h"
 #include "mainwindow/LineClipboard.h"
+#include "platform/KeyboardReturn.h"
 #include "platform/form/Artwork.h"
 #include "platform/form/FormCanvas.h"
 #include "platform/form/FormHost.h"
@@ -172,11 +173,9 @@ void MainWindow::ShowLines(Visibility flag) {
         // this window's focus widget and restores it on activation. The caret stays where it
         // was and no text is selected.
         Line(currentLine_).Field().setFocus(Qt::OtherFocusReason);
-        if (isVisible() && QApplication::activeWindow() == nullptr) {
-            // The program's own dialog has just closed and left no window of it active: without
-            // a window manager nothing else would give the keyboard back to this window.
-            activateWindow();
-        }
+        // The program's own dialog has just closed: without a window manager nothing else
+        // would give the keyboard back to this window.
+        GiveKeyboardBack(this);
     }
     linesBeingShownOrHidden_ = false;
 }

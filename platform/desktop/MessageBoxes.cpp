@@ -1,8 +1,8 @@
 #include "platform/desktop/MessageBoxes.h"
 
-#include <QApplication>
 #include <QMessageBox>
 
+#include "platform/KeyboardReturn.h"
 #include "platform/PlainButtons.h"
 
 namespace tabrino {
@@ -12,13 +12,7 @@ void MessageBoxes::Tell(QWidget* owner, const QString& title, const QString& tex
     box.setObjectName(QStringLiteral("message"));
     DropButtonIcons(box.buttons());
     box.exec();
-    // Without a window manager nothing hands the keyboard back to the window the box was
-    // over once the box has gone; the next key would go nowhere.
-    QWidget* const window = owner != nullptr ? owner->window() : nullptr;
-    const QWidget* const active = QApplication::activeWindow();
-    if (window != nullptr && window->isVisible() && (active == nullptr || active == &box)) {
-        window->activateWindow();
-    }
+    GiveKeyboardBack(owner, &box);
 }
 
 }  // namespace tabrino

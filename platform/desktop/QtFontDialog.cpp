@@ -19,6 +19,8 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/KeyboardReturn.h"
+
 namespace tabrino {
 
 namespace {
@@ -135,7 +137,9 @@ public:
     }
 
     bool Run(FontChoice& choice) {
-        if (window_.exec() != QDialog::Accepted) {
+        const bool chosen = window_.exec() == QDialog::Accepted;
+        GiveKeyboardBack(window_.parentWidget(), &window_);
+        if (!chosen) {
             return false;
         }
         choice = Chosen();

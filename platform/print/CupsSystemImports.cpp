@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QUrl>
 
+#include "platform/KeyboardReturn.h"
 #include "platform/print/CupsConnection.h"
 #include "platform/print/CupsDriverDescription.h"
 #include "platform/print/PageSetups.h"
@@ -203,7 +204,9 @@ int CupsSystemImports::agDeviceMode(QWidget* window, int module, const QString& 
     if (PrinterSetupDialog::DesktopPlacesWindows(QGuiApplication::platformName())) {
         dialog.ShowInstructions(instructions);
     }
-    if (dialog.exec() != QDialog::Accepted) {
+    const bool confirmed = dialog.exec() == QDialog::Accepted;
+    GiveKeyboardBack(window, &dialog);
+    if (!confirmed) {
         return kIdCancel;
     }
     pageSetups_.Keep(driver.queue, dialog.Choice());

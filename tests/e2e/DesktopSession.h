@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -169,6 +170,11 @@ public:
     // The names of the program's showing windows, sorted.
     QStringList Windows() const {
         return Probe({QStringLiteral("windows")}).toVariant().toStringList();
+    }
+    // The names of the program's active windows: the one the keyboard goes to, if it is one of
+    // the program's.
+    QStringList ActiveWindows() const {
+        return Probe({QStringLiteral("active")}).toVariant().toStringList();
     }
     // Each line's text, or "" for all when the program cannot be read.
     QStringList Texts() const {
@@ -356,20 +362,24 @@ private:
         QProcessEnvironment env = env_;
         env.insert(QStringLiteral("DISPLAY"), x_.Display());
         windowManager_.setProcessEnvironment(env);
+        windowManager_.setProcessChannelMode(QProcess::MergedChannels);
         windowManager_.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
         if (!windowManager_.waitForStarted(10000)) {
             return Fail(QStringLiteral("openbox did not start"));
         }
-        // The window manager is there once it has put up its check window on the root.
-        for (int tries = 0; tries < 200; ++tries) {
+        // The window manager is there once it has put up its check window on the root; on a
+        // busy machine that can take a while, so the wait is bounded by time, not by tries.
+        const QDeadlineTimer deadline(60000);
+        while (!deadline.hasExpired() && windowManager_.state() == QProcess::Running) {
             if (OnX(QStringLiteral("xprop"),
                     {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
                     .contains(QStringLiteral("window id"))) {
                 return true;
             }
-            QThread::msleep(100);
+            windowManager_.waitForFinished(100);
         }
-        return Fail(QStringLiteral("openbox did not take over the display"));
+        return Fail(QStringLiteral("openbox did not take over the display: ") +
+                    QString::fromLocal8Bit(windowManager_.readAll()));
     }
 
     bool StartCompositor() {

@@ -1,18 +1,65 @@
 #pragma once
 
-// The user's main path on a real desktop, shared by the test programs of each desktop (one
-// program a desktop, so that they run side by side): start, type in lines 3 and 8, click
-// line 3, Print Label with OK in the set-up dialog and Print or Cancel in the Print dialog,
-// type again, Exit.
+// The user's walks on a real desktop, shared by the test programs of each desktop
+// (DesktopWalkTests.h): the steps a user takes (open the main window, type into a line, answer
+// a window, type again where the caret was) as small functions, and the walks made of them:
+// start, type in lines 3 and 8, Print Label printed or cancelled, type again, Exit; paste and
+// Character Map; every other command given from the keyboard with the caret inside a line; the
+// empty-label notice.
 #include <QColor>
+#include <QDeadlineTimer>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 
 #include "e2e/DesktopSession.h"
 #include "support/CupsScheduler.h"
 #include "support/TestEnvironment.h"
 
 namespace tabrino::test {
+
+// Waits until `condition` holds or `timeoutMs` of time have passed; whether it held. Unlike
+// QTRY_*, which counts its polls rather than the time, this stays bounded when each poll is a
+// probe of the accessibility bus that takes a good part of a second.
+template <typename Condition>
+bool Eventually(Condition condition, int timeoutMs = 60000) {
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!condition()) {
+        if (deadline.hasExpired()) {
+            return false;
+        }
+        QTest::qWait(100);
+    }
+    return true;
+}
+
+// Waits until `read()` gives `expected` (as Eventually), then compares the two, so that a
+// failure shows what was read.
+template <typename Read, typename Value>
+void AwaitEqual(Read read, const Value& expected, int timeoutMs = 60000) {
+    Eventually([&read, &expected] { return read() == expected; }, timeoutMs);
+    QCOMPARE(read(), expected);
+}
+
+// Waits until a window whose whole name matches `pattern` is up and has the keyboard, then
+// answers it with `key`, as the user does once the window is in front of them.
+inline void AnswerWindow(const DesktopSession& session, const QString& pattern,
+                         const QString& key) {
+    const QRegularExpression name(QRegularExpression::anchoredPattern(pattern));
+    auto activeMatch = [&session, &name] {
+        const QStringList active = session.ActiveWindows();
+        return std::any_of(active.cbegin(), active.cend(), [&name](const QString& window) {
+            return name.match(window).hasMatch();
+        });
+    };
+    QVERIFY2(Eventually(activeMatch),
+             qPrintable(QStringLiteral("no active window named %1; the program shows %2, active %3")
+                            .arg(pattern, session.Windows().join(QStringLiteral(", ")),
+                                 session.ActiveWindows().join(QStringLiteral(", ")))));
+    session.Keys({key});
+}
 
 // Starts `desktop` and the program on it (with `overrides` in its environment), and waits for
 // its first window, About. False when that cannot be done; the test has then failed or skipped,
@@ -36,30 +83,43 @@ inline bool ShowAboutWindow(DesktopSession& session, Desktop desktop,
         }
         QVERIFY(session.Launch(program, {}, overrides));
         const QStringList aboutAlone{QStringLiteral("About")};
-        QTRY_COMPARE_WITH_TIMEOUT(session.Windows(), aboutAlone, 60000);
-        reached = true;
+        AwaitEqual([&session] { return session.Windows(); }, aboutAlone, 120000);
+        reached = !QTest::currentTestFailed();
     }();
     return reached && session.Program().state() == QProcess::Running;
 }
 
-// Starts `desktop` and the program on it, and takes it past the About window to the main
-// window. False when that cannot be done; the test has then failed or skipped, saying why.
-inline bool OpenMainWindow(DesktopSession& session, Desktop desktop) {
-    if (!ShowAboutWindow(session, desktop)) {
+// Starts `desktop` and the program on it (with `overrides` in its environment), and takes it
+// past the About window to the main window. False when that cannot be done; the test has then
+// failed or skipped, saying why.
+inline bool OpenMainWindow(DesktopSession& session, Desktop desktop,
+                           const QProcessEnvironment& overrides = {}) {
+    if (!ShowAboutWindow(session, desktop, overrides)) {
         return false;
     }
     bool reached = false;
     [&] {
         if (session.HasInput()) {
-            session.Keys({QStringLiteral("Return")});
+            AnswerWindow(session, QStringLiteral("About"), QStringLiteral("Return"));
+            if (QTest::currentTestFailed()) {
+                return;
+            }
         } else {
             QVERIFY(!session.Probe({QStringLiteral("press"), QStringLiteral("OK")}).isNull());
         }
         const QStringList mainAlone{QStringLiteral("Tabrino")};
-        QTRY_COMPARE_WITH_TIMEOUT(session.Windows(), mainAlone, 30000);
-        reached = true;
+        AwaitEqual([&session] { return session.Windows(); }, mainAlone);
+        reached = !QTest::currentTestFailed();
     }();
     return reached && session.Program().state() == QProcess::Running;
+}
+
+// An environment in which no character map program can be found, whatever the machine has
+// installed: a PATH with nothing on it.
+inline QProcessEnvironment WithoutCharacterMap(const QTemporaryDir& emptyFolder) {
+    QProcessEnvironment overrides;
+    overrides.insert(QStringLiteral("PATH"), emptyFolder.path());
+    return overrides;
 }
 
 // Waits for a window other than the main window to come up; its name into `dialog`.
@@ -74,32 +134,61 @@ inline void WaitForDialog(const DesktopSession& session, QString& dialog) {
         }
         return false;
     };
-    QTRY_VERIFY_WITH_TIMEOUT(other(), 30000);
+    QVERIFY(Eventually(other));
+}
+
+// Clicks the empty line `number` (1 to 8) and types `text` into it, as the user does; returns
+// once the line shows it (the test has failed when it does not).
+inline void TypeIntoEmptyLine(const DesktopSession& session, int number, const QString& text) {
+    QVERIFY(session.ClickLine(number));
+    QVERIFY(Eventually([&session, number] { return session.FocusedLine() == number; }));
+    session.Type(text);
+    QVERIFY(Eventually([&] { return session.Texts().value(number - 1) == text; }));
+}
+
+// After a command: the keyboard is back in line `number` (1 to 8) with nothing selected in it,
+// `key` typed then goes in where its caret was (the line reads `expected`), and the line is
+// still the selected line: it keeps the focus and, on X (where the screen can be read), the
+// grey highlight, every other line white.
+inline void TypeAgainInLine(const DesktopSession& session, int number, const QString& key,
+                            const QString& expected) {
+    const QColor highlight(192, 192, 192);
+    const QColor unselected(255, 255, 255);
+    // The window is active again (the focus is back in a line) before the key goes.
+    QVERIFY2(Eventually([&session] { return session.FocusedLine() != 0; }),
+             qPrintable(QStringLiteral("no line has the keyboard; active: ") +
+                        session.ActiveWindows().join(QStringLiteral(", "))));
+    QCOMPARE(session.FocusedLine(), number);
+    QCOMPARE(session.SelectedText(number), QString());
+    session.Type(key);
+    AwaitEqual([&session, number] { return session.Texts().value(number - 1); }, expected);
+    QCOMPARE(session.FocusedLine(), number);
+    if (!session.Wayland()) {
+        for (int line = 1; line <= 8; ++line) {
+            QCOMPARE(session.LineBackground(line), line == number ? highlight : unselected);
+        }
+    }
 }
 
 // Lines 3 and 8 typed in, line 3 clicked and its caret moved one place left, Print Label:
 // OK in the set-up dialog, Print (`print`) or Cancel in the Print dialog. The next key goes
 // into line 3 where its caret was, nothing is selected, line 8 keeps its text and line 3 stays
 // highlighted. Exit then walks through the printer's set-up once more (the printer was set up
-// for labels) and ends the program.
-inline void WalkPrintLabelAndTypeAgain(CupsScheduler& cups, Desktop desktop, bool print) {
-    const QColor highlight(192, 192, 192);
-    const QColor unselected(255, 255, 255);
+// for labels), and the set-up dialog's OK or Cancel (`exitAnswer`) ends the program alike.
+inline void WalkPrintLabelAndTypeAgain(CupsScheduler& cups, Desktop desktop, bool print,
+                                       const QString& exitAnswer) {
     DesktopSession session;
     if (!OpenMainWindow(session, desktop)) {
         return;
     }
-    QTRY_COMPARE_WITH_TIMEOUT(session.FocusedLine(), 1, 30000);
-
+    AwaitEqual([&session] { return session.FocusedLine(); }, 1);
+    TypeIntoEmptyLine(session, 3, QStringLiteral("three"));
+    TypeIntoEmptyLine(session, 8, QStringLiteral("eight"));
+    if (QTest::currentTestFailed()) {
+        return;
+    }
     QVERIFY(session.ClickLine(3));
-    QTRY_COMPARE_WITH_TIMEOUT(session.FocusedLine(), 3, 30000);
-    session.Type(QStringLiteral("three"));
-    QVERIFY(session.ClickLine(8));
-    QTRY_COMPARE_WITH_TIMEOUT(session.FocusedLine(), 8, 30000);
-    session.Type(QStringLiteral("eight"));
-    QTRY_COMPARE_WITH_TIMEOUT(session.Texts().value(7), QStringLiteral("eight"), 30000);
-    QVERIFY(session.ClickLine(3));
-    QTRY_COMPARE_WITH_TIMEOUT(session.FocusedLine(), 3, 30000);
+    AwaitEqual([&session] { return session.FocusedLine(); }, 3);
     session.Keys({QStringLiteral("End"), QStringLiteral("Left")});
 
     const qsizetype jobsBefore = cups.JobFiles().size();
@@ -110,26 +199,22 @@ inline void WalkPrintLabelAndTypeAgain(CupsScheduler& cups, Desktop desktop, boo
         return;
     }
     QVERIFY2(setup.contains(QLatin1String(" on ")), qPrintable(setup));
-    session.Keys({QStringLiteral("Return")});
-    QTRY_VERIFY_WITH_TIMEOUT(session.Windows().contains(QStringLiteral("Print")), 30000);
-    session.Keys({print ? QStringLiteral("Return") : QStringLiteral("Escape")});
+    AnswerWindow(session, QRegularExpression::escape(setup), QStringLiteral("Return"));
+    AnswerWindow(session, QStringLiteral("Print"),
+                 print ? QStringLiteral("Return") : QStringLiteral("Escape"));
+    if (QTest::currentTestFailed()) {
+        return;
+    }
     const QStringList mainAlone{QStringLiteral("Tabrino")};
-    QTRY_COMPARE_WITH_TIMEOUT(session.Windows(), mainAlone, 30000);
+    AwaitEqual([&session] { return session.Windows(); }, mainAlone);
     if (print) {
         QVERIFY(cups.WaitForJobs(int(jobsBefore) + 1, 60000));
     }
 
-    // The window is active again (the focus is back in a line) before the key goes.
-    QTRY_VERIFY_WITH_TIMEOUT(session.FocusedLine() != 0, 30000);
-    QCOMPARE(session.FocusedLine(), 3);
-    QCOMPARE(session.SelectedText(3), QString());
-    session.Type(QStringLiteral("X"));
-    QTRY_COMPARE_WITH_TIMEOUT(session.Texts().value(2), QStringLiteral("threXe"), 30000);
+    TypeAgainInLine(session, 3, QStringLiteral("X"), QStringLiteral("threXe"));
     QCOMPARE(session.Texts().value(7), QStringLiteral("eight"));
-    QCOMPARE(session.FocusedLine(), 3);
-    if (!session.Wayland()) {
-        QCOMPARE(session.LineBackground(3), highlight);
-        QCOMPARE(session.LineBackground(8), unselected);
+    if (QTest::currentTestFailed()) {
+        return;
     }
 
     session.Keys({QStringLiteral("ctrl+e")});
@@ -139,36 +224,36 @@ inline void WalkPrintLabelAndTypeAgain(CupsScheduler& cups, Desktop desktop, boo
         return;
     }
     QVERIFY2(reset.contains(QLatin1String(" on ")), qPrintable(reset));
-    session.Keys({QStringLiteral("Return")});
-    QVERIFY(session.Program().waitForFinished(30000));
+    AnswerWindow(session, QRegularExpression::escape(reset), exitAnswer);
+    QVERIFY2(session.Program().waitForFinished(60000),
+             qPrintable(QStringLiteral("the program is still there, showing %1 (active: %2)")
+                            .arg(session.Windows().join(QStringLiteral(", ")),
+                                 session.ActiveWindows().join(QStringLiteral(", ")))));
     QCOMPARE(session.Program().exitStatus(), QProcess::NormalExit);
     QCOMPARE(session.Program().exitCode(), 0);
 }
 
 // Copy and paste through the desktop's own clipboard, then Character Map: text typed in line 3
 // is selected and copied (Shift+End, Ctrl+C) and pasted into line 5 (Ctrl+V); Character Map, with
-// no character map program installed, says so in a message box, and once that is closed the next
-// key goes into line 5 where its caret was. Exit, with no print made, ends the program at once.
+// no character map program to be found, says so in a message box, and once that is closed the
+// next key goes into line 5 where its caret was. Exit, with no print made, ends the program at
+// once.
 inline void WalkPasteAndCharacterMap(Desktop desktop) {
-    for (const char* map : {"gucharmap", "gnome-characters", "kcharselect"}) {
-        if (!QStandardPaths::findExecutable(QString::fromLatin1(map)).isEmpty()) {
-            QSKIP("a character map program is installed; this walk needs none");
-        }
-    }
+    const QTemporaryDir emptyFolder;
     DesktopSession session;
-    if (!OpenMainWindow(session, desktop)) {
+    if (!OpenMainWindow(session, desktop, WithoutCharacterMap(emptyFolder))) {
         return;
     }
-    QTRY_COMPARE_WITH_TIMEOUT(session.FocusedLine(), 1, 30000);
-    QVERIFY(session.ClickLine(3));
-    QTRY_COMPARE_WITH_TIMEOUT(session.FocusedLine(), 3, 30000);
-    session.Type(QStringLiteral("disk"));
-    QTRY_COMPARE_WITH_TIMEOUT(session.Texts().value(2), QStringLiteral("disk"), 30000);
+    AwaitEqual([&session] { return session.FocusedLine(); }, 1);
+    TypeIntoEmptyLine(session, 3, QStringLiteral("disk"));
+    if (QTest::currentTestFailed()) {
+        return;
+    }
     session.Keys({QStringLiteral("Home"), QStringLiteral("shift+End"), QStringLiteral("ctrl+c")});
     QVERIFY(session.ClickLine(5));
-    QTRY_COMPARE_WITH_TIMEOUT(session.FocusedLine(), 5, 30000);
+    AwaitEqual([&session] { return session.FocusedLine(); }, 5);
     session.Keys({QStringLiteral("ctrl+v")});
-    QTRY_COMPARE_WITH_TIMEOUT(session.Texts().value(4), QStringLiteral("disk"), 30000);
+    AwaitEqual([&session] { return session.Texts().value(4); }, QStringLiteral("disk"));
     session.Keys({QStringLiteral("Left")});
 
     session.Keys({QStringLiteral("ctrl+m")});
@@ -177,43 +262,166 @@ inline void WalkPasteAndCharacterMap(Desktop desktop) {
     if (QTest::currentTestFailed()) {
         return;
     }
-    session.Keys({QStringLiteral("Return")});
+    AnswerWindow(session, QRegularExpression::escape(message), QStringLiteral("Return"));
+    if (QTest::currentTestFailed()) {
+        return;
+    }
     const QStringList mainAlone{QStringLiteral("Tabrino")};
-    QTRY_COMPARE_WITH_TIMEOUT(session.Windows(), mainAlone, 30000);
-    QTRY_VERIFY_WITH_TIMEOUT(session.FocusedLine() != 0, 30000);
-    QCOMPARE(session.FocusedLine(), 5);
-    session.Type(QStringLiteral("X"));
-    QTRY_COMPARE_WITH_TIMEOUT(session.Texts().value(4), QStringLiteral("disXk"), 30000);
+    AwaitEqual([&session] { return session.Windows(); }, mainAlone);
+    TypeAgainInLine(session, 5, QStringLiteral("X"), QStringLiteral("disXk"));
     QCOMPARE(session.Texts().value(2), QStringLiteral("disk"));
+    if (QTest::currentTestFailed()) {
+        return;
+    }
 
     session.Keys({QStringLiteral("ctrl+e")});
-    QVERIFY(session.Program().waitForFinished(30000));
+    QVERIFY2(session.Program().waitForFinished(60000),
+             qPrintable(QStringLiteral("the program is still there, showing %1 (active: %2)")
+                            .arg(session.Windows().join(QStringLiteral(", ")),
+                                 session.ActiveWindows().join(QStringLiteral(", ")))));
     QCOMPARE(session.Program().exitCode(), 0);
 }
 
-// What each desktop's test program shares: a private scheduler for the whole program (its
-// initTestCase calls Start(), its init() Init()), and the walk with the Print dialog answered
-// either way, as two rows.
-class DesktopWalkSuite {
-public:
-    void Start() {
-        if (!cups_.Start()) {
-            TABRINO_SKIP_OR_FAIL(cups_.Error());
+// What the scheduler is made to do before a command is given.
+enum class SchedulerState {
+    AsStarted = 0,        // the default queue there and taking jobs
+    RefusingJobs = 1,     // the default queue there, refusing every job (cupsreject)
+    NoDefaultPrinter = 2  // the default queue deleted: no printer at all
+};
+
+inline bool Arrange(CupsScheduler& cups, SchedulerState state) {
+    switch (state) {
+        case SchedulerState::AsStarted:
+            return true;
+        case SchedulerState::RefusingJobs:
+            return !cups.RunTool(QStringLiteral("cupsreject"), {CupsScheduler::Queue()}).isNull();
+        case SchedulerState::NoDefaultPrinter:
+            return cups.DeleteQueue(CupsScheduler::Queue());
+    }
+    return false;
+}
+
+// The rows of WalkCommandAndTypeAgain: each command as the user gives it from the keyboard
+// (menu access keys, shortcuts, the buttons' access keys), the windows it brings up in turn
+// (their whole names, as patterns) with the key that answers each, and the label jobs it
+// prints.
+inline void AddCommandRows() {
+    QTest::addColumn<int>("scheduler");
+    QTest::addColumn<QStringList>("command");
+    QTest::addColumn<QStringList>("windows");
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<int>("jobs");
+    const auto asStarted = int(SchedulerState::AsStarted);
+    const QString setup =
+        QRegularExpression::escape(CupsScheduler::Queue()) + QStringLiteral(" on .+");
+    const QString ok = QStringLiteral("Return");
+    const QString cancel = QStringLiteral("Escape");
+    auto keys = [](const char* a, const char* b = nullptr) {
+        QStringList list{QString::fromLatin1(a)};
+        if (b != nullptr) {
+            list << QString::fromLatin1(b);
+        }
+        return list;
+    };
+    QTest::newRow("Set Fonts (Option menu), OK")
+        << asStarted << keys("alt+o", "s") << QStringList{QStringLiteral("Font")} << QStringList{ok}
+        << 0;
+    QTest::newRow("Set Fonts (Ctrl+S), Cancel")
+        << asStarted << keys("ctrl+s") << QStringList{QStringLiteral("Font")} << QStringList{cancel}
+        << 0;
+    QTest::newRow("Set Fonts (its button, Alt+S), Cancel")
+        << asStarted << keys("alt+s") << QStringList{QStringLiteral("Font")} << QStringList{cancel}
+        << 0;
+    QTest::newRow("Configure Printer (Option menu), Cancel")
+        << asStarted << keys("alt+o", "f") << QStringList{setup} << QStringList{cancel} << 0;
+    QTest::newRow("Configure Printer (Ctrl+F), OK")
+        << asStarted << keys("ctrl+f") << QStringList{setup} << QStringList{ok} << 0;
+    QTest::newRow("Configure Printer with no printer: the message")
+        << int(SchedulerState::NoDefaultPrinter) << keys("ctrl+f")
+        << QStringList{QStringLiteral("Printer Setup")} << QStringList{ok} << 0;
+    QTest::newRow("Print Label (its button, Alt+P), printed")
+        << asStarted << keys("alt+p") << QStringList{setup, QStringLiteral("Print")}
+        << QStringList{ok, ok} << 1;
+    QTest::newRow("Print Label (Option menu), the printer refuses: the message")
+        << int(SchedulerState::RefusingJobs) << keys("alt+o", "p")
+        << QStringList{setup, QStringLiteral("Print"), QStringLiteral("Print Label")}
+        << QStringList{ok, ok, ok} << 0;
+    QTest::newRow("About (Option menu): instructions, then the About window")
+        << asStarted << keys("alt+o", "a")
+        << QStringList{QStringLiteral("About Tabrino"), QStringLiteral("About")}
+        << QStringList{ok, ok} << 0;
+    QTest::newRow("About (Ctrl+A), both closed with Esc")
+        << asStarted << keys("ctrl+a")
+        << QStringList{QStringLiteral("About Tabrino"), QStringLiteral("About")}
+        << QStringList{cancel, cancel} << 0;
+    QTest::newRow("Character Map (Option menu) with none installed: the message")
+        << asStarted << keys("alt+o", "m") << QStringList{QStringLiteral("Character Map")}
+        << QStringList{ok} << 0;
+}
+
+// One command given while the caret stands inside line 6, "label" with the caret after "lab":
+// each window the command brings up answered in turn, and then the next key goes into line 6
+// where its caret was, with nothing selected, line 6 still the selected line.
+inline void WalkCommandAndTypeAgain(CupsScheduler& cups, Desktop desktop) {
+    QFETCH(int, scheduler);
+    QFETCH(QStringList, command);
+    QFETCH(QStringList, windows);
+    QFETCH(QStringList, answers);
+    QFETCH(int, jobs);
+    QVERIFY(Arrange(cups, SchedulerState(scheduler)));
+    const QTemporaryDir emptyFolder;
+    DesktopSession session;
+    if (!OpenMainWindow(session, desktop, WithoutCharacterMap(emptyFolder))) {
+        return;
+    }
+    TypeIntoEmptyLine(session, 6, QStringLiteral("label"));
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    session.Keys({QStringLiteral("End"), QStringLiteral("Left"), QStringLiteral("Left")});
+
+    const qsizetype jobsBefore = cups.JobFiles().size();
+    session.Keys(command);
+    for (qsizetype i = 0; i < windows.size(); ++i) {
+        AnswerWindow(session, windows.at(i), answers.at(i));
+        if (QTest::currentTestFailed()) {
+            return;
         }
     }
-    void Init() { QVERIFY(cups_.ResetDefaultQueue()); }
-    static void AddPrintedAndCancelledRows() {
-        QTest::addColumn<bool>("print");
-        QTest::newRow("printed") << true;
-        QTest::newRow("cancelled") << false;
+    const QStringList mainAlone{QStringLiteral("Tabrino")};
+    AwaitEqual([&session] { return session.Windows(); }, mainAlone);
+    if (jobs > 0) {
+        QVERIFY(cups.WaitForJobs(int(jobsBefore) + jobs, 60000));
     }
-    void Walk(Desktop desktop) {
-        QFETCH(bool, print);
-        WalkPrintLabelAndTypeAgain(cups_, desktop, print);
-    }
+    TypeAgainInLine(session, 6, QStringLiteral("X"), QStringLiteral("labXel"));
+}
 
-private:
-    CupsScheduler cups_;
-};
+// What the empty-label notice shows, as a screen reader reads it.
+inline QString EmptyLabelNoticeText() {
+    return QStringLiteral("There Ain't Nothin' To Print\nClick Here To Continue...");
+}
+
+// A label of blanks alone, the caret in the middle of line 6's four blanks: Print Label
+// (Ctrl+P) shows the notice instead of printing, and the next key both dismisses it and goes
+// into line 6 where its caret was.
+inline void WalkEmptyLabelNotice(Desktop desktop) {
+    DesktopSession session;
+    if (!OpenMainWindow(session, desktop)) {
+        return;
+    }
+    TypeIntoEmptyLine(session, 6, QStringLiteral("    "));
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    session.Keys({QStringLiteral("Left"), QStringLiteral("Left"), QStringLiteral("ctrl+p")});
+    auto noticeShown = [&session] {
+        return !session.Probe({QStringLiteral("text"), EmptyLabelNoticeText()}).isNull();
+    };
+    QVERIFY(Eventually(noticeShown));
+    const QStringList mainAlone{QStringLiteral("Tabrino")};
+    QCOMPARE(session.Windows(), mainAlone);
+    TypeAgainInLine(session, 6, QStringLiteral("X"), QStringLiteral("  X  "));
+    QVERIFY(Eventually([&noticeShown] { return !noticeShown(); }));
+}
 
 }  // namespace tabrino::test

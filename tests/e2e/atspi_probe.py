@@ -8,6 +8,7 @@ again.
 
     lines                 the eight lines: text, focused, caret, selected text
     windows               the names of the program's showing windows
+    active                the names of the program's active windows (the one with the keyboard)
     find ROLE NAME        the first showing object with that role and name: its extents
     press NAME            runs the first action of the showing object called NAME
     focus NAME            gives the showing object called NAME the keyboard focus
@@ -46,6 +47,13 @@ def walk(node, depth=0):
 def showing(node):
     try:
         return node.getState().contains(pyatspi.STATE_SHOWING)
+    except Exception:
+        return False
+
+
+def active(node):
+    try:
+        return node.getState().contains(pyatspi.STATE_ACTIVE)
     except Exception:
         return False
 
@@ -99,9 +107,12 @@ def main(argv):
             return 2
         print(json.dumps(lines))
         return 0
-    if command == "windows":
+    if command in ("windows", "active"):
         names = sorted(
-            child.name for child in app if child is not None and showing(child) and child.name
+            child.name
+            for child in app
+            if child is not None and showing(child) and child.name
+            and (command == "windows" or active(child))
         )
         print(json.dumps(names))
         return 0

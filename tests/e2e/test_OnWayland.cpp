@@ -2,23 +2,17 @@
 #include <QJsonArray>
 #include <QtTest>
 
-#include "e2e/DesktopWalk.h"
+#include "e2e/DesktopWalkTests.h"
 
 using tabrino::test::Desktop;
 
-class OnWaylandTest : public QObject {
+// The shared walks run on weston's X11 backend, whose seat takes the keys.
+class OnWaylandTest : public tabrino::test::DesktopWalkTests {
     Q_OBJECT
-private slots:
-    void initTestCase() { suite_.Start(); }
-    void init() { suite_.Init(); }
-    void typingAfterPrintLabelGoesIntoTheSelectedLine_data() {
-        tabrino::test::DesktopWalkSuite::AddPrintedAndCancelledRows();
-    }
-    void typingAfterPrintLabelGoesIntoTheSelectedLine() { suite_.Walk(Desktop::WaylandNested); }
-    void pasteAndCharacterMapLeaveTheFocusInTheLine() {
-        tabrino::test::WalkPasteAndCharacterMap(Desktop::WaylandNested);
-    }
+public:
+    OnWaylandTest() : DesktopWalkTests(Desktop::WaylandNested) {}
 
+private slots:
     // weston's headless backend has no seat: no key or pointer reaches a client there. The
     // program still comes up on it, its About window's OK works through the accessibility bus,
     // and the main window reads back with its eight empty lines; with them all empty, Print
@@ -30,17 +24,15 @@ private slots:
         }
         QTRY_COMPARE_WITH_TIMEOUT(session.Texts(), QStringList(8, QString()), 30000);
         QVERIFY(!session.Probe({QStringLiteral("press"), QStringLiteral("Print Label")}).isNull());
-        QTRY_VERIFY_WITH_TIMEOUT(!session
-                                      .Probe({QStringLiteral("text"),
-                                              QStringLiteral("There Ain't Nothin' To Print\nClick "
-                                                             "Here To Continue...")})
-                                      .isNull(),
-                                 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !session.Probe({QStringLiteral("text"), tabrino::test::EmptyLabelNoticeText()})
+                 .isNull(),
+            30000);
         // A screen reader is told: the notice is an alert, and says what it shows.
         const QJsonArray alerts = session.Probe({QStringLiteral("alerts")}).array();
         QCOMPARE(alerts.size(), 1);
         QCOMPARE(alerts.first().toObject().value(QStringLiteral("name")).toString(),
-                 QStringLiteral("There Ain't Nothin' To Print\nClick Here To Continue..."));
+                 tabrino::test::EmptyLabelNoticeText());
         QCOMPARE(session.Program().state(), QProcess::Running);
     }
 
@@ -96,10 +88,9 @@ private slots:
         QVERIFY(session.Program().waitForFinished(30000));
         QCOMPARE(session.Program().exitCode(), 0);
     }
-
-private:
-    tabrino::test::DesktopWalkSuite suite_;
 };
 
 QTEST_MAIN(OnWaylandTest)
+// moc's code for the shared base class, whose header is no target's source.
+#include "moc_DesktopWalkTests.cpp"  // NOLINT(bugprone-suspicious-include)
 #include "test_OnWayland.moc"

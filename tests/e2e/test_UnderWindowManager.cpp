@@ -1,30 +1,21 @@
 // The built program on X with a real window manager (openbox), by keys and the pointer.
 #include <QtTest>
 
-#include "e2e/DesktopWalk.h"
+#include "e2e/DesktopWalkTests.h"
 
 using tabrino::test::Desktop;
 
-class UnderWindowManagerTest : public QObject {
+class UnderWindowManagerTest : public tabrino::test::DesktopWalkTests {
     Q_OBJECT
-private slots:
-    void initTestCase() { suite_.Start(); }
-    void init() { suite_.Init(); }
-    void typingAfterPrintLabelGoesIntoTheSelectedLine_data() {
-        tabrino::test::DesktopWalkSuite::AddPrintedAndCancelledRows();
-    }
-    void typingAfterPrintLabelGoesIntoTheSelectedLine() {
-        suite_.Walk(Desktop::XWithWindowManager);
-    }
-    void pasteAndCharacterMapLeaveTheFocusInTheLine() {
-        tabrino::test::WalkPasteAndCharacterMap(Desktop::XWithWindowManager);
-    }
+public:
+    UnderWindowManagerTest() : DesktopWalkTests(Desktop::XWithWindowManager) {}
 
+private slots:
     // The main window stands in the middle of the screen as the user sees it: its frame with
     // the title bar, not only its inside. The screen is Xvfb's 1024 x 768, without panels.
     void theMainWindowsFrameIsCentredOnTheScreen() {
         tabrino::test::DesktopSession session;
-        if (!tabrino::test::OpenMainWindow(session, Desktop::XWithWindowManager)) {
+        if (!tabrino::test::OpenMainWindow(session, Kind())) {
             return;
         }
         const QPoint middle(512, 384);
@@ -38,10 +29,9 @@ private slots:
             qPrintable(QStringLiteral("the frame is %1 px off the centre").arg(offCentre())),
             30000);
     }
-
-private:
-    tabrino::test::DesktopWalkSuite suite_;
 };
 
 QTEST_MAIN(UnderWindowManagerTest)
+// moc's code for the shared base class, whose header is no target's source.
+#include "moc_DesktopWalkTests.cpp"  // NOLINT(bugprone-suspicious-include)
 #include "test_UnderWindowManager.moc"

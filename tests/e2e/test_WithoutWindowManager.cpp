@@ -1,27 +1,20 @@
 // The built program on X without any window manager, by keys and the pointer.
 #include <QtTest>
 
-#include "e2e/DesktopWalk.h"
+#include "e2e/DesktopWalkTests.h"
 
 using tabrino::test::Desktop;
 
-class WithoutWindowManagerTest : public QObject {
+class WithoutWindowManagerTest : public tabrino::test::DesktopWalkTests {
     Q_OBJECT
-private slots:
-    void initTestCase() { suite_.Start(); }
-    void init() { suite_.Init(); }
-    void typingAfterPrintLabelGoesIntoTheSelectedLine_data() {
-        tabrino::test::DesktopWalkSuite::AddPrintedAndCancelledRows();
-    }
-    void typingAfterPrintLabelGoesIntoTheSelectedLine() { suite_.Walk(Desktop::XBare); }
-    void pasteAndCharacterMapLeaveTheFocusInTheLine() {
-        tabrino::test::WalkPasteAndCharacterMap(Desktop::XBare);
-    }
+public:
+    WithoutWindowManagerTest() : DesktopWalkTests(Desktop::XBare) {}
 
+private slots:
     // The words the About window's picture shows reach a screen reader as the picture's name.
     void theAboutPicturesWordsAreReadOut() {
         tabrino::test::DesktopSession session;
-        if (!tabrino::test::ShowAboutWindow(session, Desktop::XBare)) {
+        if (!tabrino::test::ShowAboutWindow(session, Kind())) {
             return;
         }
         QVERIFY(!session
@@ -38,7 +31,7 @@ private slots:
         wayland.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
         wayland.insert(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("tabrino-no-compositor"));
         tabrino::test::DesktopSession session;
-        if (!tabrino::test::ShowAboutWindow(session, Desktop::XBare, wayland)) {
+        if (!tabrino::test::ShowAboutWindow(session, Kind(), wayland)) {
             return;
         }
         // On the X server: the window is there as an X window.
@@ -47,10 +40,9 @@ private slots:
                 .OnX(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")})
                 .contains(QLatin1String("\"About\"")));
     }
-
-private:
-    tabrino::test::DesktopWalkSuite suite_;
 };
 
 QTEST_MAIN(WithoutWindowManagerTest)
+// moc's code for the shared base class, whose header is no target's source.
+#include "moc_DesktopWalkTests.cpp"  // NOLINT(bugprone-suspicious-include)
 #include "test_WithoutWindowManager.moc"
