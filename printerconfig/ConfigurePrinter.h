@@ -20,15 +20,14 @@ enum class NoPrinterMessage {
 
 // Opens the default printer's own set-up dialog through `outside.imports`, owned by the main
 // window, and returns once the user has closed it; `instructions` are the words the main window
-// shows meanwhile of what to set there ("" for none), which the dialog shows too where the desktop
-// may place it over them. When there is no default printer (or its
-// entry is incomplete), or the printing system does not answer in time or refuses (busy, not
-// allowed, an answer that cannot be read: in its own words, from `outside.imports`), it tells the
-// user so
-// through `outside.messages` (with how to set a default printer, or, when LPDEST or PRINTER
-// names a printer that does not exist, which name and which variable), unless `message` leaves that
-// to the next step, and returns; a driver that
-// cannot be loaded for any other reason returns quietly.
+// shows meanwhile of what to set there ("" for none), which the dialog shows too where the
+// desktop may place it over them.
+// When there is no default printer (or its entry is incomplete), or the printing system does
+// not answer in time or refuses (busy, not allowed, an answer that cannot be read: in its own
+// words, from `outside.imports`), it tells the user so through `outside.messages` (with how to
+// set a default printer, or, when LPDEST or PRINTER names a printer that does not exist, which
+// name and which variable) and returns, unless `message` leaves that to the next step. A driver
+// that cannot be loaded for any other reason returns quietly.
 // Returns what became of the set-up: Found, the set-up dialog was shown and closed; NotThere, no
 // default printer, or a driver that could not be loaded; NoAnswer, the printing system did not
 // answer in time, or refused.

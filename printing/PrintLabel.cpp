@@ -61,8 +61,12 @@ std::unique_ptr<LabelJobs> SetUpPrinterForLabels(MainWindow& form) {
     std::unique_ptr<LabelJobs> jobs = form.Outside().printers.Open();
     // The Print dialog that follows says, in its own words, when there is no printer. A
     // printing system that let the set-up step wait out its bound was found silent as the
-    // print began, and is not asked again.
-    ConfigurePrinter(&form, form.Outside(), NoPrinterMessage::LeaveToNextStep, PromptText(form));
+    // print began, and is not asked again. Where a printer was found, the Print dialog names it
+    // as if it had been set up, so a set-up that could not be done (the scheduler busy or
+    // refusing) is told at this step.
+    const NoPrinterMessage message =
+        jobs->Target().HasPrinter() ? NoPrinterMessage::Show : NoPrinterMessage::LeaveToNextStep;
+    ConfigurePrinter(&form, form.Outside(), message, PromptText(form));
     jobs->TakePaperSetUp();
     HidePrompt(form);
     form.SetPrinterSetForLabels();

@@ -335,8 +335,13 @@ DriverReading PrinterDescriptions::Ask(const QString& queue) {
     if (name.isEmpty()) {
         return {Answer::NotThere, nullptr};
     }
-    if (held_ != nullptr && held_->dest && name == held_->dest->name && held_->description) {
-        return {Answer::Found, held_->description};
+    // The print's own set-up step asks nothing: what the scheduler said of the printer as the
+    // print began stands, the description or why there was none.
+    if (held_ != nullptr && held_->dest && name == held_->dest->name) {
+        if (held_->description) {
+            return {Answer::Found, held_->description};
+        }
+        return {Answer::NoAnswer, nullptr, held_->descriptionRefusal, held_->descriptionMessage};
     }
     if (name == recentQueue_ && std::chrono::steady_clock::now() - recentAt_ < kRecent) {
         if (std::shared_ptr<PrinterDescription> kept =

@@ -51,9 +51,9 @@ public:
     // thread, for as long as the scheduler says it is busy.
     DriverReading Describe(http_t* http, const QueueLookup& lookup);
     // The same on a connection of its own, the whole exchange bounded. Within a print, the
-    // held printer's description stands for it. A driver load follows the profile read that
-    // named its queue at once: the answer that read had about the queue, when it is less than a
-    // second old, stands for a new one.
+    // held printer's description stands for it, or what the scheduler said instead. A driver load
+    // follows the profile read that named its queue at once: the answer that read had about the
+    // queue, when it is less than a second old, stands for a new one.
     DriverReading Ask(const QString& queue);
 
     // The user's default queue as LookUpDefaultQueue finds it on `http`, remembered for Ask.

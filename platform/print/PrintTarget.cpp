@@ -130,6 +130,9 @@ FoundTarget FindPrintTarget(http_t* http, const PageSetups& setups,
     const DriverReading reading = descriptions.Describe(http, lookup);
     if (reading.answer == Answer::Found) {
         found.description = reading.description;
+    } else {
+        found.descriptionRefusal = reading.refusal;
+        found.descriptionMessage = reading.message;
     }
     found.dest = std::move(lookup.dest);
     found.target = WithPaperSetUp(found, setups);

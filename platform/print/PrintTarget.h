@@ -21,6 +21,9 @@ struct FoundTarget {
     // The printer's full description, which its jobs go by; null when the scheduler did not
     // give it.
     std::shared_ptr<PrinterDescription> description;
+    // Without it: what the scheduler said instead of the description, and its own word for it.
+    Refusal descriptionRefusal = Refusal::NoAnswer;
+    QByteArray descriptionMessage;
     long upTime = 0;  // the printer's clock as it was found (see QueueLookup)
 };
 

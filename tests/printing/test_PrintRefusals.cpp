@@ -81,9 +81,11 @@ private slots:
         using Delivery = Fake::Delivery;
         QTest::newRow("busy to every request")
             << Hostile(Target::Every, Delivery::Busy) << 0 << QStringLiteral("is busy");
-        // Without the printer's papers, the print goes on the printer's own default paper.
+        // Without the printer's papers there is nothing to set up: the user is told why, and
+        // the print goes on the printer's own default paper.
         QTest::newRow("busy to the printer's description")
-            << Hostile(Target::DestinationInfo, Delivery::Busy) << 2 << QString();
+            << Hostile(Target::DestinationInfo, Delivery::Busy) << 2
+            << QStringLiteral("is busy. Try again in a moment.");
         QTest::newRow("busy to the job") << Hostile(Target::PrintJob, Delivery::Busy) << 0
                                          << QStringLiteral("is busy. Try again in a moment.");
         QTest::newRow("HTTP 403 to the job")
