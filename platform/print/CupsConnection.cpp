@@ -455,6 +455,14 @@ Answer RequestDeadline::Settled(Answer answer) const {
     return answer == Answer::NotThere && Passed() ? Answer::NoAnswer : answer;
 }
 
+Answer RequestDeadline::Settled(Answer answer, Refusal& refusal) const {
+    const Answer settled = Settled(answer);
+    if (settled != answer) {
+        refusal = Refusal::NoAnswer;
+    }
+    return settled;
+}
+
 PasswordCallback::PasswordCallback(PasswordQuestion question, RequestDeadline*& deadline)
     : question_(std::move(question)), deadline_(deadline) {
     cupsSetPasswordCB2(Respond, this);

@@ -36,6 +36,19 @@ CupsConnection ConnectToScheduler();
 // A connection's host as a request to it is addressed: the name libcups has for it.
 QByteArray HostOf(http_t* http);
 
+// Why a request did not go through, as the user is told it.
+enum class Refusal {
+    None,             // it was accepted
+    NeedsPassword,    // the scheduler wants to know who asks (HTTP 401)
+    NotAllowed,       // it knows, and does not allow it (HTTP 403, IPP forbidden)
+    NeedsEncryption,  // it takes the request only over an encrypted connection (HTTP 426)
+    Busy,             // it is busy for now (server-error-busy, HTTP 503)
+    TooManyJobs,      // it holds as many jobs as it takes
+    Unreadable,       // it answered with something that cannot be read
+    NoAnswer,         // no answer came in time, or the connection broke
+    Refused,          // it answered no for a reason of its own, given in its message
+};
+
 // The deadline of the exchanges made while it lives: libcups looks at the clock every tenth of
 // a second while it waits on the connection, and gives up once the deadline has passed, so an
 // answer that stalls, or trickles in with pauses of a tenth of a second or more, is cut off too.
@@ -58,6 +71,9 @@ public:
     // `answer`, as it stands at this deadline: a "not there" that came only as the deadline
     // passed may be the deadline's doing, and is taken as no answer.
     Answer Settled(Answer answer) const;
+    // The same, with what the scheduler said: a "not there" the deadline made no answer said
+    // nothing of its own, and `refusal` becomes NoAnswer.
+    Answer Settled(Answer answer, Refusal& refusal) const;
 
 private:
     http_t* http_;
@@ -84,19 +100,6 @@ struct SchedulerReply {
     QByteArray message;  // the answer's status-message, or the status's own name
 
     bool Accepted() const { return answer != nullptr && status <= IPP_STATUS_OK_EVENTS_COMPLETE; }
-};
-
-// Why a request did not go through, as the user is told it.
-enum class Refusal {
-    None,             // it was accepted
-    NeedsPassword,    // the scheduler wants to know who asks (HTTP 401)
-    NotAllowed,       // it knows, and does not allow it (HTTP 403, IPP forbidden)
-    NeedsEncryption,  // it takes the request only over an encrypted connection (HTTP 426)
-    Busy,             // it is busy for now (server-error-busy, HTTP 503)
-    TooManyJobs,      // it holds as many jobs as it takes
-    Unreadable,       // it answered with something that cannot be read
-    NoAnswer,         // no answer came in time, or the connection broke
-    Refused,          // it answered no for a reason of its own, given in its message
 };
 
 // The refusal `reply` tells of.

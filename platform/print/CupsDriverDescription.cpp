@@ -355,11 +355,7 @@ DriverReading PrinterDescriptions::Ask(const QString& queue) {
     }
     const RequestDeadline deadline(http.get());
     DriverReading reading = Describe(http.get(), name);
-    if (const Answer settled = deadline.Settled(reading.answer); settled != reading.answer) {
-        // A "not there" the deadline made no answer said nothing of its own.
-        reading.answer = settled;
-        reading.refusal = Refusal::NoAnswer;
-    }
+    reading.answer = deadline.Settled(reading.answer, reading.refusal);
     return reading;
 }
 

@@ -116,10 +116,9 @@ CupsDevice DefaultCupsDevice(PrinterDescriptions& descriptions) {
         return {QString(), Answer::NoAnswer};
     }
     if (lookup.answer != Answer::Found) {
-        const Answer settled = deadline.Settled(lookup.answer);
-        // A "not there" the deadline made no answer said nothing of its own.
-        return {QString(), settled, settled == lookup.answer ? lookup.refusal : Refusal::NoAnswer,
-                lookup.message};
+        Refusal refusal = lookup.refusal;
+        const Answer settled = deadline.Settled(lookup.answer, refusal);
+        return {QString(), settled, refusal, lookup.message};
     }
     return {DeviceEntry(lookup.dest->name, DeviceLocation(*lookup.dest))};
 }
