@@ -47,7 +47,11 @@ build_tabrino() {
         echo "setup.sh: $build holds files of another user (an earlier run through sudo?): remove it as root (rm -rf $build) and run this again" >&2
         exit 1
     fi
-    cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    # Under CI a warning fails the build: the tree is kept free of them.
+    local werror=OFF
+    [ "${CI:-}" = true ] && werror=ON
+    cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_COMPILE_WARNING_AS_ERROR=$werror
     cmake --build "$build" -j"$(nproc)"
 }
 

@@ -25,7 +25,7 @@ struct DriverReading {
     std::shared_ptr<PrinterDescription> description;  // only with Answer::Found
     // With NoAnswer: what the scheduler said instead, and its own word for it.
     Refusal refusal = Refusal::NoAnswer;
-    QByteArray message;
+    QByteArray message{};
 };
 
 // The papers `answer` (to a Get-Printer-Attributes asking for what cupsCopyDestInfo asks for)

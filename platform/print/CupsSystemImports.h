@@ -82,7 +82,7 @@ struct CupsDevice {
     Answer answer = Answer::Found;
     // With NoAnswer: what the scheduler said instead, and its own word for it.
     Refusal refusal = Refusal::NoAnswer;
-    QByteArray message;
+    QByteArray message{};
 };
 // Found through `descriptions`, which remember it for the driver load that follows; within a
 // print, the printer that print holds there, without asking the scheduler again.
