@@ -156,7 +156,8 @@ struct QueueLookup {
     long upTime = 0;  // the printer's clock as it answered; 0 when it does not say
     // With NoAnswer: what the scheduler said instead, and its own word for it.
     Refusal refusal = Refusal::NoAnswer;
-    QByteArray message{};  // {} keeps -Wmissing-field-initializers quiet where a return names only the answer
+    // {} keeps -Wmissing-field-initializers quiet where a return names only the answer.
+    QByteArray message{};
 };
 
 // The named queue as the scheduler on `http` describes it, asked with one request under the
