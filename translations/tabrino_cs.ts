@@ -25,14 +25,14 @@ Qt&apos;s own options:
 </source>
         <translation>
 Vlastní volby Qt:
-  -platform NÁZEV[:VOLBY]   okenní systém: xcb (X11), wayland, offscreen, ...
-  -display NÁZEV            displej X11, na kterém se mají okna zobrazit (jako DISPLAY)
-  -platformtheme NÁZEV      zásuvný modul motivu pracovního prostředí
-  -style NÁZEV              styl widgetů (například Fusion)
-  -stylesheet SOUBOR        šablona stylů Qt pro okna
-  -reverse                  rozvrhne okna zprava doleva
+  -platform NÁZEV[:VOLBY]    okenní systém: xcb (X11), wayland, offscreen, ...
+  -display NÁZEV             displej X11, na kterém se mají okna zobrazit (jako DISPLAY)
+  -platformtheme NÁZEV       zásuvný modul motivu pracovního prostředí
+  -style NÁZEV               styl widgetů (například Fusion)
+  -stylesheet SOUBOR         šablona stylů Qt pro okna
+  -reverse                   rozvrhne okna zprava doleva
   -qwindowgeometry GEOMETRIE umístění a velikost prvního okna (ŠÍŘKAxVÝŠKA+X+Y)
-  -qwindowtitle TITULEK     titulek prvního okna
+  -qwindowtitle TITULEK      titulek prvního okna
 </translation>
     </message>
     <message>

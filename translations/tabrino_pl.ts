@@ -25,14 +25,14 @@ Qt&apos;s own options:
 </source>
         <translation>
 Własne opcje Qt:
-  -platform NAZWA[:OPCJE]   system okien: xcb (X11), wayland, offscreen, ...
-  -display NAZWA            ekran X11, na którym mają się pojawić okna (jak DISPLAY)
-  -platformtheme NAZWA      wtyczka motywu pulpitu, której użyć
-  -style NAZWA              styl widżetów (na przykład Fusion)
-  -stylesheet PLIK          arkusz stylów Qt dla okien
-  -reverse                  układa okna od prawej do lewej
+  -platform NAZWA[:OPCJE]    system okien: xcb (X11), wayland, offscreen, ...
+  -display NAZWA             ekran X11, na którym mają się pojawić okna (jak DISPLAY)
+  -platformtheme NAZWA       wtyczka motywu pulpitu, której użyć
+  -style NAZWA               styl widżetów (na przykład Fusion)
+  -stylesheet PLIK           arkusz stylów Qt dla okien
+  -reverse                   układa okna od prawej do lewej
   -qwindowgeometry GEOMETRIA położenie i rozmiar pierwszego okna (SZERxWYS+X+Y)
-  -qwindowtitle TYTUŁ       tytuł pierwszego okna
+  -qwindowtitle TYTUŁ        tytuł pierwszego okna
 </translation>
     </message>
     <message>

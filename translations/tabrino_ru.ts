@@ -25,14 +25,14 @@ Qt&apos;s own options:
 </source>
         <translation>
 Собственные параметры Qt:
-  -platform ИМЯ[:ПАРАМЕТРЫ] оконная система: xcb (X11), wayland, offscreen, ...
-  -display ИМЯ              дисплей X11, на котором показывать окна (как DISPLAY)
-  -platformtheme ИМЯ        модуль темы рабочего стола
-  -style ИМЯ                стиль виджетов (например, Fusion)
-  -stylesheet ФАЙЛ          таблица стилей Qt для окон
-  -reverse                  располагает окна справа налево
+  -platform ИМЯ[:ОПЦИИ]      оконная система: xcb (X11), wayland, offscreen, ...
+  -display ИМЯ               дисплей X11, на котором показывать окна (как DISPLAY)
+  -platformtheme ИМЯ         модуль темы рабочего стола
+  -style ИМЯ                 стиль виджетов (например, Fusion)
+  -stylesheet ФАЙЛ           таблица стилей Qt для окон
+  -reverse                   располагает окна справа налево
   -qwindowgeometry ГЕОМЕТРИЯ положение и размер первого окна (ШИРИНАxВЫСОТА+X+Y)
-  -qwindowtitle ЗАГОЛОВОК   заголовок первого окна
+  -qwindowtitle ЗАГОЛОВОК    заголовок первого окна
 </translation>
     </message>
     <message>
