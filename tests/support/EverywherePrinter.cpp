@@ -96,6 +96,29 @@ publish-addresses=yes
 
 }  // namespace
 
+QString EverywherePrinter::LabelPrinter() {
+    // Margins in hundredths of a millimetre: 635 is a quarter inch.
+    return QStringLiteral(
+        "ATTR keyword media-supported "
+        "na_letter_8.5x11in,iso_a4_210x297mm,custom_min_12.7x12.7mm,custom_max_215.9x355.6mm\n"
+        "ATTR keyword media-default na_letter_8.5x11in\n"
+        "ATTR keyword media-ready na_letter_8.5x11in\n"
+        "ATTR collection media-size-supported "
+        "{MEMBER integer x-dimension 21590 MEMBER integer y-dimension 27940},"
+        "{MEMBER integer x-dimension 21000 MEMBER integer y-dimension 29700},"
+        "{MEMBER rangeOfInteger x-dimension 1270-21590"
+        " MEMBER rangeOfInteger y-dimension 1270-35560}\n"
+        "ATTR integer media-bottom-margin-supported 635\n"
+        "ATTR integer media-left-margin-supported 635\n"
+        "ATTR integer media-right-margin-supported 635\n"
+        "ATTR integer media-top-margin-supported 635\n"
+        "ATTR mimeMediaType document-format-supported image/pwg-raster\n"
+        "ATTR keyword pwg-raster-document-type-supported sgray_8\n"
+        "ATTR resolution pwg-raster-document-resolution-supported 300dpi\n"
+        "ATTR keyword print-color-mode-supported monochrome\n"
+        "ATTR keyword print-color-mode-default monochrome\n");
+}
+
 EverywherePrinter::EverywherePrinter()
     : folder_(QDir::tempPath() + QStringLiteral("/tabrino-ippeve-XXXXXX")) {}
 

@@ -25,6 +25,12 @@ public:
     EverywherePrinter(const EverywherePrinter&) = delete;
     EverywherePrinter& operator=(const EverywherePrinter&) = delete;
 
+    // A label printer as a driverless printer describes itself: Letter and A4, user-defined
+    // sizes from half an inch (a tractor feed takes labels that small) up to 8.5 x 14 inches,
+    // quarter-inch margins on every side, 300 dpi grey raster only.
+    static constexpr int kLabelPrinterDpi = 300;
+    static QString LabelPrinter();
+
     // Starts the printer with `attributes` (ipptool syntax: "ATTR tag name value" lines) as its
     // description. False, with Error() telling why, when it cannot be done.
     bool Start(const QString& attributes);

@@ -125,4 +125,25 @@ QRect InkBounds(const QImage& page) {
     return bounds;
 }
 
+QList<QPair<int, int>> InkBands(const QImage& page) {
+    QList<QPair<int, int>> bands;
+    int start = -1;
+    for (int y = 0; y <= page.height(); ++y) {
+        bool ink = false;
+        if (y < page.height()) {
+            const uchar* line = page.constScanLine(y);
+            for (int x = 0; x < page.width() && !ink; ++x) {
+                ink = line[x] < 128;
+            }
+        }
+        if (ink && start < 0) {
+            start = y;
+        } else if (!ink && start >= 0) {
+            bands.append({start, y - 1});
+            start = -1;
+        }
+    }
+    return bands;
+}
+
 }  // namespace tabrino::test

@@ -2,6 +2,8 @@
 
 #include <QImage>
 #include <QList>
+#include <QPair>
+#include <QRect>
 #include <QString>
 
 namespace tabrino::test {
@@ -21,5 +23,9 @@ QList<RasterPage> ReadPwgRaster(const QString& file, QString& error);
 // The smallest rectangle holding every pixel of `page` darker than mid-grey; null when the page
 // holds no ink at all.
 QRect InkBounds(const QImage& page);
+
+// The rows of `page` that hold ink, as bands of adjacent rows (first and last row of each), top
+// to bottom: one band for each line of text printed.
+QList<QPair<int, int>> InkBands(const QImage& page);
 
 }  // namespace tabrino::test
