@@ -1,9 +1,7 @@
 #include "support/CupsScheduler.h"
 
-#include <netinet/in.h>
 #include <signal.h>
 #include <sys/prctl.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,45 +15,11 @@
 #include <QThread>
 #include <algorithm>
 
+#include "support/LoopbackPorts.h"
+
 namespace tabrino::test {
 
 namespace {
-
-// A port nobody listens on right now. Another program may take it before cupsd binds it;
-// Start() then tries again with a new one.
-int FreeLoopbackPort() {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    if (fd < 0) {
-        return 0;
-    }
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = 0;
-    socklen_t length = sizeof address;
-    int port = 0;
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
-        port = ntohs(address.sin_port);
-    }
-    ::close(fd);
-    return port;
-}
-
-bool Accepts(int port) {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    if (fd < 0) {
-        return false;
-    }
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = htons(static_cast<uint16_t>(port));
-    const bool connected =
-        ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-    ::close(fd);
-    return connected;
-}
 
 bool WriteFile(const QString& path, const QString& text) {
     QFile file(path);
@@ -240,7 +204,7 @@ bool CupsScheduler::WaitUntilAnswering(int timeoutMs) {
             return false;
         }
         // Our own socket answering means it is our cupsd, not one that took the port first.
-        if (Accepts(port_) && QFileInfo::exists(DomainSocket()) &&
+        if (AcceptsOnLoopback(port_) && QFileInfo::exists(DomainSocket()) &&
             !RunTool(QStringLiteral("lpstat"), {QStringLiteral("-r")}).isNull()) {
             return true;
         }
