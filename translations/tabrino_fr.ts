@@ -99,7 +99,7 @@ Options propres à Qt :
     </message>
     <message>
         <source>The label could not be sent to the printer whole: %1.</source>
-        <translation>L&apos;étiquette n&apos;a pas pu être envoyée entière à l&apos;imprimante : %1.</translation>
+        <translation>L&apos;étiquette n&apos;a pas pu être envoyée en entier à l&apos;imprimante : %1.</translation>
     </message>
     <message>
         <source>The printing system (CUPS) did not accept the user name and password.</source>
@@ -139,7 +139,7 @@ Options propres à Qt :
     </message>
     <message>
         <source>The printing system (CUPS) would not tell about the printer: %1.</source>
-        <translation>Le système d&apos;impression (CUPS) n&apos;a rien voulu dire de l&apos;imprimante : %1.</translation>
+        <translation>Le système d&apos;impression (CUPS) n&apos;a donné aucune information sur l&apos;imprimante : %1.</translation>
     </message>
     <message>
         <source>The printing system (CUPS) holds as many jobs as it takes.</source>
@@ -186,11 +186,11 @@ Options propres à Qt :
     </message>
     <message>
         <source>None of the %1 copies is known to have reached the printer %2</source>
-        <translation>On ne sait d&apos;aucun des %1 exemplaires s&apos;il est parvenu à l&apos;imprimante %2</translation>
+        <translation>Aucun des %1 exemplaires n&apos;est parvenu de façon sûre à l&apos;imprimante %2</translation>
     </message>
     <message>
         <source>Only %1 of the %2 copies are known to have reached the printer %3</source>
-        <translation>On ne sait que de %1 des %2 exemplaires qu&apos;ils sont parvenus à l&apos;imprimante %3</translation>
+        <translation>Seuls %1 des %2 exemplaires sont parvenus de façon sûre à l&apos;imprimante %3</translation>
     </message>
     <message>
         <source>; copy %1 may have printed too, and the others were not printed.</source>
