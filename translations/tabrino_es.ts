@@ -227,7 +227,7 @@ Opciones propias de Qt:
     <name>Window</name>
     <message>
         <source>&amp;Set Fonts</source>
-        <translation>&amp;Fuentes</translation>
+        <translation>&amp;Tipos de letra</translation>
     </message>
     <message>
         <source>&amp;Print Label</source>
@@ -239,7 +239,7 @@ Opciones propias de Qt:
     </message>
     <message>
         <source>Current Font</source>
-        <translation>Fuente actual</translation>
+        <translation>Tipo de letra actual</translation>
     </message>
     <message>
         <source>&amp;Option</source>
@@ -433,7 +433,7 @@ Haga clic aquí para seguir...</translation>
     </message>
     <message>
         <source>Font</source>
-        <translation>Fuente</translation>
+        <translation>Tipo de letra</translation>
     </message>
     <message>
         <source>Effects</source>
@@ -468,7 +468,7 @@ Haga clic aquí para seguir...</translation>
     </message>
     <message>
         <source>Each line can use a different font and font characteristic (size, bold, italic, underline, color).</source>
-        <translation>Cada línea puede tener su propia fuente y sus propias características (tamaño, negrita, cursiva, subrayado, color).</translation>
+        <translation>Cada línea puede tener su propio tipo de letra y sus propias características (tamaño, negrita, cursiva, subrayado, color).</translation>
     </message>
     <message>
         <source>Each line can be printed in a different color if a color printer is on-line.</source>
@@ -476,11 +476,11 @@ Haga clic aquí para seguir...</translation>
     </message>
     <message>
         <source>Use the mouse or tab key (or shift tab) to select a line where  you want information (the line will be hi-lighted). Notice the information that is typed will be in the font and font charac- teristics that is shown in the Current Font box.</source>
-        <translation>Con el ratón o la tecla Tab (o Mayús+Tab), elija la línea en la que quiere escribir (la línea se resalta). El texto que escriba aparecerá con la fuente y las características que muestra el recuadro «Fuente actual».</translation>
+        <translation>Con el ratón o la tecla Tab (o Mayús+Tab), elija la línea en la que quiere escribir (la línea se resalta). El texto que escriba aparecerá con el tipo de letra y las características que muestra el recuadro «Tipo de letra actual».</translation>
     </message>
     <message>
         <source>Select the &quot;Set Fonts&quot; option to select the font name and font characteristics (size, bold, italic, underline, color) for a particular line.</source>
-        <translation>Elija «Fuentes» para fijar el nombre de la fuente y sus características (tamaño, negrita, cursiva, subrayado, color) de una línea.</translation>
+        <translation>Elija «Tipos de letra» para fijar el nombre del tipo de letra y sus características (tamaño, negrita, cursiva, subrayado, color) de una línea.</translation>
     </message>
     <message>
         <source>The &quot;Character Map&quot; option makes it easy to select a special character (non alphabetic). This uses the Character Map program that is part of the Windows Accessories Group. Select  a character as per the Help instructions in the Character Map. </source>
@@ -488,11 +488,11 @@ Haga clic aquí para seguir...</translation>
     </message>
     <message>
         <source>When you copy the character to the Clip Board and close the Character Map, use the &quot;Set Font&quot; button to set the font to the font you selected in the Character Map. Select a line on which you want the Special Character to appear, then select the &quot;Paste&quot; menu item.</source>
-        <translation>Cuando haya copiado el carácter en el Portapapeles y cerrado el Mapa de caracteres, use el botón «Fuentes» para poner la fuente que eligió en el Mapa de caracteres. Elija la línea en la que debe aparecer el carácter especial y después la opción de menú «Pegar».</translation>
+        <translation>Cuando haya copiado el carácter en el Portapapeles y cerrado el Mapa de caracteres, use el botón «Tipos de letra» para poner el tipo de letra que eligió en el Mapa de caracteres. Elija la línea en la que debe aparecer el carácter especial y después la opción de menú «Pegar».</translation>
     </message>
     <message>
         <source>Note that when you move from line to line, the &quot;Current Font&quot; box will show what was selected for that line.</source>
-        <translation>Al pasar de una línea a otra, el recuadro «Fuente actual» muestra lo que se eligió para cada línea.</translation>
+        <translation>Al pasar de una línea a otra, el recuadro «Tipo de letra actual» muestra lo que se eligió para cada línea.</translation>
     </message>
     <message>
         <source>Note also that the screen image is an approximation of what the printed output will look like.</source>
