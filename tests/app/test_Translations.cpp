@@ -301,13 +301,17 @@ void TranslationsTest::takesTheFirstLanguageTabrinoSpeaks_data() {
                                        << "Info";
     QTest::newRow("German of Austria") << QStringList{"de-AT"} << "de"
                                        << "Info";
-    QTest::newRow("French first, then German") << QStringList{"fr-FR", "fr", "de"} << "de"
-                                               << "Info";
+    QTest::newRow("Japanese first, then German") << QStringList{"ja-JP", "ja", "de"} << "de"
+                                                 << "Info";
+    QTest::newRow("French of Canada") << QStringList{"fr-CA"} << "fr"
+                                      << "À propos";
+    QTest::newRow("Portuguese of Brazil") << QStringList{"pt-BR"} << "pt_BR"
+                                          << "Sobre";
     QTest::newRow("English first, then German") << QStringList{"en-GB", "de"} << "en"
                                                 << "About";
     QTest::newRow("the C locale") << QStringList{"C"} << "en"
                                   << "About";
-    QTest::newRow("only languages without a translation") << QStringList{"fr-FR", "ja"} << "en"
+    QTest::newRow("only languages without a translation") << QStringList{"fi-FI", "ja"} << "en"
                                                           << "About";
     QTest::newRow("none") << QStringList{} << "en"
                           << "About";
@@ -339,10 +343,14 @@ void TranslationsTest::theEnvironmentsLocaleChoosesTheLanguage_data() {
                                             << "Info"
                                             << "Abbrechen";
     // One language throughout: Qt's own texts follow the language Tabrino's texts are in.
-    QTest::newRow("LANGUAGE=fr:de") << "fr:de"
-                                    << "fr_FR.UTF-8"
+    QTest::newRow("LANGUAGE=ja:de") << "ja:de"
+                                    << "ja_JP.UTF-8"
                                     << "Info"
                                     << "Abbrechen";
+    QTest::newRow("LANG=uk_UA.UTF-8 alone") << ""
+                                            << "uk_UA.UTF-8"
+                                            << "Про програму"
+                                            << "Скасувати";
     QTest::newRow("LANGUAGE=en:de") << "en:de"
                                     << "de_DE.UTF-8"
                                     << "About"
@@ -565,9 +573,12 @@ void TranslationsTest::theEnvironmentsLocaleChoosesThePictures_data() {
     QTest::newRow("LANGUAGE=de LANG=de_DE.UTF-8") << "de"
                                                   << "de_DE.UTF-8"
                                                   << "de de";
-    QTest::newRow("LANGUAGE=fr:de") << "fr:de"
-                                    << "fr_FR.UTF-8"
+    QTest::newRow("LANGUAGE=ja:de") << "ja:de"
+                                    << "ja_JP.UTF-8"
                                     << "de de";
+    QTest::newRow("LANGUAGE=fr LANG=fr_FR.UTF-8") << "fr"
+                                                  << "fr_FR.UTF-8"
+                                                  << "fr fr";
     QTest::newRow("LANGUAGE=en:de") << "en:de"
                                     << "de_DE.UTF-8"
                                     << "en en";
