@@ -99,7 +99,9 @@ PrintTarget DescribeTarget(const QString& queue, const QString& location,
             target.pageSize = setup->pageSize;
             target.medium = UserDefinedMedium(setup->pageSize);
             target.paperName = UserDefinedName(setup->pageSize);
-            target.margins = papers ? papers->userDefinedMargins : QMarginsF();
+            target.margins =
+                papers ? UserDefinedMargins(*papers, setup->pageSize.size(QPageSize::Point))
+                       : QMarginsF();
         }
     } else if (papers && papers->defaultIndex >= 0 && papers->defaultIndex < papers->sizes.size()) {
         TakePaper(target, papers->sizes.at(papers->defaultIndex));

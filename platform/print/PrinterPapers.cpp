@@ -14,16 +14,22 @@ bool IsMargin(double points) {
     return std::isfinite(points) && points >= 0.0;
 }
 
-// Margins that leave some of the paper to print on, or none at all.
+bool AreMargins(const QMarginsF& margins) {
+    return IsMargin(margins.left()) && IsMargin(margins.right()) && IsMargin(margins.top()) &&
+           IsMargin(margins.bottom());
+}
+
+}  // namespace
+
 QMarginsF MarginsWithin(const QMarginsF& margins, const QSizeF& paper) {
-    const bool fit = IsMargin(margins.left()) && IsMargin(margins.right()) &&
-                     IsMargin(margins.top()) && IsMargin(margins.bottom()) &&
-                     margins.left() + margins.right() < paper.width() &&
+    const bool fit = AreMargins(margins) && margins.left() + margins.right() < paper.width() &&
                      margins.top() + margins.bottom() < paper.height();
     return fit ? margins : QMarginsF();
 }
 
-}  // namespace
+QMarginsF UserDefinedMargins(const PrinterPapers& papers, const QSizeF& paper) {
+    return MarginsWithin(papers.userDefinedMargins, paper);
+}
 
 PrinterPapers SanePapers(const PrinterPapers& papers) {
     PrinterPapers sane;
@@ -57,10 +63,10 @@ PrinterPapers SanePapers(const PrinterPapers& papers) {
             believable ? low : QSizeF(kSaneSmallestPoints, kSaneSmallestPoints);
         sane.userDefinedMaximum =
             believable ? high : QSizeF(kSaneLargestPoints, kSaneLargestPoints);
-        sane.userDefinedMargins = MarginsWithin(papers.userDefinedMargins, sane.userDefinedMinimum);
-    } else {
-        sane.userDefinedMargins = MarginsWithin(papers.userDefinedMargins,
-                                                QSizeF(kSaneSmallestPoints, kSaneSmallestPoints));
+    }
+    // Checked against each size as it is chosen: only there is it known what they must fit.
+    if (AreMargins(papers.userDefinedMargins)) {
+        sane.userDefinedMargins = papers.userDefinedMargins;
     }
     return sane;
 }

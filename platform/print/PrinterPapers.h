@@ -19,8 +19,9 @@ struct PaperChoice {
 };
 
 // What a printer offers for paper: its list, the one it uses unless told otherwise, the range of
-// a user-defined size in points (empty when the printer gives none) and the hardware margins of a
-// user-defined size in points.
+// a user-defined size in points (empty when the printer takes none) and the hardware margins of a
+// user-defined size in points, as the printer gives them for every size (UserDefinedMargins
+// tells which of them a given size keeps).
 struct PrinterPapers {
     QList<PaperChoice> sizes;
     int defaultIndex = -1;
@@ -44,7 +45,15 @@ constexpr double kLargestPoints = 1.0e6;
 // `papers` as far as it can be believed: sizes that are not finite and positive dropped (and what
 // lies beyond kMostPapers), margins that do not fit their paper taken as none, the default moved
 // with its paper (to the first paper when its own was dropped), a user-defined range that cannot
-// be right replaced by the sane range above.
+// be right replaced by the sane range above. User-defined margins that are not finite and
+// positive are taken as none.
 PrinterPapers SanePapers(const PrinterPapers& papers);
+
+// `margins` where they leave some of a `paper` (in points) to print on; otherwise none.
+QMarginsF MarginsWithin(const QMarginsF& margins, const QSizeF& paper);
+
+// The hardware margins of a user-defined paper of `paper` points on the printer of `papers`:
+// the printer's own wherever they fit that paper.
+QMarginsF UserDefinedMargins(const PrinterPapers& papers, const QSizeF& paper);
 
 }  // namespace tabrino

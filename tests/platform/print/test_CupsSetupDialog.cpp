@@ -3,8 +3,11 @@
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTest>
 #include <cmath>
@@ -72,20 +75,38 @@ void SetUpForLabels(PrinterSetupDialog& dialog) {
 }
 
 // What Print Label does with the default queue and the set-up kept for it: one copy of a
-// one-line label; the target it printed on.
-PrintTarget PrintOneLabel(const PageSetups& setups) {
+// one-line label (or of `page`); the target it printed on.
+PrintTarget PrintOneLabel(const PageSetups& setups, const LabelPage& page = {PrintedLine{
+                                                        .text = QStringLiteral("Tabrino label"),
+                                                        .face = QStringLiteral("DejaVu Sans"),
+                                                        .size = 12}}) {
     PrinterDescriptions descriptions;
     test::ScriptedPasswords passwords;
     CupsLabelPrinter printer(setups, descriptions, passwords);
     const std::unique_ptr<LabelJobs> jobs = printer.Open();
-    const LabelPage page{PrintedLine{.text = QStringLiteral("Tabrino label"),
-                                     .face = QStringLiteral("DejaVu Sans"),
-                                     .size = 12}};
     if (!jobs->Target().HasPrinter() || !jobs->Render(page) ||
         jobs->SendCopy(1, 1) != CopySent::Printed) {
         return {};
     }
     return jobs->Target();
+}
+
+// The top-left corner of the first word poppler reads on the first page of `pdf`, in points from
+// the page's top-left corner; (-1, -1) when it reads none.
+QPointF FirstWordCorner(const QString& pdf) {
+    QProcess poppler;
+    poppler.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    if (!poppler.waitForFinished(30000) || poppler.exitCode() != 0) {
+        return {-1, -1};
+    }
+    static const QRegularExpression word(
+        QStringLiteral(R"re(<word xMin="([-\d.]+)" yMin="([-\d.]+)")re"));
+    const QRegularExpressionMatch first =
+        word.match(QString::fromUtf8(poppler.readAllStandardOutput()));
+    if (!first.hasMatch()) {
+        return {-1, -1};
+    }
+    return {first.captured(1).toDouble(), first.captured(2).toDouble()};
 }
 
 }  // namespace
@@ -109,6 +130,8 @@ private slots:
     void queuesWithoutAPpdGetTheDialog_data();
     void queuesWithoutAPpdGetTheDialog();
     void labelSizeOnADriverlessQueueReachesTheJob();
+    void theLabelStartsInsideThePrintableArea_data();
+    void theLabelStartsInsideThePrintableArea();
     void titleShowsTheQueueAsItIsNamed_data();
     void titleShowsTheQueueAsItIsNamed();
     void onlyWaylandPlacesTheDialogItself_data();
@@ -446,6 +469,65 @@ void TestCupsSetupDialog::labelSizeOnADriverlessQueueReachesTheJob() {
     QCOMPARE(cups_.PdfInfo(job).value(QStringLiteral("Page size")),
              QStringLiteral("216 x 216 pts"));
     QVERIFY(cups_.DeleteQueue(queue));
+}
+
+void TestCupsSetupDialog::theLabelStartsInsideThePrintableArea_data() {
+    QTest::addColumn<QString>("driver");
+    QTest::addColumn<QString>("paper");  // "" for the label's own size, as the prompt says
+    QTest::addColumn<QString>("pageSize");
+    // The dot-matrix drivers cannot print the outer 18 points of a page, and take user-defined
+    // sizes from half an inch: 18 + 18 points, which a 3 inch page still leaves room beside.
+    for (const char* driver : {"epson9", "epson24"}) {
+        const QString ppd = QStringLiteral("drv:///sample.drv/%1.ppd").arg(QLatin1String(driver));
+        QTest::addRow("%s, user-defined 300 x 300", driver) << ppd << ""
+                                                            << "216 x 216 pts";
+        QTest::addRow("%s, A4", driver) << ppd << "A4"
+                                        << "595 x 842 pts (A4)";
+    }
+}
+
+// Set up as the prompt says, or on a paper of the printer's list: the first line's first glyph
+// lies in the part of the page the printer can reach.
+void TestCupsSetupDialog::theLabelStartsInsideThePrintableArea() {
+    QFETCH(QString, driver);
+    QFETCH(QString, paper);
+    QFETCH(QString, pageSize);
+    const QString queue = QStringLiteral("DotMatrix");
+    QVERIFY2(cups_.AddQueue(queue, QStringLiteral("file:///dev/null"), driver),
+             qPrintable(cups_.Error()));
+    QVERIFY(cups_.SetDefault(queue));
+    const auto restore = qScopeGuard([this, &queue] {
+        cups_.SetDefault(test::CupsScheduler::Queue());
+        cups_.DeleteQueue(queue);
+    });
+    if (paper.isEmpty()) {
+        WhenTheDialogOpens(SetUpForLabels);
+    } else {
+        WhenTheDialogOpens([&paper](PrinterSetupDialog& dialog) {
+            Click(Find<QRadioButton>(dialog, "portrait"));
+            auto* sizes = Find<QComboBox>(dialog, "paperSize");
+            sizes->setCurrentIndex(sizes->findText(paper));
+            Press(dialog, QDialogButtonBox::Ok);
+        });
+    }
+    Configure();
+    QVERIFY(setups_.For(queue).has_value());
+
+    const int jobsBefore = static_cast<int>(cups_.JobFiles().size());
+    const LabelPage page{
+        PrintedLine{
+            .text = QStringLiteral("First"), .face = QStringLiteral("DejaVu Sans"), .size = 12},
+        PrintedLine{
+            .text = QStringLiteral("Second"), .face = QStringLiteral("DejaVu Sans"), .size = 12}};
+    QCOMPARE(PrintOneLabel(setups_, page).queue, queue);
+    QVERIFY(cups_.WaitForJobs(jobsBefore + 1));
+    const QString job = cups_.JobFiles().constLast();
+    QCOMPARE(cups_.PdfInfo(job).value(QStringLiteral("Page size")), pageSize);
+    const QPointF corner = FirstWordCorner(job);
+    // The drivers' margin on every side, in points, less what poppler's rounding takes off.
+    constexpr double kUnprintable = 18.0 - 0.001;
+    QVERIFY2(corner.x() >= kUnprintable && corner.y() >= kUnprintable,
+             qPrintable(QStringLiteral("first glyph at %1, %2").arg(corner.x()).arg(corner.y())));
 }
 
 void TestCupsSetupDialog::titleShowsTheQueueAsItIsNamed_data() {
