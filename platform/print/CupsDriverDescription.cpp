@@ -240,6 +240,12 @@ PrinterPapers PapersOf(ipp_t* answer) {
             }
         }
         papers.defaultIndex = 0;
+        // Nor does it say which sizes the device takes; the document goes to it as it is made,
+        // so a size of the user's reaches it as the user gave it: half an inch to 22 inches.
+        constexpr double kSmallest = 0.5 * kPointsPerInch;
+        constexpr double kLargest = 22.0 * kPointsPerInch;
+        papers.userDefinedMinimum = QSizeF(kSmallest, kSmallest);
+        papers.userDefinedMaximum = QSizeF(kLargest, kLargest);
     }
     // The media-size-supported ranges stand over custom_min_ and custom_max_ names.
     if (ipp_attribute_t* ranges =

@@ -132,6 +132,7 @@ private slots:
     void labelSizeOnADriverlessQueueReachesTheJob();
     void theLabelStartsInsideThePrintableArea_data();
     void theLabelStartsInsideThePrintableArea();
+    void aPrinterWithoutSizesOfItsOwnOffersNone();
     void titleShowsTheQueueAsItIsNamed_data();
     void titleShowsTheQueueAsItIsNamed();
     void onlyWaylandPlacesTheDialogItself_data();
@@ -313,6 +314,8 @@ void TestCupsSetupDialog::userDefinedSizeIsOnlyEditableWhenChosen() {
     PrinterPapers papers;
     papers.sizes.append({"A4", "A4", QPageSize(QPageSize::A4), {}});
     papers.defaultIndex = 0;
+    papers.userDefinedMinimum = QSizeF(36, 36);
+    papers.userDefinedMaximum = QSizeF(1584, 1584);
     PrinterSetupDialog dialog(papers, "P", "lpt", PrinterSetupDialog::DefaultSetup(papers),
                               nullptr);
     auto* group = Find<QGroupBox>(dialog, "userDefinedSize");
@@ -320,35 +323,40 @@ void TestCupsSetupDialog::userDefinedSizeIsOnlyEditableWhenChosen() {
     auto* paper = Find<QComboBox>(dialog, "paperSize");
     paper->setCurrentIndex(1);
     QVERIFY(group->isEnabled());
-    // Without a range from the driver: the range taken for one that cannot be right, half an
-    // inch to 22 inches.
     QCOMPARE(Find<QSpinBox>(dialog, "width")->minimum(), 50);
     QCOMPARE(Find<QSpinBox>(dialog, "width")->maximum(), 2200);
+    paper->setCurrentIndex(0);
     QCOMPARE(dialog.Choice().pageSize.size(QPageSize::Millimeter), QSizeF(210, 297));
 }
 
 void TestCupsSetupDialog::papersThatCannotBeRightAreMadeSane_data() {
     QTest::addColumn<double>("low");
     QTest::addColumn<double>("high");
-    QTest::addColumn<int>("minimum");  // the width field's range, 0.01 inch
+    QTest::addColumn<bool>("offered");  // whether a user-defined size is
+    QTest::addColumn<int>("minimum");   // the width field's range, 0.01 inch
     QTest::addColumn<int>("maximum");
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
-    QTest::newRow("believable: 0.5 to 15 inches") << 36.0 << 1080.0 << 50 << 1500;
-    QTest::newRow("+-1e308") << -1e308 << 1e308 << 50 << 2200;
-    QTest::newRow("1e308 alone") << 36.0 << 1e308 << 50 << 2200;
-    QTest::newRow("infinite") << -inf << inf << 50 << 2200;
-    QTest::newRow("NaN") << nan << nan << 50 << 2200;
-    QTest::newRow("inverted") << 1080.0 << 36.0 << 50 << 2200;
-    QTest::newRow("tiny and inverted") << 1e-300 << 0.0 << 50 << 2200;
-    QTest::newRow("zero") << 0.0 << 0.0 << 50 << 2200;
+    QTest::newRow("believable: 0.5 to 15 inches") << 36.0 << 1080.0 << true << 50 << 1500;
+    // Cut where every size is: 10^6 points.
+    QTest::newRow("1e308 alone") << 36.0 << 1e308 << true << 50 << 1388888;
+    // A range that cannot be right tells nothing of what the printer takes.
+    QTest::newRow("+-1e308") << -1e308 << 1e308 << false << 0 << 0;
+    QTest::newRow("infinite") << -inf << inf << false << 0 << 0;
+    QTest::newRow("NaN") << nan << nan << false << 0 << 0;
+    QTest::newRow("NaN above") << 36.0 << nan << false << 0 << 0;
+    QTest::newRow("inverted") << 1080.0 << 36.0 << false << 0 << 0;
+    QTest::newRow("tiny and inverted") << 1e-300 << 0.0 << false << 0 << 0;
+    QTest::newRow("zero") << 0.0 << 0.0 << false << 0 << 0;
 }
 
-// Whatever range a printer reports, the fields get one they can hold and 300 x 300 can be set;
-// nothing is converted to a number it does not fit (the sanitizer build aborts on that).
+// Whatever range a printer reports, the fields get one they can hold and 300 x 300 can be set
+// where a user-defined size is offered; nothing is converted to a number it does not fit (the
+// sanitizer build aborts on that).
 void TestCupsSetupDialog::papersThatCannotBeRightAreMadeSane() {
     QFETCH(double, low);
     QFETCH(double, high);
+    QFETCH(bool, offered);
     QFETCH(int, minimum);
     QFETCH(int, maximum);
     PrinterPapers papers;
@@ -368,8 +376,13 @@ void TestCupsSetupDialog::papersThatCannotBeRightAreMadeSane() {
 
     PrinterSetupDialog dialog(papers, "P", "lpt", PrinterSetupDialog::DefaultSetup(sane), nullptr);
     auto* paper = Find<QComboBox>(dialog, "paperSize");
-    QCOMPARE(paper->count(), 2);
+    QCOMPARE(paper->count(), offered ? 2 : 1);
     QCOMPARE(paper->currentText(), QStringLiteral("A4"));
+    QCOMPARE(Find<QGroupBox>(dialog, "userDefinedSize")->isVisibleTo(&dialog), offered);
+    if (!offered) {
+        QCOMPARE(dialog.Choice().pageSize.size(QPageSize::Millimeter), QSizeF(210, 297));
+        return;
+    }
     paper->setCurrentIndex(1);
     auto* width = Find<QSpinBox>(dialog, "width");
     auto* length = Find<QSpinBox>(dialog, "length");
@@ -528,6 +541,66 @@ void TestCupsSetupDialog::theLabelStartsInsideThePrintableArea() {
     constexpr double kUnprintable = 18.0 - 0.001;
     QVERIFY2(corner.x() >= kUnprintable && corner.y() >= kUnprintable,
              qPrintable(QStringLiteral("first glyph at %1, %2").arg(corner.x()).arg(corner.y())));
+}
+
+// The generic PostScript driver takes no size of the user's: the dialog offers none, says that
+// the label cannot have its own size here and on which paper it prints, and a size of the
+// user's kept from before does not reach the job.
+void TestCupsSetupDialog::aPrinterWithoutSizesOfItsOwnOffersNone() {
+    const QString queue = QStringLiteral("PostScript");
+    QVERIFY2(cups_.AddQueue(queue, QStringLiteral("file:///dev/null"),
+                            QStringLiteral("drv:///sample.drv/generic.ppd")),
+             qPrintable(cups_.Error()));
+    QVERIFY(cups_.SetDefault(queue));
+    const auto restore = qScopeGuard([this, &queue] {
+        cups_.SetDefault(test::CupsScheduler::Queue());
+        cups_.DeleteQueue(queue);
+    });
+    setups_.Keep(queue, {QPageSize(QSizeF(3, 3), QPageSize::Inch, QString(), QPageSize::ExactMatch),
+                         QPageLayout::Portrait});
+    QStringList papers;
+    QString current;
+    bool fieldsShown = true;
+    QStringList notes;
+    QStringList described;
+    WhenTheDialogOpens([&](PrinterSetupDialog& dialog) {
+        auto* paper = Find<QComboBox>(dialog, "paperSize");
+        for (int i = 0; i < paper->count(); ++i) {
+            papers << paper->itemText(i);
+        }
+        current = paper->currentText();
+        fieldsShown = Find<QGroupBox>(dialog, "userDefinedSize")->isVisible();
+        auto* note = Find<QLabel>(dialog, "paperNote");
+        const auto read = [&] {
+            notes << (note->isVisible() ? note->text() : QString());
+            described << paper->accessibleDescription();
+        };
+        read();
+        paper->setFocus();
+        QTest::keyClick(paper, Qt::Key_Down);
+        read();
+        Press(dialog, QDialogButtonBox::Cancel);
+    });
+    Configure();
+    QVERIFY2(!papers.isEmpty() && !papers.contains(QStringLiteral("User Defined Size...")),
+             qPrintable(papers.join(QLatin1Char('|'))));
+    QVERIFY(!fieldsShown);
+    // It opens on the driver's default paper, not on the size it cannot take.
+    QCOMPARE(current, QStringLiteral("Letter / ANSI A"));
+    QCOMPARE(notes.size(), 2);
+    const QString said = QStringLiteral(
+        "This printer cannot take the label's 3 x 3 inch size. Each label will print on the paper "
+        "chosen here: %1.");
+    QCOMPARE(notes.at(0), said.arg(current));
+    QVERIFY2(notes.at(1) == said.arg(papers.value(papers.indexOf(current) + 1)),
+             qPrintable(notes.at(1)));
+    QCOMPARE(described, notes);
+
+    const int jobsBefore = static_cast<int>(cups_.JobFiles().size());
+    QCOMPARE(PrintOneLabel(setups_).queue, queue);
+    QVERIFY(cups_.WaitForJobs(jobsBefore + 1));
+    QCOMPARE(cups_.PdfInfo(cups_.JobFiles().constLast()).value(QStringLiteral("Page size")),
+             QStringLiteral("612 x 792 pts (letter)"));
 }
 
 void TestCupsSetupDialog::titleShowsTheQueueAsItIsNamed_data() {
