@@ -197,12 +197,14 @@ bool PrinterSetupDialog::UserDefinedChosen() const {
 
 // In a line of its own, and told to a screen reader with the paper list it speaks of.
 void PrinterSetupDialog::ShowPaperNote() {
-    const QString note =
-        !LabelSizeTaken()
-            ? tr("This printer cannot take the label's 3 x 3 inch size. Each label will print on "
-                 "the paper chosen here: %1.")
-                  .arg(paperSize_->currentText())
-            : QString();
+    QString note;
+    if (!LabelSizeTaken()) {
+        note = tr("This printer cannot take the label's 3 x 3 inch size.");
+        if (!UserDefinedChosen()) {
+            note += QLatin1Char(' ') + tr("Each label will print on the paper chosen here: %1.")
+                                           .arg(paperSize_->currentText());
+        }
+    }
     paperNote_->setText(note);
     paperSize_->setAccessibleDescription(note);
 }

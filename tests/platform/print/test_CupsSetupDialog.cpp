@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -133,6 +134,8 @@ private slots:
     void theLabelStartsInsideThePrintableArea_data();
     void theLabelStartsInsideThePrintableArea();
     void aPrinterWithoutSizesOfItsOwnOffersNone();
+    void theNoteComesOnlyWhereTheLabelsSizeCannotBe_data();
+    void theNoteComesOnlyWhereTheLabelsSizeCannotBe();
     void titleShowsTheQueueAsItIsNamed_data();
     void titleShowsTheQueueAsItIsNamed();
     void onlyWaylandPlacesTheDialogItself_data();
@@ -573,7 +576,13 @@ void TestCupsSetupDialog::aPrinterWithoutSizesOfItsOwnOffersNone() {
         auto* note = Find<QLabel>(dialog, "paperNote");
         const auto read = [&] {
             notes << (note->isVisible() ? note->text() : QString());
-            described << paper->accessibleDescription();
+            // What a screen reader gets: the line itself, and the paper list's description.
+            QAccessibleInterface* line = QAccessible::queryAccessibleInterface(note);
+            described << (line != nullptr && line->role() == QAccessible::StaticText
+                              ? line->text(QAccessible::Name)
+                              : QString())
+                      << QAccessible::queryAccessibleInterface(paper)->text(
+                             QAccessible::Description);
         };
         read();
         paper->setFocus();
@@ -594,13 +603,47 @@ void TestCupsSetupDialog::aPrinterWithoutSizesOfItsOwnOffersNone() {
     QCOMPARE(notes.at(0), said.arg(current));
     QVERIFY2(notes.at(1) == said.arg(papers.value(papers.indexOf(current) + 1)),
              qPrintable(notes.at(1)));
-    QCOMPARE(described, notes);
+    QCOMPARE(described, (QStringList{notes.at(0), notes.at(0), notes.at(1), notes.at(1)}));
 
     const int jobsBefore = static_cast<int>(cups_.JobFiles().size());
     QCOMPARE(PrintOneLabel(setups_).queue, queue);
     QVERIFY(cups_.WaitForJobs(jobsBefore + 1));
     QCOMPARE(cups_.PdfInfo(cups_.JobFiles().constLast()).value(QStringLiteral("Page size")),
              QStringLiteral("612 x 792 pts (letter)"));
+}
+
+void TestCupsSetupDialog::theNoteComesOnlyWhereTheLabelsSizeCannotBe_data() {
+    QTest::addColumn<double>("smallest");   // of a user-defined size, points; 0 for none
+    QTest::addColumn<QString>("onLetter");  // the note with Letter chosen
+    QTest::addColumn<QString>("onUserDefined");
+    const QString cannot = QStringLiteral("This printer cannot take the label's 3 x 3 inch size.");
+    QTest::newRow("sizes from 0.5 in") << 36.0 << QString() << QString();
+    QTest::newRow("sizes from 4 in")
+        << 288.0
+        << cannot + QStringLiteral(" Each label will print on the paper chosen here: Letter.")
+        << cannot;
+}
+
+void TestCupsSetupDialog::theNoteComesOnlyWhereTheLabelsSizeCannotBe() {
+    QFETCH(double, smallest);
+    QFETCH(QString, onLetter);
+    QFETCH(QString, onUserDefined);
+    PrinterPapers papers;
+    papers.sizes.append({"Letter", "Letter", QPageSize(QPageSize::Letter), {}});
+    papers.defaultIndex = 0;
+    papers.userDefinedMinimum = QSizeF(smallest, smallest);
+    papers.userDefinedMaximum = QSizeF(1080, 1080);
+    PrinterSetupDialog dialog(papers, "P", "lpt", PrinterSetupDialog::DefaultSetup(papers),
+                              nullptr);
+    auto* note = Find<QLabel>(dialog, "paperNote");
+    const auto shown = [note, &dialog] {
+        return note->isVisibleTo(&dialog) ? note->text() : QString();
+    };
+    QCOMPARE(shown(), onLetter);
+    auto* paper = Find<QComboBox>(dialog, "paperSize");
+    paper->setCurrentIndex(paper->findText(QStringLiteral("User Defined Size...")));
+    QCOMPARE(shown(), onUserDefined);
+    QCOMPARE(paper->accessibleDescription(), onUserDefined);
 }
 
 void TestCupsSetupDialog::titleShowsTheQueueAsItIsNamed_data() {
