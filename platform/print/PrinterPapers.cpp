@@ -24,13 +24,14 @@ bool AreMargins(const QMarginsF& margins) {
            IsMargin(margins.bottom());
 }
 
-}  // namespace
-
+// `margins` where they leave some of a `paper` (in points) to print on; otherwise none.
 QMarginsF MarginsWithin(const QMarginsF& margins, const QSizeF& paper) {
     const bool fit = AreMargins(margins) && margins.left() + margins.right() < paper.width() &&
                      margins.top() + margins.bottom() < paper.height();
     return fit ? margins : QMarginsF();
 }
+
+}  // namespace
 
 bool TakesUserDefinedSizes(const PrinterPapers& papers) {
     return !papers.userDefinedMinimum.isEmpty() && !papers.userDefinedMaximum.isEmpty();

@@ -55,9 +55,6 @@ bool TakesUserDefinedSizes(const PrinterPapers& papers);
 // either way round, or a user-defined size.
 bool TakesPaperOf(const PrinterPapers& papers, const QSizeF& size);
 
-// `margins` where they leave some of a `paper` (in points) to print on; otherwise none.
-QMarginsF MarginsWithin(const QMarginsF& margins, const QSizeF& paper);
-
 // The hardware margins of a user-defined paper of `paper` points on the printer of `papers`:
 // the printer's own wherever they fit that paper.
 QMarginsF UserDefinedMargins(const PrinterPapers& papers, const QSizeF& paper);
