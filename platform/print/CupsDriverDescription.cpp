@@ -30,7 +30,7 @@ double Points(int hundredthsOfMillimetre) {
 
 // A name the user can read: the standard paper's own name where the size is one (within a
 // point either way), otherwise the size as the PWG name gives it ("na_govt-letter_8x10in" is
-// "govt-letter 8x10in").
+// "govt-letter 8x10in", "custom_8x12in_8x12in" is "8x12in").
 QString PaperText(const QString& key, const QSizeF& points) {
     const QPageSize standard(points, QPageSize::Point, QString(), QPageSize::FuzzyMatch);
     if (standard.id() != QPageSize::Custom) {
@@ -41,10 +41,19 @@ QString PaperText(const QString& key, const QSizeF& points) {
         }
     }
     const QStringList parts = key.split(QLatin1Char('_'));
-    if (parts.size() >= 3) {
-        return parts.at(parts.size() - 2) + QLatin1Char(' ') + parts.constLast();
+    if (parts.size() < 3) {
+        return key;
     }
-    return key;
+    const QString& name = parts.at(parts.size() - 2);
+    const QString& size = parts.constLast();
+    // A name that only repeats the size, as the one libcups makes for a size without a name
+    // ("custom_8x12in_8x12in") or a driver's own "8x12", is said once.
+    const QString unit = size.mid(name.size());
+    if (size.startsWith(name) &&
+        (unit.isEmpty() || unit == QLatin1String("in") || unit == QLatin1String("mm"))) {
+        return size;
+    }
+    return name + QLatin1Char(' ') + size;
 }
 
 // What a Get-Printer-Attributes asks for to describe a queue: what cupsCopyDestInfo asks for.
@@ -240,6 +249,12 @@ PrinterPapers PapersOf(ipp_t* answer) {
             }
         }
         papers.defaultIndex = 0;
+        // Nor does it say which sizes the device takes; the document goes to it as it is made,
+        // so a size of the user's reaches it as the user gave it: half an inch to 22 inches.
+        constexpr double kSmallest = 0.5 * kPointsPerInch;
+        constexpr double kLargest = 22.0 * kPointsPerInch;
+        papers.userDefinedMinimum = QSizeF(kSmallest, kSmallest);
+        papers.userDefinedMaximum = QSizeF(kLargest, kLargest);
     }
     // The media-size-supported ranges stand over custom_min_ and custom_max_ names.
     if (ipp_attribute_t* ranges =

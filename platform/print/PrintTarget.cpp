@@ -25,9 +25,7 @@ QMarginsF Turned(const QMarginsF& portrait, QPageLayout::Orientation orientation
 const PaperChoice* ListedPaper(const PrinterPapers& papers, const QPageSize& size) {
     const QSizeF wanted = size.size(QPageSize::Point);
     for (const PaperChoice& paper : papers.sizes) {
-        const QSizeF listed = paper.size.size(QPageSize::Point);
-        if (qAbs(listed.width() - wanted.width()) < 0.5 &&
-            qAbs(listed.height() - wanted.height()) < 0.5) {
+        if (SamePaper(paper.size.size(QPageSize::Point), wanted)) {
             return &paper;
         }
     }
@@ -90,17 +88,24 @@ PrintTarget DescribeTarget(const QString& queue, const QString& location,
     target.found = Answer::Found;
     target.queue = queue;
     target.location = location;
-    if (setup && setup->pageSize.isValid()) {
+    const bool setUp = setup && setup->pageSize.isValid();
+    const PaperChoice* listed = setUp && papers ? ListedPaper(*papers, setup->pageSize) : nullptr;
+    // A set-up kept from before the printer changed may hold a size of the user's that the
+    // printer no longer takes: it prints on the printer's own paper then.
+    const bool userDefined =
+        setUp && listed == nullptr && (!papers || TakesUserDefinedSizes(*papers));
+    if (setUp) {
         target.orientation = setup->orientation;
-        const PaperChoice* listed = papers ? ListedPaper(*papers, setup->pageSize) : nullptr;
-        if (listed != nullptr) {
-            TakePaper(target, *listed);
-        } else {
-            target.pageSize = setup->pageSize;
-            target.medium = UserDefinedMedium(setup->pageSize);
-            target.paperName = UserDefinedName(setup->pageSize);
-            target.margins = papers ? papers->userDefinedMargins : QMarginsF();
-        }
+    }
+    if (listed != nullptr) {
+        TakePaper(target, *listed);
+    } else if (userDefined) {
+        target.pageSize = setup->pageSize;
+        target.medium = UserDefinedMedium(setup->pageSize);
+        target.paperName = UserDefinedName(setup->pageSize);
+        target.margins = papers
+                             ? UserDefinedMargins(*papers, setup->pageSize.size(QPageSize::Point))
+                             : QMarginsF();
     } else if (papers && papers->defaultIndex >= 0 && papers->defaultIndex < papers->sizes.size()) {
         TakePaper(target, papers->sizes.at(papers->defaultIndex));
     } else if (const std::optional<PaperChoice> paper = PaperOfMedium(defaultMedium)) {

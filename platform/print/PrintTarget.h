@@ -42,9 +42,9 @@ PrintTarget WithPaperSetUp(const FoundTarget& found, const PageSetups& setups);
 
 // The target of printer `queue` at `location`: the paper and orientation of `setup` when the
 // set-up chose one, with that paper's name and margins from the printer's `papers`; without a
-// set-up, the printer's default paper in `papers`, or else `defaultMedium` (the printer's own
-// default medium as the scheduler names it), portrait. A target without any of them has no
-// valid page size.
+// set-up, or with a user-defined size on a printer whose `papers` take none, the printer's
+// default paper in `papers`, or else `defaultMedium` (the printer's own default medium as the
+// scheduler names it), portrait. A target without any of them has no valid page size.
 PrintTarget DescribeTarget(const QString& queue, const QString& location,
                            const std::optional<PageSetup>& setup,
                            const std::optional<PrinterPapers>& papers,

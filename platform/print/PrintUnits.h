@@ -10,5 +10,7 @@ inline constexpr double kMillimetresPerInch = 25.4;
 inline constexpr double kMetresPerInch = kMillimetresPerInch / 1000.0;
 inline constexpr double kPointsPerHundredthMillimetre =
     kPointsPerInch / (kMillimetresPerInch * 100.0);
+// The label's page, each way: one 2 3/4 inch label of the continuous form and its 1/4 inch gap.
+inline constexpr double kLabelPagePoints = 3.0 * kPointsPerInch;
 
 }  // namespace tabrino

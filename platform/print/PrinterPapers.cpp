@@ -14,16 +14,53 @@ bool IsMargin(double points) {
     return std::isfinite(points) && points >= 0.0;
 }
 
-// Margins that leave some of the paper to print on, or none at all.
+// A largest size as far as any size is taken; what is not a number stays so.
+double CutAtLargest(double points) {
+    return points > kLargestPoints ? kLargestPoints : points;
+}
+
+bool AreMargins(const QMarginsF& margins) {
+    return IsMargin(margins.left()) && IsMargin(margins.right()) && IsMargin(margins.top()) &&
+           IsMargin(margins.bottom());
+}
+
+// `margins` where they leave some of a `paper` (in points) to print on; otherwise none.
 QMarginsF MarginsWithin(const QMarginsF& margins, const QSizeF& paper) {
-    const bool fit = IsMargin(margins.left()) && IsMargin(margins.right()) &&
-                     IsMargin(margins.top()) && IsMargin(margins.bottom()) &&
-                     margins.left() + margins.right() < paper.width() &&
+    const bool fit = AreMargins(margins) && margins.left() + margins.right() < paper.width() &&
                      margins.top() + margins.bottom() < paper.height();
     return fit ? margins : QMarginsF();
 }
 
 }  // namespace
+
+bool TakesUserDefinedSizes(const PrinterPapers& papers) {
+    return !papers.userDefinedMinimum.isEmpty() && !papers.userDefinedMaximum.isEmpty();
+}
+
+bool SamePaper(const QSizeF& a, const QSizeF& b) {
+    // Half a point: below what a printer's hundredths of a millimetre and Qt's rounding of a
+    // named size differ by, far below any two papers.
+    constexpr double kClosest = 0.5;
+    return qAbs(a.width() - b.width()) < kClosest && qAbs(a.height() - b.height()) < kClosest;
+}
+
+bool TakesPaperOf(const PrinterPapers& papers, const QSizeF& wanted) {
+    for (const PaperChoice& paper : papers.sizes) {
+        const QSizeF listed = paper.size.size(QPageSize::Point);
+        if (SamePaper(listed, wanted) || SamePaper(listed.transposed(), wanted)) {
+            return true;
+        }
+    }
+    const QSizeF& low = papers.userDefinedMinimum;
+    const QSizeF& high = papers.userDefinedMaximum;
+    return TakesUserDefinedSizes(papers) && low.width() <= wanted.width() &&
+           wanted.width() <= high.width() && low.height() <= wanted.height() &&
+           wanted.height() <= high.height();
+}
+
+QMarginsF UserDefinedMargins(const PrinterPapers& papers, const QSizeF& paper) {
+    return MarginsWithin(papers.userDefinedMargins, paper);
+}
 
 PrinterPapers SanePapers(const PrinterPapers& papers) {
     PrinterPapers sane;
@@ -46,21 +83,17 @@ PrinterPapers SanePapers(const PrinterPapers& papers) {
         sane.defaultIndex = 0;
     }
     const QSizeF& low = papers.userDefinedMinimum;
-    const QSizeF& high = papers.userDefinedMaximum;
-    // Left as they are made (QSizeF()), the two mean that the printer gives no range.
-    const bool given = !(low == QSizeF()) || !(high == QSizeF());
-    if (given) {
-        const bool believable = IsLength(low.width()) && IsLength(low.height()) &&
-                                IsLength(high.width()) && IsLength(high.height()) &&
-                                low.width() <= high.width() && low.height() <= high.height();
-        sane.userDefinedMinimum =
-            believable ? low : QSizeF(kSaneSmallestPoints, kSaneSmallestPoints);
-        sane.userDefinedMaximum =
-            believable ? high : QSizeF(kSaneLargestPoints, kSaneLargestPoints);
-        sane.userDefinedMargins = MarginsWithin(papers.userDefinedMargins, sane.userDefinedMinimum);
-    } else {
-        sane.userDefinedMargins = MarginsWithin(papers.userDefinedMargins,
-                                                QSizeF(kSaneSmallestPoints, kSaneSmallestPoints));
+    const QSizeF high(CutAtLargest(papers.userDefinedMaximum.width()),
+                      CutAtLargest(papers.userDefinedMaximum.height()));
+    // A range left as it is made (QSizeF()) is none given, which IsLength refuses too.
+    if (IsLength(low.width()) && IsLength(low.height()) && IsLength(high.width()) &&
+        IsLength(high.height()) && low.width() <= high.width() && low.height() <= high.height()) {
+        sane.userDefinedMinimum = low;
+        sane.userDefinedMaximum = high;
+    }
+    // Checked against each size as it is chosen: only there is it known what they must fit.
+    if (AreMargins(papers.userDefinedMargins)) {
+        sane.userDefinedMargins = papers.userDefinedMargins;
     }
     return sane;
 }

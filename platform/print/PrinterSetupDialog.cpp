@@ -96,9 +96,16 @@ void PrinterSetupDialog::BuildWidgets() {
     for (const PaperChoice& paper : papers_.sizes) {
         paperSize_->addItem(paper.text, paper.key);
     }
-    paperSize_->addItem(UserDefinedSizeText());
+    if (UserDefinedOffered()) {
+        paperSize_->addItem(UserDefinedSizeText());
+    }
     auto* paperLabel = new QLabel(tr("Paper Si&ze:"), this);
     paperLabel->setBuddy(paperSize_);
+    paperNote_ = new QLabel(this);
+    paperNote_->setObjectName(QStringLiteral("paperNote"));
+    paperNote_->setTextFormat(Qt::PlainText);
+    paperNote_->setWordWrap(true);
+    paperNote_->setVisible(!LabelSizeTaken());
 
     userDefinedSize_ = new QGroupBox(tr("User Defined Size"), this);
     userDefinedSize_->setObjectName(QStringLiteral("userDefinedSize"));
@@ -130,12 +137,16 @@ void PrinterSetupDialog::BuildWidgets() {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(instructions_);
     layout->addLayout(paperRow);
+    layout->addWidget(paperNote_);
     layout->addWidget(orientation);
     layout->addWidget(userDefinedSize_);
+    // No fields for a size the printer cannot take.
+    userDefinedSize_->setVisible(UserDefinedOffered());
     layout->addWidget(buttons);
 
     connect(paperSize_, &QComboBox::currentIndexChanged, this,
             &PrinterSetupDialog::EnableUserDefinedSize);
+    connect(paperSize_, &QComboBox::currentIndexChanged, this, &PrinterSetupDialog::ShowPaperNote);
     connect(unitInch_, &QRadioButton::toggled, this, &PrinterSetupDialog::ShowUserDefinedSize);
     connect(width_, &QSpinBox::valueChanged, this, &PrinterSetupDialog::KeepEditedSize);
     connect(length_, &QSpinBox::valueChanged, this, &PrinterSetupDialog::KeepEditedSize);
@@ -151,7 +162,7 @@ void PrinterSetupDialog::OpenOn(const PageSetup& initial) {
             break;
         }
     }
-    const bool userDefined = index < 0 && initial.pageSize.isValid();
+    const bool userDefined = index < 0 && initial.pageSize.isValid() && UserDefinedOffered();
     if (index < 0) {
         index = userDefined ? static_cast<int>(papers_.sizes.size()) : papers_.defaultIndex;
     }
@@ -169,10 +180,33 @@ void PrinterSetupDialog::OpenOn(const PageSetup& initial) {
     ShowUserDefinedSize();
     paperSize_->setCurrentIndex(index < 0 ? 0 : index);
     EnableUserDefinedSize();
+    ShowPaperNote();
+}
+
+bool PrinterSetupDialog::UserDefinedOffered() const {
+    return TakesUserDefinedSizes(papers_);
+}
+
+bool PrinterSetupDialog::LabelSizeTaken() const {
+    return TakesPaperOf(papers_, QSizeF(kLabelPagePoints, kLabelPagePoints));
 }
 
 bool PrinterSetupDialog::UserDefinedChosen() const {
-    return paperSize_->currentIndex() == paperSize_->count() - 1;
+    return UserDefinedOffered() && paperSize_->currentIndex() == paperSize_->count() - 1;
+}
+
+// In a line of its own, and told to a screen reader with the paper list it speaks of.
+void PrinterSetupDialog::ShowPaperNote() {
+    QString note;
+    if (!LabelSizeTaken()) {
+        note = tr("This printer cannot take the label's 3 x 3 inch size.");
+        if (!UserDefinedChosen()) {
+            note += QLatin1Char(' ') + tr("Each label will print on the paper chosen here: %1.")
+                                           .arg(paperSize_->currentText());
+        }
+    }
+    paperNote_->setText(note);
+    paperSize_->setAccessibleDescription(note);
 }
 
 void PrinterSetupDialog::EnableUserDefinedSize() {
@@ -189,17 +223,11 @@ double PrinterSetupDialog::UnitsPerMillimetre() const {
 
 // Puts the exact size and its range into the fields, in the unit now chosen.
 void PrinterSetupDialog::ShowUserDefinedSize() {
-    const bool driverRange = !papers_.userDefinedMaximum.isEmpty();
-    const QSizeF minimum = driverRange
-                               ? QSizeF(PointsToMillimetres(papers_.userDefinedMinimum.width()),
-                                        PointsToMillimetres(papers_.userDefinedMinimum.height()))
-                               : QSizeF(PointsToMillimetres(kSaneSmallestPoints),
-                                        PointsToMillimetres(kSaneSmallestPoints));
-    const QSizeF maximum = driverRange
-                               ? QSizeF(PointsToMillimetres(papers_.userDefinedMaximum.width()),
-                                        PointsToMillimetres(papers_.userDefinedMaximum.height()))
-                               : QSizeF(PointsToMillimetres(kSaneLargestPoints),
-                                        PointsToMillimetres(kSaneLargestPoints));
+    // The printer's range; a printer without one has no size of the user's to show.
+    const QSizeF minimum(PointsToMillimetres(papers_.userDefinedMinimum.width()),
+                         PointsToMillimetres(papers_.userDefinedMinimum.height()));
+    const QSizeF maximum(PointsToMillimetres(papers_.userDefinedMaximum.width()),
+                         PointsToMillimetres(papers_.userDefinedMaximum.height()));
     const double scale = UnitsPerMillimetre();
     const QSignalBlocker blockWidth(width_);
     const QSignalBlocker blockLength(length_);
@@ -232,7 +260,10 @@ PageSetup PrinterSetupDialog::Choice() const {
     PageSetup setup;
     setup.orientation = landscape_->isChecked() ? QPageLayout::Landscape : QPageLayout::Portrait;
     if (!UserDefinedChosen()) {
-        setup.pageSize = papers_.sizes.at(paperSize_->currentIndex()).size;
+        const int index = paperSize_->currentIndex();
+        if (index >= 0 && index < papers_.sizes.size()) {
+            setup.pageSize = papers_.sizes.at(index).size;
+        }
     } else if (CurrentUnit() == Unit::HundredthInch) {
         setup.pageSize = QPageSize(QSizeF(width_->value() / 100.0, length_->value() / 100.0),
                                    QPageSize::Inch, QString(), QPageSize::ExactMatch);

@@ -23,9 +23,11 @@ namespace tabrino {
 // The printer driver's set-up dialog: orientation, and paper from the printer's list or a
 // user-defined size in 0.01 inch or 0.1 mm. Its widgets carry object names ("portrait",
 // "landscape", "paperSize", "userDefinedSize", "unitInch", "unitMillimetre", "width",
-// "length", "buttons", "instructions") so that the tests can fill it in. It opens clear of its
-// owner window where the program places its windows.
-// What the printer reported is made sane (SanePapers) before any of it is shown.
+// "length", "buttons", "instructions", "paperNote") so that the tests can fill it in. It opens
+// clear of its owner window where the program places its windows.
+// What the printer reported is made sane (SanePapers) before any of it is shown. A user-defined
+// size is offered only where the printer takes one, within its range; where the printer takes
+// no paper of the label's size, a note says so and names the paper the label prints on.
 class PrinterSetupDialog : public QDialog {
     Q_OBJECT
 public:
@@ -66,6 +68,9 @@ private:
     void ShowUserDefinedSize();
     void KeepEditedSize();
     void EnableUserDefinedSize();
+    void ShowPaperNote();
+    bool UserDefinedOffered() const;
+    bool LabelSizeTaken() const;
     bool UserDefinedChosen() const;
     Unit CurrentUnit() const;
     double UnitsPerMillimetre() const;
@@ -81,6 +86,7 @@ private:
     QSpinBox* width_ = nullptr;
     QSpinBox* length_ = nullptr;
     QLabel* instructions_ = nullptr;
+    QLabel* paperNote_ = nullptr;
 };
 
 }  // namespace tabrino

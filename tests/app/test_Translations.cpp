@@ -137,6 +137,9 @@ PrinterPapers SmallPapers() {
                      .size = QPageSize(QPageSize::A4),
                      .margins = {}}};
     papers.defaultIndex = 0;
+    // Sizes of the user's, from half an inch to 15 inches, as the dot-matrix drivers take them.
+    papers.userDefinedMinimum = QSizeF(36, 36);
+    papers.userDefinedMaximum = QSizeF(1080, 1080);
     return papers;
 }
 

@@ -33,13 +33,14 @@ namespace {
 // What the set-up dialog showed, read as it opened.
 struct Seen {
     bool opened = false;
+    bool userDefined = false;  // whether a user-defined size was offered
     int papers = 0;
     int widthMinimum = 0;
     int widthMaximum = 0;
 };
 
-// When the dialog opens: notes what it shows, then sets 300 x 300 hundredths of an inch and
-// presses OK, as the set-up prompt asks. The watch ends with `owner` if no dialog comes.
+// When the dialog opens: notes what it shows, then sets 300 x 300 hundredths of an inch where it
+// can and presses OK, as the set-up prompt asks. The watch ends with `owner` if no dialog comes.
 void WhenTheDialogOpens(Seen& seen, QObject& owner) {
     test::WhenModalOpens<PrinterSetupDialog>(
         {},
@@ -48,7 +49,16 @@ void WhenTheDialogOpens(Seen& seen, QObject& owner) {
             auto* paper = dialog->findChild<QComboBox*>(QStringLiteral("paperSize"));
             auto* width = dialog->findChild<QSpinBox*>(QStringLiteral("width"));
             auto* length = dialog->findChild<QSpinBox*>(QStringLiteral("length"));
-            seen = {true, paper->count() - 1, width->minimum(), width->maximum()};
+            const bool userDefined =
+                paper->itemText(paper->count() - 1) == PrinterSetupDialog::UserDefinedSizeText();
+            if (!userDefined) {
+                seen = {true, false, paper->count(), 0, 0};
+                QTest::mouseClick(dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttons"))
+                                      ->button(QDialogButtonBox::Ok),
+                                  Qt::LeftButton);
+                return;
+            }
+            seen = {true, true, paper->count() - 1, width->minimum(), width->maximum()};
             paper->setCurrentIndex(paper->count() - 1);
             dialog->findChild<QRadioButton*>(QStringLiteral("unitInch"))->setChecked(true);
             for (QSpinBox* box : {width, length}) {
@@ -88,7 +98,7 @@ void TestCupsHostileAnswers::answersWithinTheBoundAndShowsSaneValues_data() {
     QTest::addColumn<Fake::Behaviour>("behaviour");
     QTest::addColumn<bool>("dialog");
     QTest::addColumn<int>("papers");
-    QTest::addColumn<int>("widthMinimum");  // 0.01 inch
+    QTest::addColumn<int>("widthMinimum");  // 0.01 inch; 0 when no user-defined size is offered
     QTest::addColumn<int>("widthMaximum");
     QTest::addColumn<QString>("told");  // without a dialog: what the message says
 
@@ -128,15 +138,16 @@ void TestCupsHostileAnswers::answersWithinTheBoundAndShowsSaneValues_data() {
     Fake::Behaviour widest = fair;
     widest.minimumWidth = widest.minimumLength = INT_MIN;
     widest.maximumWidth = widest.maximumLength = INT_MAX;
+    // A range that cannot be right tells nothing of the sizes the printer takes: none is offered.
     QTest::newRow("a range of the most IPP carries, -2^31 to 2^31 - 1")
-        << widest << true << 3 << 50 << 2200 << QString();
+        << widest << true << 3 << 0 << 0 << QString();
     Fake::Behaviour zero = fair;
     zero.minimumWidth = zero.minimumLength = zero.maximumWidth = zero.maximumLength = 0;
-    QTest::newRow("a range of nothing") << zero << true << 3 << 50 << 2200 << QString();
+    QTest::newRow("a range of nothing") << zero << true << 3 << 0 << 0 << QString();
     Fake::Behaviour inverted = fair;
     inverted.minimumWidth = inverted.minimumLength = 50000;
     inverted.maximumWidth = inverted.maximumLength = 10000;
-    QTest::newRow("an inverted range") << inverted << true << 3 << 50 << 2200 << QString();
+    QTest::newRow("an inverted range") << inverted << true << 3 << 0 << 0 << QString();
     Fake::Behaviour sizeless = fair;
     sizeless.extraSizes = {{0, 0}, {-100, 5000}, {INT_MAX, INT_MAX}};
     sizeless.papers = 2;
@@ -186,9 +197,14 @@ void TestCupsHostileAnswers::answersWithinTheBoundAndShowsSaneValues() {
     QCOMPARE(seen.papers, papers);
     QCOMPARE(seen.widthMinimum, widthMinimum);
     QCOMPARE(seen.widthMaximum, widthMaximum);
+    QCOMPARE(seen.userDefined, widthMaximum > 0);
     const std::optional<PageSetup> kept = setups.For(Fake::Queue());
     QVERIFY(kept.has_value());
-    QCOMPARE(kept->pageSize.size(QPageSize::Inch), QSizeF(3.0, 3.0));
+    if (seen.userDefined) {
+        QCOMPARE(kept->pageSize.size(QPageSize::Inch), QSizeF(3.0, 3.0));
+    } else {
+        QVERIFY(kept->pageSize.isValid());
+    }
 }
 
 QTEST_MAIN(TestCupsHostileAnswers)

@@ -1,10 +1,14 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTest>
 #include <cmath>
@@ -72,20 +76,38 @@ void SetUpForLabels(PrinterSetupDialog& dialog) {
 }
 
 // What Print Label does with the default queue and the set-up kept for it: one copy of a
-// one-line label; the target it printed on.
-PrintTarget PrintOneLabel(const PageSetups& setups) {
+// one-line label (or of `page`); the target it printed on.
+PrintTarget PrintOneLabel(const PageSetups& setups, const LabelPage& page = {PrintedLine{
+                                                        .text = QStringLiteral("Tabrino label"),
+                                                        .face = QStringLiteral("DejaVu Sans"),
+                                                        .size = 12}}) {
     PrinterDescriptions descriptions;
     test::ScriptedPasswords passwords;
     CupsLabelPrinter printer(setups, descriptions, passwords);
     const std::unique_ptr<LabelJobs> jobs = printer.Open();
-    const LabelPage page{PrintedLine{.text = QStringLiteral("Tabrino label"),
-                                     .face = QStringLiteral("DejaVu Sans"),
-                                     .size = 12}};
     if (!jobs->Target().HasPrinter() || !jobs->Render(page) ||
         jobs->SendCopy(1, 1) != CopySent::Printed) {
         return {};
     }
     return jobs->Target();
+}
+
+// The top-left corner of the first word poppler reads on the first page of `pdf`, in points from
+// the page's top-left corner; (-1, -1) when it reads none.
+QPointF FirstWordCorner(const QString& pdf) {
+    QProcess poppler;
+    poppler.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    if (!poppler.waitForFinished(30000) || poppler.exitCode() != 0) {
+        return {-1, -1};
+    }
+    static const QRegularExpression word(
+        QStringLiteral(R"re(<word xMin="([-\d.]+)" yMin="([-\d.]+)")re"));
+    const QRegularExpressionMatch first =
+        word.match(QString::fromUtf8(poppler.readAllStandardOutput()));
+    if (!first.hasMatch()) {
+        return {-1, -1};
+    }
+    return {first.captured(1).toDouble(), first.captured(2).toDouble()};
 }
 
 }  // namespace
@@ -109,6 +131,11 @@ private slots:
     void queuesWithoutAPpdGetTheDialog_data();
     void queuesWithoutAPpdGetTheDialog();
     void labelSizeOnADriverlessQueueReachesTheJob();
+    void theLabelStartsInsideThePrintableArea_data();
+    void theLabelStartsInsideThePrintableArea();
+    void aPrinterWithoutSizesOfItsOwnOffersNone();
+    void theNoteComesOnlyWhereTheLabelsSizeCannotBe_data();
+    void theNoteComesOnlyWhereTheLabelsSizeCannotBe();
     void titleShowsTheQueueAsItIsNamed_data();
     void titleShowsTheQueueAsItIsNamed();
     void onlyWaylandPlacesTheDialogItself_data();
@@ -290,6 +317,8 @@ void TestCupsSetupDialog::userDefinedSizeIsOnlyEditableWhenChosen() {
     PrinterPapers papers;
     papers.sizes.append({"A4", "A4", QPageSize(QPageSize::A4), {}});
     papers.defaultIndex = 0;
+    papers.userDefinedMinimum = QSizeF(36, 36);
+    papers.userDefinedMaximum = QSizeF(1584, 1584);
     PrinterSetupDialog dialog(papers, "P", "lpt", PrinterSetupDialog::DefaultSetup(papers),
                               nullptr);
     auto* group = Find<QGroupBox>(dialog, "userDefinedSize");
@@ -297,35 +326,40 @@ void TestCupsSetupDialog::userDefinedSizeIsOnlyEditableWhenChosen() {
     auto* paper = Find<QComboBox>(dialog, "paperSize");
     paper->setCurrentIndex(1);
     QVERIFY(group->isEnabled());
-    // Without a range from the driver: the range taken for one that cannot be right, half an
-    // inch to 22 inches.
     QCOMPARE(Find<QSpinBox>(dialog, "width")->minimum(), 50);
     QCOMPARE(Find<QSpinBox>(dialog, "width")->maximum(), 2200);
+    paper->setCurrentIndex(0);
     QCOMPARE(dialog.Choice().pageSize.size(QPageSize::Millimeter), QSizeF(210, 297));
 }
 
 void TestCupsSetupDialog::papersThatCannotBeRightAreMadeSane_data() {
     QTest::addColumn<double>("low");
     QTest::addColumn<double>("high");
-    QTest::addColumn<int>("minimum");  // the width field's range, 0.01 inch
+    QTest::addColumn<bool>("offered");  // whether a user-defined size is
+    QTest::addColumn<int>("minimum");   // the width field's range, 0.01 inch
     QTest::addColumn<int>("maximum");
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
-    QTest::newRow("believable: 0.5 to 15 inches") << 36.0 << 1080.0 << 50 << 1500;
-    QTest::newRow("+-1e308") << -1e308 << 1e308 << 50 << 2200;
-    QTest::newRow("1e308 alone") << 36.0 << 1e308 << 50 << 2200;
-    QTest::newRow("infinite") << -inf << inf << 50 << 2200;
-    QTest::newRow("NaN") << nan << nan << 50 << 2200;
-    QTest::newRow("inverted") << 1080.0 << 36.0 << 50 << 2200;
-    QTest::newRow("tiny and inverted") << 1e-300 << 0.0 << 50 << 2200;
-    QTest::newRow("zero") << 0.0 << 0.0 << 50 << 2200;
+    QTest::newRow("believable: 0.5 to 15 inches") << 36.0 << 1080.0 << true << 50 << 1500;
+    // Cut where every size is: 10^6 points.
+    QTest::newRow("1e308 alone") << 36.0 << 1e308 << true << 50 << 1388888;
+    // A range that cannot be right tells nothing of what the printer takes.
+    QTest::newRow("+-1e308") << -1e308 << 1e308 << false << 0 << 0;
+    QTest::newRow("infinite") << -inf << inf << false << 0 << 0;
+    QTest::newRow("NaN") << nan << nan << false << 0 << 0;
+    QTest::newRow("NaN above") << 36.0 << nan << false << 0 << 0;
+    QTest::newRow("inverted") << 1080.0 << 36.0 << false << 0 << 0;
+    QTest::newRow("tiny and inverted") << 1e-300 << 0.0 << false << 0 << 0;
+    QTest::newRow("zero") << 0.0 << 0.0 << false << 0 << 0;
 }
 
-// Whatever range a printer reports, the fields get one they can hold and 300 x 300 can be set;
-// nothing is converted to a number it does not fit (the sanitizer build aborts on that).
+// Whatever range a printer reports, the fields get one they can hold and 300 x 300 can be set
+// where a user-defined size is offered; nothing is converted to a number it does not fit (the
+// sanitizer build aborts on that).
 void TestCupsSetupDialog::papersThatCannotBeRightAreMadeSane() {
     QFETCH(double, low);
     QFETCH(double, high);
+    QFETCH(bool, offered);
     QFETCH(int, minimum);
     QFETCH(int, maximum);
     PrinterPapers papers;
@@ -345,8 +379,13 @@ void TestCupsSetupDialog::papersThatCannotBeRightAreMadeSane() {
 
     PrinterSetupDialog dialog(papers, "P", "lpt", PrinterSetupDialog::DefaultSetup(sane), nullptr);
     auto* paper = Find<QComboBox>(dialog, "paperSize");
-    QCOMPARE(paper->count(), 2);
+    QCOMPARE(paper->count(), offered ? 2 : 1);
     QCOMPARE(paper->currentText(), QStringLiteral("A4"));
+    QCOMPARE(Find<QGroupBox>(dialog, "userDefinedSize")->isVisibleTo(&dialog), offered);
+    if (!offered) {
+        QCOMPARE(dialog.Choice().pageSize.size(QPageSize::Millimeter), QSizeF(210, 297));
+        return;
+    }
     paper->setCurrentIndex(1);
     auto* width = Find<QSpinBox>(dialog, "width");
     auto* length = Find<QSpinBox>(dialog, "length");
@@ -446,6 +485,165 @@ void TestCupsSetupDialog::labelSizeOnADriverlessQueueReachesTheJob() {
     QCOMPARE(cups_.PdfInfo(job).value(QStringLiteral("Page size")),
              QStringLiteral("216 x 216 pts"));
     QVERIFY(cups_.DeleteQueue(queue));
+}
+
+void TestCupsSetupDialog::theLabelStartsInsideThePrintableArea_data() {
+    QTest::addColumn<QString>("driver");
+    QTest::addColumn<QString>("paper");  // "" for the label's own size, as the prompt says
+    QTest::addColumn<QString>("pageSize");
+    // The dot-matrix drivers cannot print the outer 18 points of a page, and take user-defined
+    // sizes from half an inch: 18 + 18 points, which a 3 inch page still leaves room beside.
+    for (const char* driver : {"epson9", "epson24"}) {
+        const QString ppd = QStringLiteral("drv:///sample.drv/%1.ppd").arg(QLatin1String(driver));
+        QTest::addRow("%s, user-defined 300 x 300", driver) << ppd << ""
+                                                            << "216 x 216 pts";
+        QTest::addRow("%s, A4", driver) << ppd << "A4"
+                                        << "595 x 842 pts (A4)";
+    }
+}
+
+// Set up as the prompt says, or on a paper of the printer's list: the first line's first glyph
+// lies in the part of the page the printer can reach.
+void TestCupsSetupDialog::theLabelStartsInsideThePrintableArea() {
+    QFETCH(QString, driver);
+    QFETCH(QString, paper);
+    QFETCH(QString, pageSize);
+    const QString queue = QStringLiteral("DotMatrix");
+    QVERIFY2(cups_.AddQueue(queue, QStringLiteral("file:///dev/null"), driver),
+             qPrintable(cups_.Error()));
+    QVERIFY(cups_.SetDefault(queue));
+    const auto restore = qScopeGuard([this, &queue] {
+        cups_.SetDefault(test::CupsScheduler::Queue());
+        cups_.DeleteQueue(queue);
+    });
+    if (paper.isEmpty()) {
+        WhenTheDialogOpens(SetUpForLabels);
+    } else {
+        WhenTheDialogOpens([&paper](PrinterSetupDialog& dialog) {
+            Click(Find<QRadioButton>(dialog, "portrait"));
+            auto* sizes = Find<QComboBox>(dialog, "paperSize");
+            sizes->setCurrentIndex(sizes->findText(paper));
+            Press(dialog, QDialogButtonBox::Ok);
+        });
+    }
+    Configure();
+    QVERIFY(setups_.For(queue).has_value());
+
+    const int jobsBefore = static_cast<int>(cups_.JobFiles().size());
+    const LabelPage page{
+        PrintedLine{
+            .text = QStringLiteral("First"), .face = QStringLiteral("DejaVu Sans"), .size = 12},
+        PrintedLine{
+            .text = QStringLiteral("Second"), .face = QStringLiteral("DejaVu Sans"), .size = 12}};
+    QCOMPARE(PrintOneLabel(setups_, page).queue, queue);
+    QVERIFY(cups_.WaitForJobs(jobsBefore + 1));
+    const QString job = cups_.JobFiles().constLast();
+    QCOMPARE(cups_.PdfInfo(job).value(QStringLiteral("Page size")), pageSize);
+    const QPointF corner = FirstWordCorner(job);
+    // The drivers' margin on every side, in points, less what poppler's rounding takes off.
+    constexpr double kUnprintable = 18.0 - 0.001;
+    QVERIFY2(corner.x() >= kUnprintable && corner.y() >= kUnprintable,
+             qPrintable(QStringLiteral("first glyph at %1, %2").arg(corner.x()).arg(corner.y())));
+}
+
+// The generic PostScript driver takes no size of the user's: the dialog offers none, says that
+// the label cannot have its own size here and on which paper it prints, and a size of the
+// user's kept from before does not reach the job.
+void TestCupsSetupDialog::aPrinterWithoutSizesOfItsOwnOffersNone() {
+    const QString queue = QStringLiteral("PostScript");
+    QVERIFY2(cups_.AddQueue(queue, QStringLiteral("file:///dev/null"),
+                            QStringLiteral("drv:///sample.drv/generic.ppd")),
+             qPrintable(cups_.Error()));
+    QVERIFY(cups_.SetDefault(queue));
+    const auto restore = qScopeGuard([this, &queue] {
+        cups_.SetDefault(test::CupsScheduler::Queue());
+        cups_.DeleteQueue(queue);
+    });
+    setups_.Keep(queue, {QPageSize(QSizeF(3, 3), QPageSize::Inch, QString(), QPageSize::ExactMatch),
+                         QPageLayout::Portrait});
+    QStringList papers;
+    QString current;
+    bool fieldsShown = true;
+    QStringList notes;
+    QStringList described;
+    WhenTheDialogOpens([&](PrinterSetupDialog& dialog) {
+        auto* paper = Find<QComboBox>(dialog, "paperSize");
+        for (int i = 0; i < paper->count(); ++i) {
+            papers << paper->itemText(i);
+        }
+        current = paper->currentText();
+        fieldsShown = Find<QGroupBox>(dialog, "userDefinedSize")->isVisible();
+        auto* note = Find<QLabel>(dialog, "paperNote");
+        const auto read = [&] {
+            notes << (note->isVisible() ? note->text() : QString());
+            // What a screen reader gets: the line itself, and the paper list's description.
+            QAccessibleInterface* line = QAccessible::queryAccessibleInterface(note);
+            described << (line != nullptr && line->role() == QAccessible::StaticText
+                              ? line->text(QAccessible::Name)
+                              : QString())
+                      << QAccessible::queryAccessibleInterface(paper)->text(
+                             QAccessible::Description);
+        };
+        read();
+        paper->setFocus();
+        QTest::keyClick(paper, Qt::Key_Down);
+        read();
+        Press(dialog, QDialogButtonBox::Cancel);
+    });
+    Configure();
+    QVERIFY2(!papers.isEmpty() && !papers.contains(QStringLiteral("User Defined Size...")),
+             qPrintable(papers.join(QLatin1Char('|'))));
+    QVERIFY(!fieldsShown);
+    // It opens on the driver's default paper, not on the size it cannot take.
+    QCOMPARE(current, QStringLiteral("Letter / ANSI A"));
+    QCOMPARE(notes.size(), 2);
+    const QString said = QStringLiteral(
+        "This printer cannot take the label's 3 x 3 inch size. Each label will print on the paper "
+        "chosen here: %1.");
+    QCOMPARE(notes.at(0), said.arg(current));
+    QVERIFY2(notes.at(1) == said.arg(papers.value(papers.indexOf(current) + 1)),
+             qPrintable(notes.at(1)));
+    QCOMPARE(described, (QStringList{notes.at(0), notes.at(0), notes.at(1), notes.at(1)}));
+
+    const int jobsBefore = static_cast<int>(cups_.JobFiles().size());
+    QCOMPARE(PrintOneLabel(setups_).queue, queue);
+    QVERIFY(cups_.WaitForJobs(jobsBefore + 1));
+    QCOMPARE(cups_.PdfInfo(cups_.JobFiles().constLast()).value(QStringLiteral("Page size")),
+             QStringLiteral("612 x 792 pts (letter)"));
+}
+
+void TestCupsSetupDialog::theNoteComesOnlyWhereTheLabelsSizeCannotBe_data() {
+    QTest::addColumn<double>("smallest");   // of a user-defined size, points; 0 for none
+    QTest::addColumn<QString>("onLetter");  // the note with Letter chosen
+    QTest::addColumn<QString>("onUserDefined");
+    const QString cannot = QStringLiteral("This printer cannot take the label's 3 x 3 inch size.");
+    QTest::newRow("sizes from 0.5 in") << 36.0 << QString() << QString();
+    QTest::newRow("sizes from 4 in")
+        << 288.0
+        << cannot + QStringLiteral(" Each label will print on the paper chosen here: Letter.")
+        << cannot;
+}
+
+void TestCupsSetupDialog::theNoteComesOnlyWhereTheLabelsSizeCannotBe() {
+    QFETCH(double, smallest);
+    QFETCH(QString, onLetter);
+    QFETCH(QString, onUserDefined);
+    PrinterPapers papers;
+    papers.sizes.append({"Letter", "Letter", QPageSize(QPageSize::Letter), {}});
+    papers.defaultIndex = 0;
+    papers.userDefinedMinimum = QSizeF(smallest, smallest);
+    papers.userDefinedMaximum = QSizeF(1080, 1080);
+    PrinterSetupDialog dialog(papers, "P", "lpt", PrinterSetupDialog::DefaultSetup(papers),
+                              nullptr);
+    auto* note = Find<QLabel>(dialog, "paperNote");
+    const auto shown = [note, &dialog] {
+        return note->isVisibleTo(&dialog) ? note->text() : QString();
+    };
+    QCOMPARE(shown(), onLetter);
+    auto* paper = Find<QComboBox>(dialog, "paperSize");
+    paper->setCurrentIndex(paper->findText(QStringLiteral("User Defined Size...")));
+    QCOMPARE(shown(), onUserDefined);
+    QCOMPARE(paper->accessibleDescription(), onUserDefined);
 }
 
 void TestCupsSetupDialog::titleShowsTheQueueAsItIsNamed_data() {
