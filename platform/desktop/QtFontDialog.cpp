@@ -20,6 +20,7 @@
 #include <array>
 
 #include "platform/KeyboardReturn.h"
+#include "platform/PlainButtons.h"
 
 namespace tabrino {
 
@@ -202,6 +203,9 @@ private:
         ok->setObjectName(QStringLiteral("ok"));
         ok->setDefault(true);
         buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cancel"));
+        // Text-only, as in the program's other dialogs: each use would otherwise leave the
+        // style's standard OK and Cancel icons in Qt's pixmap cache.
+        DropButtonIcons(buttons->buttons());
         QObject::connect(buttons, &QDialogButtonBox::accepted, &window_, &QDialog::accept);
         QObject::connect(buttons, &QDialogButtonBox::rejected, &window_, &QDialog::reject);
         layout.addWidget(buttons);
