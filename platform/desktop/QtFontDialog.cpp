@@ -59,6 +59,20 @@ QIcon Swatch(QColor colour) {
     return QIcon(pixmap);
 }
 
+// The swatches of the standard colours, made once a run. Qt keeps each icon it paints in its
+// pixmap cache under that pixmap's own key, so swatches made afresh for each use of the dialog
+// would leave one more entry there each time.
+const QIcon& StandardSwatch(size_t index) {
+    static const std::array<QIcon, kStandardColours.size()> swatches = [] {
+        std::array<QIcon, kStandardColours.size()> made;
+        for (size_t i = 0; i < made.size(); ++i) {
+            made.at(i) = Swatch(kStandardColours.at(i).colour);
+        }
+        return made;
+    }();
+    return swatches.at(index);
+}
+
 // The font the chooser opens on. A face the machine lacks is replaced by the face it resolves to,
 // so the chooser shows a real family with the right style instead of a bare fallback.
 QFont InitialFont(const FontChoice& choice) {
@@ -180,8 +194,9 @@ private:
         underline_->setObjectName(QStringLiteral("underline"));
         colour_ = new QComboBox(effects_);
         colour_->setObjectName(QStringLiteral("colour"));
-        for (const NamedColour& named : kStandardColours) {
-            colour_->addItem(Swatch(named.colour),
+        for (size_t i = 0; i < kStandardColours.size(); ++i) {
+            const NamedColour& named = kStandardColours.at(i);
+            colour_->addItem(StandardSwatch(i),
                              QCoreApplication::translate("tabrino::FontDialog", named.name),
                              named.colour);
         }
