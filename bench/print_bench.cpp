@@ -5,7 +5,7 @@
 // the scheduler's answer to it (putting the window back as it was, afterwards, is not waited
 // for). Against the floor: one Print-Job (with the same job attributes) carrying a ready one-page
 // PDF per copy, on one connection kept open, to the answer to the last, after the scheduler has
-// stood idle as long as the user's Return comes after the digits. The two are measured in
+// stood idle as long as it did before the program's first copy. The two are measured in
 // turns, in alternating order, with the queue stopped so that no job's filters run meanwhile.
 // Prints Markdown table rows.
 #include <cups/cups.h>
@@ -94,27 +94,34 @@ class TimedPrinter : public LabelPrinter {
 public:
     explicit TimedPrinter(LabelPrinter& real) : real_(real) {}
     std::unique_ptr<LabelJobs> Open() override {
-        return std::make_unique<TimedJobs>(real_.Open(), firstSending_, lastSpooled_);
+        std::unique_ptr<LabelJobs> real = real_.Open();
+        lastAsked_ = Clock::now();
+        return std::make_unique<TimedJobs>(std::move(real), *this);
     }
+    // How long the scheduler stood idle before the first copy's request: from the end of the
+    // program's last exchange with it (finding the printer, its description) to that request.
+    std::chrono::nanoseconds SchedulerIdle() const { return firstSending_ - lastAsked_; }
     Clock::time_point FirstSending() const { return firstSending_; }
     Clock::time_point LastSpooled() const { return lastSpooled_; }
 
 private:
     class TimedJobs : public LabelJobs {
     public:
-        TimedJobs(std::unique_ptr<LabelJobs> real, Clock::time_point& firstSending,
-                  Clock::time_point& lastSpooled)
-            : real_(std::move(real)), firstSending_(firstSending), lastSpooled_(lastSpooled) {}
+        TimedJobs(std::unique_ptr<LabelJobs> real, TimedPrinter& times)
+            : real_(std::move(real)), times_(times) {}
         const PrintTarget& Target() const override { return real_->Target(); }
-        void TakePaperSetUp() override { real_->TakePaperSetUp(); }
+        void TakePaperSetUp() override {
+            real_->TakePaperSetUp();
+            times_.lastAsked_ = Clock::now();
+        }
         bool Render(const LabelPage& page) override { return real_->Render(page); }
         CopySent SendCopy(int copy, int copies) override {
             if (copy == 1) {
-                firstSending_ = Clock::now();
+                times_.firstSending_ = Clock::now();
             }
             const CopySent sent = real_->SendCopy(copy, copies);
             if (copy == copies) {
-                lastSpooled_ = Clock::now();
+                times_.lastSpooled_ = Clock::now();
             }
             return sent;
         }
@@ -122,11 +129,11 @@ private:
 
     private:
         std::unique_ptr<LabelJobs> real_;
-        Clock::time_point& firstSending_;
-        Clock::time_point& lastSpooled_;
+        TimedPrinter& times_;
     };
 
     LabelPrinter& real_;
+    Clock::time_point lastAsked_;
     Clock::time_point firstSending_;
     Clock::time_point lastSpooled_;
 };
@@ -234,6 +241,7 @@ using Ms = std::chrono::duration<double, std::milli>;
 struct ToFirstRequest {
     std::vector<double> keyArriving;
     std::vector<double> programWork;
+    std::vector<double> schedulerIdle;  // before the first request, the Print dialog's time
 };
 
 // From Return to the last copy spooled, or -1 when not every copy was printed.
@@ -249,6 +257,7 @@ double TabrinoMs(MainWindow& form, AtThePrintDialog& user, const TimedPrinter& p
     const Clock::time_point received = user.Received().value_or(*pressed);
     toFirstRequest.keyArriving.push_back(Ms(received - *pressed).count());
     toFirstRequest.programWork.push_back(Ms(printers.FirstSending() - received).count());
+    toFirstRequest.schedulerIdle.push_back(Ms(printers.SchedulerIdle()).count());
     return Ms(printers.LastSpooled() - *pressed).count();
 }
 
@@ -283,11 +292,13 @@ struct Floor {
         return !pdf.isEmpty();
     }
 
-    double Ms(int copies) {
-        // The scheduler stands idle before the program's first request at least while the
-        // user's Return follows the digits; a scheduler that has been idle answers its next
-        // request more slowly, so the floor's first request meets one that has waited as long.
-        QThread::msleep(static_cast<unsigned long>(kBeforeReturn.count()));
+    // `idle`: how long the scheduler stands idle before the first request. It stood idle before
+    // the program's first request while the Print dialog was up; a scheduler that has been idle
+    // answers its next request more slowly, so the floor's first request meets one that has
+    // waited as long.
+    double Ms(int copies, std::chrono::nanoseconds idle) {
+        QThread::usleep(static_cast<unsigned long>(
+            std::chrono::duration_cast<std::chrono::microseconds>(idle).count()));
         QElapsedTimer timer;
         timer.start();
         // The same job as Print Label's: its title (with the copy's number when there are
@@ -408,11 +419,12 @@ int main(int argc, char* argv[]) {
             if (row.changed) {
                 form.Line(kLineCount - 1).SetText(QStringLiteral("December 2026, %1").arg(++edits));
             }
+            // The floor's scheduler stands idle as long as it did in the program's last print.
             if (run % 2 == 0) {
                 ours.push_back(TabrinoMs(form, copies, printers, row.count, toFirst));
-                bare.push_back(floor.Ms(row.count));
+                bare.push_back(floor.Ms(row.count, printers.SchedulerIdle()));
             } else {
-                bare.push_back(floor.Ms(row.count));
+                bare.push_back(floor.Ms(row.count, printers.SchedulerIdle()));
                 ours.push_back(TabrinoMs(form, copies, printers, row.count, toFirst));
             }
             // Emptied again, history and files too, and settled before the next turn: a
@@ -432,9 +444,10 @@ int main(int argc, char* argv[]) {
             times, a, b, b > 0 ? a / b : 0.0);
         std::fprintf(stderr,
                      "print bench: %d %s, medians: Return to its arrival in the program %.3f ms, "
-                     "from there to the first request %.3f ms\n",
+                     "from there to the first request %.3f ms; the scheduler idle before it "
+                     "%.1f ms\n",
                      row.count, row.count == 1 ? "copy" : "copies", Median(toFirst.keyArriving),
-                     Median(toFirst.programWork));
+                     Median(toFirst.programWork), Median(toFirst.schedulerIdle));
     }
     return 0;
 }
