@@ -5,7 +5,8 @@
 // pixels are seen through the X server's damage reports on the root window, so the measure is the
 // same for any program, whatever toolkit it uses. Needs an X server without a window manager,
 // whose top-level windows are the root's own children.
-// Usage: bench_ok_key [--wait MS] PROGRAM [ARGUMENTS...]   prints "ok_ms=T", T in milliseconds.
+// Usage: bench_ok_key [--wait MS] PROGRAM [ARGUMENTS...]   prints "ok_ms=T hwm_kb=K": T in
+// milliseconds, K the program's peak resident memory (VmHWM) once the next window has painted.
 #include <spawn.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -165,6 +166,26 @@ private:
     xcb_keycode_t returnKey_ = 0;
 };
 
+// One kB field of a process's /proc status ("VmHWM"), -1 when it cannot be read.
+long StatusKb(pid_t pid, const char* field) {
+    const std::string path = "/proc/" + std::to_string(pid) + "/status";
+    std::FILE* status = std::fopen(path.c_str(), "r");
+    if (status == nullptr) {
+        return -1;
+    }
+    const std::size_t length = std::strlen(field);
+    char line[256];
+    long kb = -1;
+    while (std::fgets(line, sizeof line, status) != nullptr) {
+        if (std::strncmp(line, field, length) == 0 && line[length] == ':') {
+            kb = std::strtol(line + length + 1, nullptr, 10);
+            break;
+        }
+    }
+    std::fclose(status);
+    return kb;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -199,10 +220,11 @@ int main(int argc, char* argv[]) {
     const double pressed = display.PressReturn();
     const std::optional<Display::Painted> next =
         display.NextWindowPainted(pressed + kGiveUpMs, about->window);
+    const long peakKb = StatusKb(child, "VmHWM");
     stop();
     if (!next) {
         Fail("no window came after Return");
     }
-    std::printf("ok_ms=%.3f\n", next->atMs - pressed);
+    std::printf("ok_ms=%.3f hwm_kb=%ld\n", next->atMs - pressed, peakKb);
     return 0;
 }

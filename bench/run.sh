@@ -91,11 +91,15 @@ ok_rows() {
             "$bin/bench_ok_key" "$build/tabrino" >>"$work/ok_tabrino" 2>>"$work/ok.err"
         fi
     done
-    local ms floor_ms
+    local ms floor_ms kb floor_kb
     ms=$(field ok_ms <"$work/ok_tabrino" | median)
     floor_ms=$(field ok_ms <"$work/ok_floor" | median)
+    kb=$(field hwm_kb <"$work/ok_tabrino" | median)
+    floor_kb=$(field hwm_kb <"$work/ok_floor" | median)
     echo "| OK on the About window, Return as a key through the X server to the main window's" \
         "first pixels on the screen, Xvfb | $ms ms | $floor_ms ms | $(ratio "$ms" "$floor_ms") |"
+    echo "| peak RSS once the main window has painted after that OK, Xvfb | $kb kB" \
+        "| $floor_kb kB | $(ratio "$kb" "$floor_kb") |"
 }
 
 if [ -n "${display:-}" ] && [ -x "$bin/bench_ok_key" ]; then
