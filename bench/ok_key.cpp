@@ -62,7 +62,8 @@ public:
             Fail("no X display");
         }
         root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
-        const xcb_query_extension_reply_t* damage = xcb_get_extension_data(connection_, &xcb_damage_id);
+        const xcb_query_extension_reply_t* damage =
+            xcb_get_extension_data(connection_, &xcb_damage_id);
         if (damage == nullptr || damage->present == 0) {
             Fail("the X server has no DAMAGE extension");
         }

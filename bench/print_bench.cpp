@@ -1,13 +1,13 @@
 // Printing: the wall time a user waits for N copies of a full eight-line label to reach a private
 // print scheduler through Print Label with the program's own services and its real Print dialog
 // (the set-up dialog answered at once): from Return in the Print dialog (a real key through the X
-// server under X), the number of copies typed a moment before, to the last copy spooled, that is to the moment the program's jobs service hands back
-// the scheduler's answer to it (putting the window back as it was, afterwards, is not waited
-// for). Against the floor: one Print-Job (with the same job attributes) carrying a ready one-page
-// PDF per copy, on one connection kept open, to the answer to the last, after the scheduler has
-// stood idle as long as it did before the program's first copy. The two are measured in
-// turns, in alternating order, with the queue stopped so that no job's filters run meanwhile.
-// Prints Markdown table rows.
+// server under X), the number of copies typed a moment before, to the last copy spooled, that is to
+// the moment the program's jobs service hands back the scheduler's answer to it (putting the window
+// back as it was, afterwards, is not waited for). Against the floor: one Print-Job (with the same
+// job attributes) carrying a ready one-page PDF per copy, on one connection kept open, to the
+// answer to the last, after the scheduler has stood idle as long as it did before the program's
+// first copy. The two are measured in turns, in alternating order, with the queue stopped so that
+// no job's filters run meanwhile. Prints Markdown table rows.
 #include <cups/cups.h>
 
 #include <QApplication>
@@ -184,8 +184,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (pressed_ && !received_ && event->type() == QEvent::KeyPress &&
-            event->spontaneous()) {
+        if (pressed_ && !received_ && event->type() == QEvent::KeyPress && event->spontaneous()) {
             received_ = Clock::now();
         }
         return QObject::eventFilter(watched, event);
@@ -245,8 +244,8 @@ struct ToFirstRequest {
 };
 
 // From Return to the last copy spooled, or -1 when not every copy was printed.
-double TabrinoMs(MainWindow& form, AtThePrintDialog& user, const TimedPrinter& printers,
-                 int copies, ToFirstRequest& toFirstRequest) {
+double TabrinoMs(MainWindow& form, AtThePrintDialog& user, const TimedPrinter& printers, int copies,
+                 ToFirstRequest& toFirstRequest) {
     user.Await(copies);
     const int printed = PrintLabel(form);
     const std::optional<Clock::time_point> pressed = user.Pressed();
@@ -440,8 +439,7 @@ int main(int argc, char* argv[]) {
             row.count, row.count == 1 ? "copy" : "copies",
             row.changed ? " of a label changed since the last print" : "",
             keyboard.Real() ? "Return as a key through the X server" : "Return",
-            platform.constData(),
-            times, a, b, b > 0 ? a / b : 0.0);
+            platform.constData(), times, a, b, b > 0 ? a / b : 0.0);
         std::fprintf(stderr,
                      "print bench: %d %s, medians: Return to its arrival in the program %.3f ms, "
                      "from there to the first request %.3f ms; the scheduler idle before it "
