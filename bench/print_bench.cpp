@@ -241,6 +241,7 @@ struct ToFirstRequest {
     std::vector<double> keyArriving;
     std::vector<double> programWork;
     std::vector<double> schedulerIdle;  // before the first request, the Print dialog's time
+    std::vector<double> copies;         // from the first request to the last answer
 };
 
 // From Return to the last copy spooled, or -1 when not every copy was printed.
@@ -257,6 +258,7 @@ double TabrinoMs(MainWindow& form, AtThePrintDialog& user, const TimedPrinter& p
     toFirstRequest.keyArriving.push_back(Ms(received - *pressed).count());
     toFirstRequest.programWork.push_back(Ms(printers.FirstSending() - received).count());
     toFirstRequest.schedulerIdle.push_back(Ms(printers.SchedulerIdle()).count());
+    toFirstRequest.copies.push_back(Ms(printers.LastSpooled() - printers.FirstSending()).count());
     return Ms(printers.LastSpooled() - *pressed).count();
 }
 
@@ -442,10 +444,11 @@ int main(int argc, char* argv[]) {
             platform.constData(), times, a, b, b > 0 ? a / b : 0.0);
         std::fprintf(stderr,
                      "print bench: %d %s, medians: Return to its arrival in the program %.3f ms, "
-                     "from there to the first request %.3f ms; the scheduler idle before it "
-                     "%.1f ms\n",
+                     "from there to the first request %.3f ms, the copies themselves %.3f ms; "
+                     "the scheduler idle before them %.1f ms\n",
                      row.count, row.count == 1 ? "copy" : "copies", Median(toFirst.keyArriving),
-                     Median(toFirst.programWork), Median(toFirst.schedulerIdle));
+                     Median(toFirst.programWork), Median(toFirst.copies),
+                     Median(toFirst.schedulerIdle));
     }
     return 0;
 }
