@@ -7,6 +7,7 @@
 #include "app/Translations.h"
 #include "app/WindowSet.h"
 #include "platform/form/FontConfigurationAhead.h"
+#include "platform/form/WindowsStyle.h"
 
 namespace tabrino {
 
@@ -15,6 +16,7 @@ int RunProgram(QApplication& application, FontConfigurationAhead& fonts) {
     QApplication::setDesktopFileName(QStringLiteral("tabrino"));
     // Before any window is built, so that every text is looked up in the user's language.
     InstallTranslations(application, QLocale::system().uiLanguages());
+    QApplication::setStyle(MakeWindowsStyle());
     RealServices services;
     fonts.Wait();
     WindowSet windows(services.Get());

@@ -4,11 +4,16 @@
 
 #include "app/MainWindowCommands.h"
 #include "mainwindow/MainWindow.h"
+#include "platform/form/Screen.h"
 
 namespace tabrino {
 
 WindowSet::WindowSet(const Services& services, QObject* parent)
     : QObject(parent), services_(services) {}
+
+WindowSet::~WindowSet() {
+    delete prepared_;
+}
 
 void WindowSet::Start() {
     ShowAboutWindow();
@@ -20,9 +25,24 @@ void WindowSet::ShowMainWindow() {
         open->activateWindow();
         return;
     }
-    main_ = new MainWindow(services_);
-    ConnectMainWindowCommands(*main_, *this);
+    main_ = prepared_ != nullptr ? prepared_.data() : NewMainWindow();
+    prepared_ = nullptr;
     main_->Open();
+}
+
+MainWindow* WindowSet::NewMainWindow() {
+    auto* window = new MainWindow(services_);
+    ConnectMainWindowCommands(*window, *this);
+    return window;
+}
+
+void WindowSet::PrepareMainWindow() {
+    if (Main() != nullptr || prepared_ != nullptr) {
+        return;
+    }
+    LoadMousePointers();
+    prepared_ = NewMainWindow();
+    prepared_->Prepare();
 }
 
 void WindowSet::ShowAboutWindow() {
@@ -33,6 +53,7 @@ void WindowSet::ShowAboutWindow() {
     }
     about_ = new AboutWindow();
     connect(about_, &AboutWindow::Dismissed, this, &WindowSet::ShowMainWindow);
+    connect(about_, &AboutWindow::Idle, this, &WindowSet::PrepareMainWindow);
     about_->Open();
 }
 
@@ -59,6 +80,7 @@ void WindowSet::EndProgram() {
     if (main_ != nullptr) {
         main_->close();
     }
+    delete prepared_;
     QCoreApplication::quit();
 }
 

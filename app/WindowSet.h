@@ -17,6 +17,9 @@ class WindowSet : public QObject {
     Q_OBJECT
 public:
     explicit WindowSet(const Services& services, QObject* parent = nullptr);
+    ~WindowSet() override;
+    WindowSet(const WindowSet&) = delete;
+    WindowSet& operator=(const WindowSet&) = delete;
 
     // Program start: the About window alone. The main window waits for its OK.
     void Start();
@@ -34,6 +37,13 @@ public:
     void EndProgram();
 
 private:
+    // While the About window stands idle and no main window is open: the main window its OK will
+    // show, built and painted off the screen now so that OK has only to show it. It stays hidden
+    // until then: no window of it exists on the screen, for the window manager or for a screen
+    // reader. The pointers the windows show are loaded now too (the hourglass of OK among them).
+    void PrepareMainWindow();
+    MainWindow* NewMainWindow();
+
     // The window when it is shown; a closed window lingers until its deletion comes round, and
     // counts as gone at once.
     template <class W>
@@ -45,6 +55,7 @@ private:
 
     Services services_;
     QPointer<MainWindow> main_;
+    QPointer<MainWindow> prepared_;  // hidden, for the next OK
     QPointer<AboutWindow> about_;
     QPointer<InstructionsWindow> instructions_;
 };

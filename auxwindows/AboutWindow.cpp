@@ -25,6 +25,10 @@ AboutWindow::AboutWindow(QWidget* parent)
     animationTimer_.setInterval(kFirstTickInterval);
     connect(&animationTimer_, &QTimer::timeout, this, &AboutWindow::Tick);
     connect(&elements_.Command1, &QPushButton::clicked, this, &AboutWindow::Ok);
+    idle_.setSingleShot(true);
+    idle_.setInterval(0);
+    connect(&idle_, &QTimer::timeout, this, &AboutWindow::Idle);
+    canvas_->installEventFilter(this);
 }
 
 AboutWindow::~AboutWindow() = default;
@@ -81,8 +85,19 @@ void AboutWindow::Ok() {
     emit Dismissed();
 }
 
+bool AboutWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == canvas_ && event->type() == QEvent::Paint) {
+        // Nothing is done ahead before the window is on the screen: the timer fires after this
+        // paint and its flush, in a later pass of the event loop.
+        canvas_->removeEventFilter(this);
+        idle_.start();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void AboutWindow::closeEvent(QCloseEvent* event) {
     animationTimer_.stop();
+    idle_.stop();
     QWidget::closeEvent(event);
 }
 

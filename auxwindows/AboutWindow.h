@@ -28,9 +28,13 @@ signals:
     // OK has closed the window; the main window is to be shown now. Emitted while the program is
     // kept from ending, since for this moment no window of it may be open.
     void Dismissed();
+    // The window has been painted and stands idle, waiting for its OK: work that OK will need
+    // may be done now, ahead of it. Once per showing, after the first paint has gone to the screen.
+    void Idle();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void RunOpeningSteps(QSize screenTwips);
@@ -41,6 +45,8 @@ private:
     AboutWindowElements elements_;
     // Timer1, the window's child by that name.
     QTimer animationTimer_{this};
+    // Started by the first paint; it fires once the event loop has flushed that paint.
+    QTimer idle_{this};
 };
 
 }  // namespace tabrino

@@ -1,12 +1,13 @@
 // Printing: the wall time a user waits for N copies of a full eight-line label to reach a private
 // print scheduler through Print Label with the program's own services and its real Print dialog
-// (the set-up dialog answered at once): from Return in the Print dialog, the number of copies
-// typed, to the last copy spooled, that is to the moment the program's jobs service hands back
-// the scheduler's answer to it (putting the window back as it was, afterwards, is not waited
-// for). Against the floor: one Print-Job (with the same job attributes) carrying a ready one-page
-// PDF per copy, on one connection kept open, to the answer to the last. The two are measured in
-// turns, in alternating order, with the queue stopped so that no job's filters run meanwhile.
-// Prints Markdown table rows.
+// (the set-up dialog answered at once): from Return in the Print dialog (a real key through the X
+// server under X), the number of copies typed a moment before, to the last copy spooled, that is to
+// the moment the program's jobs service hands back the scheduler's answer to it (putting the window
+// back as it was, afterwards, is not waited for). Against the floor: one Print-Job (with the same
+// job attributes) carrying a ready one-page PDF per copy, on one connection kept open, to the
+// answer to the last, after the scheduler has stood idle as long as it did before the program's
+// first copy. The two are measured in turns, in alternating order, with the queue stopped so that
+// no job's filters run meanwhile. Prints Markdown table rows.
 #include <cups/cups.h>
 
 #include <QApplication>
@@ -23,6 +24,7 @@
 #include <optional>
 #include <vector>
 
+#include "XTestKeys.h"
 #include "app/RealServices.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/CommonDialogs.h"
@@ -82,6 +84,9 @@ public:
 
 using Clock = std::chrono::steady_clock;
 
+// How long after typing the number of copies the user presses Return.
+constexpr std::chrono::milliseconds kBeforeReturn{30};
+
 // The program's own printers, with the moment noted at which the last copy of a print has been
 // handed over (its whole document spooled and the scheduler's answer read): what the user waits
 // for ends there, before the window is put back as it was.
@@ -89,22 +94,34 @@ class TimedPrinter : public LabelPrinter {
 public:
     explicit TimedPrinter(LabelPrinter& real) : real_(real) {}
     std::unique_ptr<LabelJobs> Open() override {
-        return std::make_unique<TimedJobs>(real_.Open(), lastSpooled_);
+        std::unique_ptr<LabelJobs> real = real_.Open();
+        lastAsked_ = Clock::now();
+        return std::make_unique<TimedJobs>(std::move(real), *this);
     }
+    // How long the scheduler stood idle before the first copy's request: from the end of the
+    // program's last exchange with it (finding the printer, its description) to that request.
+    std::chrono::nanoseconds SchedulerIdle() const { return firstSending_ - lastAsked_; }
+    Clock::time_point FirstSending() const { return firstSending_; }
     Clock::time_point LastSpooled() const { return lastSpooled_; }
 
 private:
     class TimedJobs : public LabelJobs {
     public:
-        TimedJobs(std::unique_ptr<LabelJobs> real, Clock::time_point& lastSpooled)
-            : real_(std::move(real)), lastSpooled_(lastSpooled) {}
+        TimedJobs(std::unique_ptr<LabelJobs> real, TimedPrinter& times)
+            : real_(std::move(real)), times_(times) {}
         const PrintTarget& Target() const override { return real_->Target(); }
-        void TakePaperSetUp() override { real_->TakePaperSetUp(); }
+        void TakePaperSetUp() override {
+            real_->TakePaperSetUp();
+            times_.lastAsked_ = Clock::now();
+        }
         bool Render(const LabelPage& page) override { return real_->Render(page); }
         CopySent SendCopy(int copy, int copies) override {
+            if (copy == 1) {
+                times_.firstSending_ = Clock::now();
+            }
             const CopySent sent = real_->SendCopy(copy, copies);
             if (copy == copies) {
-                lastSpooled_ = Clock::now();
+                times_.lastSpooled_ = Clock::now();
             }
             return sent;
         }
@@ -112,17 +129,48 @@ private:
 
     private:
         std::unique_ptr<LabelJobs> real_;
-        Clock::time_point& lastSpooled_;
+        TimedPrinter& times_;
     };
 
     LabelPrinter& real_;
+    Clock::time_point lastAsked_;
+    Clock::time_point firstSending_;
     Clock::time_point lastSpooled_;
 };
 
-// The user at the real Print dialog: once it is up and shown on the screen, the number of
-// copies is typed and Return pressed, and the time of the Return noted.
+// The X connection of the program and the key that gives Return there, or null under a
+// platform without X, where the key is handed to the dialog inside the program instead.
+struct XKeyboard {
+    xcb_connection_t* connection = nullptr;
+    xcb_keycode_t returnKey = 0;
+
+    static XKeyboard OfThisProgram() {
+        XKeyboard keyboard;
+        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        if (x11 != nullptr && x11->connection() != nullptr) {
+            keyboard.connection = x11->connection();
+            keyboard.returnKey = bench::KeycodeOf(keyboard.connection, bench::kReturnKeysym);
+        }
+        return keyboard;
+    }
+    bool Real() const { return connection != nullptr && returnKey != 0; }
+
+    // Whether the X server gives its keys to `window` now.
+    bool Holds(const QWindow& window) const {
+        const std::unique_ptr<xcb_get_input_focus_reply_t, decltype(&std::free)> focus(
+            xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr),
+            &std::free);
+        return focus && focus->focus == static_cast<xcb_window_t>(window.winId());
+    }
+};
+
+// The user at the real Print dialog: once it is up, shown on the screen and holding the
+// keyboard, the number of copies is typed (not timed), then Return pressed, a real key through
+// the X server under X, and the moment it was sent noted.
 class AtThePrintDialog : public QObject {
 public:
+    explicit AtThePrintDialog(XKeyboard keyboard) : keyboard_(keyboard) {}
+
     void Await(int copies) {
         count_ = copies;
         pressed_.reset();
@@ -131,25 +179,49 @@ public:
         poll_.start();
     }
     std::optional<Clock::time_point> Pressed() const { return pressed_; }
+    // When the program received the key from the X server.
+    std::optional<Clock::time_point> Received() const { return received_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (pressed_ && !received_ && event->type() == QEvent::KeyPress && event->spontaneous()) {
+            received_ = Clock::now();
+        }
+        return QObject::eventFilter(watched, event);
+    }
 
 private:
     void Look() {
         auto* dialog = qobject_cast<LabelPrintDialog*>(QApplication::activeModalWidget());
         if (dialog == nullptr || dialog->windowHandle() == nullptr ||
-            !dialog->windowHandle()->isExposed()) {
+            !dialog->windowHandle()->isExposed() ||
+            (keyboard_.Real() && !keyboard_.Holds(*dialog->windowHandle()))) {
             return;
         }
         poll_.stop();
         poll_.disconnect();
         auto* copies = dialog->findChild<QSpinBox*>(QStringLiteral("copies"));
         QTest::keyClicks(copies, QString::number(count_));
-        pressed_ = Clock::now();
-        QTest::keyClick(copies, Qt::Key_Return);
+        // Return comes a moment after the digits, as a user's does: the dialog has shown them.
+        QTimer::singleShot(kBeforeReturn, this, [this, copies] { PressReturn(*copies); });
     }
 
+    void PressReturn(QSpinBox& copies) {
+        received_.reset();
+        qApp->installEventFilter(this);
+        pressed_ = Clock::now();
+        if (keyboard_.Real()) {
+            bench::PressAndRelease(keyboard_.connection, keyboard_.returnKey);
+        } else {
+            QTest::keyClick(&copies, Qt::Key_Return);
+        }
+    }
+
+    XKeyboard keyboard_;
     int count_ = 1;
     QTimer poll_;
     std::optional<Clock::time_point> pressed_;
+    std::optional<Clock::time_point> received_;
 };
 
 const char* const kLines[kLineCount] = {"Tabrino 1.0",
@@ -161,16 +233,33 @@ const char* const kLines[kLineCount] = {"Tabrino 1.0",
                                         "3 1/2 inch",
                                         "December 2026"};
 
+using Ms = std::chrono::duration<double, std::milli>;
+
+// The parts of the time from Return to the first copy's request going out: to the key's arrival
+// in the program, and from there to the request.
+struct ToFirstRequest {
+    std::vector<double> keyArriving;
+    std::vector<double> programWork;
+    std::vector<double> schedulerIdle;  // before the first request, the Print dialog's time
+    std::vector<double> copies;         // from the first request to the last answer
+};
+
 // From Return to the last copy spooled, or -1 when not every copy was printed.
-double TabrinoMs(MainWindow& form, AtThePrintDialog& user, const TimedPrinter& printers,
-                 int copies) {
+double TabrinoMs(MainWindow& form, AtThePrintDialog& user, const TimedPrinter& printers, int copies,
+                 ToFirstRequest& toFirstRequest) {
     user.Await(copies);
     const int printed = PrintLabel(form);
     const std::optional<Clock::time_point> pressed = user.Pressed();
     if (printed != copies || !pressed || printers.LastSpooled() < *pressed) {
         return -1;
     }
-    return std::chrono::duration<double, std::milli>(printers.LastSpooled() - *pressed).count();
+    qApp->removeEventFilter(&user);
+    const Clock::time_point received = user.Received().value_or(*pressed);
+    toFirstRequest.keyArriving.push_back(Ms(received - *pressed).count());
+    toFirstRequest.programWork.push_back(Ms(printers.FirstSending() - received).count());
+    toFirstRequest.schedulerIdle.push_back(Ms(printers.SchedulerIdle()).count());
+    toFirstRequest.copies.push_back(Ms(printers.LastSpooled() - printers.FirstSending()).count());
+    return Ms(printers.LastSpooled() - *pressed).count();
 }
 
 struct HttpCloser {
@@ -204,7 +293,13 @@ struct Floor {
         return !pdf.isEmpty();
     }
 
-    double Ms(int copies) {
+    // `idle`: how long the scheduler stands idle before the first request. It stood idle before
+    // the program's first request while the Print dialog was up; a scheduler that has been idle
+    // answers its next request more slowly, so the floor's first request meets one that has
+    // waited as long.
+    double Ms(int copies, std::chrono::nanoseconds idle) {
+        QThread::usleep(static_cast<unsigned long>(
+            std::chrono::duration_cast<std::chrono::microseconds>(idle).count()));
         QElapsedTimer timer;
         timer.start();
         // The same job as Print Label's: its title (with the copy's number when there are
@@ -283,7 +378,8 @@ int main(int argc, char* argv[]) {
     TimedPrinter printers(cupsPrinters);
     LabelSetUp setUp(imports, pageSetups);
     LabelPrintDialogs printDialog;
-    AtThePrintDialog copies;
+    const XKeyboard keyboard = XKeyboard::OfThisProgram();
+    AtThePrintDialog copies(keyboard);
     ToStandardError messages;
     test::TestServices services(real.Get());
     services.With(printers).With(messages).With(setUp).With(printDialog);
@@ -318,17 +414,19 @@ int main(int argc, char* argv[]) {
     for (const Row row : {Row{1, false}, Row{10, false}, Row{100, false}, Row{1, true}}) {
         std::vector<double> ours;
         std::vector<double> bare;
+        ToFirstRequest toFirst;
         const int times = row.count == 100 ? std::min(runs, 11) : runs;
         for (int run = 0; run < times; ++run) {
             if (row.changed) {
                 form.Line(kLineCount - 1).SetText(QStringLiteral("December 2026, %1").arg(++edits));
             }
+            // The floor's scheduler stands idle as long as it did in the program's last print.
             if (run % 2 == 0) {
-                ours.push_back(TabrinoMs(form, copies, printers, row.count));
-                bare.push_back(floor.Ms(row.count));
+                ours.push_back(TabrinoMs(form, copies, printers, row.count, toFirst));
+                bare.push_back(floor.Ms(row.count, printers.SchedulerIdle()));
             } else {
-                bare.push_back(floor.Ms(row.count));
-                ours.push_back(TabrinoMs(form, copies, printers, row.count));
+                bare.push_back(floor.Ms(row.count, printers.SchedulerIdle()));
+                ours.push_back(TabrinoMs(form, copies, printers, row.count, toFirst));
             }
             // Emptied again, history and files too, and settled before the next turn: a
             // scheduler with thousands of jobs to write out slows down on its own.
@@ -338,11 +436,19 @@ int main(int argc, char* argv[]) {
         const double a = Median(ours) / row.count;
         const double b = Median(bare) / row.count;
         std::printf(
-            "| print %d %s%s, Return in the Print dialog to the last copy spooled, %s, per copy "
+            "| print %d %s%s, %s in the Print dialog to the last copy spooled, %s, per copy "
             "(%d runs) | %.2f ms | %.2f ms | %.2f |\n",
             row.count, row.count == 1 ? "copy" : "copies",
-            row.changed ? " of a label changed since the last print" : "", platform.constData(),
-            times, a, b, b > 0 ? a / b : 0.0);
+            row.changed ? " of a label changed since the last print" : "",
+            keyboard.Real() ? "Return as a key through the X server" : "Return",
+            platform.constData(), times, a, b, b > 0 ? a / b : 0.0);
+        std::fprintf(stderr,
+                     "print bench: %d %s, medians: Return to its arrival in the program %.3f ms, "
+                     "from there to the first request %.3f ms, the copies themselves %.3f ms; "
+                     "the scheduler idle before them %.1f ms\n",
+                     row.count, row.count == 1 ? "copy" : "copies", Median(toFirst.keyArriving),
+                     Median(toFirst.programWork), Median(toFirst.copies),
+                     Median(toFirst.schedulerIdle));
     }
     return 0;
 }

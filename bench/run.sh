@@ -5,7 +5,9 @@
 #   flushed and an X round trip has returned (offscreen and under Xvfb), peak memory at those
 #   points, and the time from Return in the real Print dialog to the print scheduler's answer to
 #   the last copy (under Xvfb when there is one), and under Xvfb the growth of resident memory
-#   over 1,000 openings of the set-up and the Print dialog.
+#   over 1,000 openings of the set-up and the Print dialog and over 1,000 uses of Set Fonts.
+#   Under Xvfb also from outside the program: a real Return on the About window's OK to the main
+#   window's first pixels, against a plain Qt program that builds the same widgets on Return.
 # Usage: bench/run.sh [BUILD_DIR]   (a RelWithDebInfo build, as scripts/setup.sh makes)
 # Prints a Markdown table; RUNS=N sets the number of runs (default 11). Whatever it started (the
 # X server, the print scheduler of the print bench) ends with it, however it ends.
@@ -73,6 +75,40 @@ if command -v Xvfb >/dev/null; then
     DISPLAY=$display QT_QPA_PLATFORM=xcb startup_rows Xvfb
 fi
 
+# OK on the About window as the user gives it, timed from outside the programs: a real Return
+# (XTest) to the first pixels of the next window (the X server's damage reports), the real
+# program against a plain Qt program that builds the same widgets on Return, in turns.
+ok_rows() {
+    : >"$work/ok_tabrino"
+    : >"$work/ok_floor"
+    local run
+    for run in $(seq "$runs"); do
+        if ((run % 2)); then
+            "$bin/bench_ok_key" "$build/tabrino" >>"$work/ok_tabrino" 2>>"$work/ok.err"
+            "$bin/bench_ok_key" "$bin/bench_ok_floor" >>"$work/ok_floor" 2>>"$work/ok.err"
+        else
+            "$bin/bench_ok_key" "$bin/bench_ok_floor" >>"$work/ok_floor" 2>>"$work/ok.err"
+            "$bin/bench_ok_key" "$build/tabrino" >>"$work/ok_tabrino" 2>>"$work/ok.err"
+        fi
+    done
+    local ms floor_ms kb floor_kb
+    ms=$(field ok_ms <"$work/ok_tabrino" | median)
+    floor_ms=$(field ok_ms <"$work/ok_floor" | median)
+    kb=$(field hwm_kb <"$work/ok_tabrino" | median)
+    floor_kb=$(field hwm_kb <"$work/ok_floor" | median)
+    echo "| OK on the About window, Return as a key through the X server to the main window's" \
+        "first pixels on the screen, Xvfb | $ms ms | $floor_ms ms | $(ratio "$ms" "$floor_ms") |"
+    echo "| peak RSS once the main window has painted after that OK, Xvfb | $kb kB" \
+        "| $floor_kb kB | $(ratio "$kb" "$floor_kb") |"
+}
+
+if [ -n "${display:-}" ] && [ -x "$bin/bench_ok_key" ]; then
+    DISPLAY=$display QT_QPA_PLATFORM=xcb ok_rows || {
+        cat "$work/ok.err" >&2
+        fail "the OK bench failed"
+    }
+fi
+
 if [ -x "$bin/bench_print" ]; then
     # In the background so that the exit trap can end it (and with it its scheduler).
     # Under Xvfb when there is one: the real Print dialog is shown, and taken down, on a screen.
@@ -92,4 +128,11 @@ if [ -x "$bin/bench_dialogs" ] && [ -n "${display:-}" ]; then
     DISPLAY=$display QT_QPA_PLATFORM=xcb "$bin/bench_dialogs" 2>"$work/dialogs.err" &
     pids+=($!)
     wait "${pids[-1]}" || { cat "$work/dialogs.err" >&2; fail "the dialogs bench failed"; }
+fi
+
+if [ -x "$bin/bench_set_fonts" ] && [ -n "${display:-}" ]; then
+    # The real main window's Set Fonts and the real font dialog, on a real X server.
+    DISPLAY=$display QT_QPA_PLATFORM=xcb "$bin/bench_set_fonts" 2>"$work/fonts.err" &
+    pids+=($!)
+    wait "${pids[-1]}" || { cat "$work/fonts.err" >&2; fail "the Set Fonts bench failed"; }
 fi

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -106,6 +107,16 @@ void MainWindow::Open() {
     RefreshCurrentFontBox();
     activateWindow();
     Line(0).Field().setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::Prepare() {
+    // render() polishes and lays out a hidden window before it paints it. The image is opaque
+    // and at the screen's pixel ratio, as the window's own screen buffer is, so that the glyphs
+    // are cached in the form the first paint asks for.
+    const qreal ratio = devicePixelRatioF();
+    QImage scratch(size() * ratio, QImage::Format_RGB32);
+    scratch.setDevicePixelRatio(ratio);
+    render(&scratch);
 }
 
 void MainWindow::DrawPanels() {

@@ -35,6 +35,11 @@ public:
 
     // Start-up: centre, show, draw the panels, fill the Current Font box, focus on line 1.
     void Open();
+    // What opening the window will need, done ahead while it is hidden (the About window stands
+    // idle before its OK): every control polished by the style, the layout set, and the window
+    // painted once off the screen, which lays out its texts and loads their faces and glyphs, so
+    // that its first paint on the screen finds them ready. Shows nothing.
+    void Prepare();
 
     FormCanvas& Canvas() const { return *canvas_; }
     const MainWindowElements& Elements() const { return elements_; }

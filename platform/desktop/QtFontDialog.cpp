@@ -20,6 +20,7 @@
 #include <array>
 
 #include "platform/KeyboardReturn.h"
+#include "platform/PlainButtons.h"
 
 namespace tabrino {
 
@@ -56,6 +57,20 @@ QIcon Swatch(QColor colour) {
     QPixmap pixmap(16, 12);
     pixmap.fill(colour);
     return QIcon(pixmap);
+}
+
+// The swatches of the standard colours, made once a run. Qt keeps each icon it paints in its
+// pixmap cache under that pixmap's own key, so swatches made afresh for each use of the dialog
+// would leave one more entry there each time.
+const QIcon& StandardSwatch(size_t index) {
+    static const std::array<QIcon, kStandardColours.size()> swatches = [] {
+        std::array<QIcon, kStandardColours.size()> made;
+        for (size_t i = 0; i < made.size(); ++i) {
+            made.at(i) = Swatch(kStandardColours.at(i).colour);
+        }
+        return made;
+    }();
+    return swatches.at(index);
 }
 
 // The font the chooser opens on. A face the machine lacks is replaced by the face it resolves to,
@@ -179,8 +194,9 @@ private:
         underline_->setObjectName(QStringLiteral("underline"));
         colour_ = new QComboBox(effects_);
         colour_->setObjectName(QStringLiteral("colour"));
-        for (const NamedColour& named : kStandardColours) {
-            colour_->addItem(Swatch(named.colour),
+        for (size_t i = 0; i < kStandardColours.size(); ++i) {
+            const NamedColour& named = kStandardColours.at(i);
+            colour_->addItem(StandardSwatch(i),
                              QCoreApplication::translate("tabrino::FontDialog", named.name),
                              named.colour);
         }
@@ -202,6 +218,9 @@ private:
         ok->setObjectName(QStringLiteral("ok"));
         ok->setDefault(true);
         buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cancel"));
+        // Text-only, as in the program's other dialogs: each use would otherwise leave the
+        // style's standard OK and Cancel icons in Qt's pixmap cache.
+        DropButtonIcons(buttons->buttons());
         QObject::connect(buttons, &QDialogButtonBox::accepted, &window_, &QDialog::accept);
         QObject::connect(buttons, &QDialogButtonBox::rejected, &window_, &QDialog::reject);
         layout.addWidget(buttons);

@@ -36,8 +36,13 @@ void FormCanvas::BuildControl(const ElementDef& def) {
     const QColor fore = ResolveColour(def.foreColour, pal);
     const QColor back = ResolveColour(def.backColour, pal);
     const QString caption = TranslatedCaption(def.caption);
+    // Each control gets its font before its text, so that its text is laid out once, in the
+    // font it shows.
+    const QFont font = MakeFont(def.font, def_.elementFont);
     if (def.kind == ElementKind::PushButton) {
-        auto* button = new QPushButton(caption, this);
+        auto* button = new QPushButton(this);
+        button->setFont(font);
+        button->setText(caption);
         button->setAutoDefault(false);
         SetColours(*button, QPalette::Button, back, QPalette::ButtonText, fore);
         // The window's Enter and Esc press the default and the cancel button wherever the focus is.
@@ -54,7 +59,11 @@ void FormCanvas::BuildControl(const ElementDef& def) {
         }
         widget = button;
     } else if (def.kind == ElementKind::TextField) {
-        auto* field = new QLineEdit(caption, this);
+        auto* field = new QLineEdit(this);
+        field->setFont(font);
+        if (!caption.isEmpty()) {
+            field->setText(caption);
+        }
         if (def.paper) {
             field->setPalette(ClassicPalette());
         }
@@ -63,7 +72,9 @@ void FormCanvas::BuildControl(const ElementDef& def) {
         SetColours(*field, QPalette::Base, back, QPalette::Text, fore);
         widget = field;
     } else {
-        auto* box = new QPlainTextEdit(NormaliseLineBreaks(caption), this);
+        auto* box = new QPlainTextEdit(this);
+        box->setFont(font);
+        box->setPlainText(NormaliseLineBreaks(caption));
         if (def.border == Border::None) {
             box->setFrameStyle(QFrame::NoFrame);
         }
@@ -81,7 +92,6 @@ void FormCanvas::BuildControl(const ElementDef& def) {
     if (def.index >= 0) {
         widget->setProperty("tabrinoIndex", def.index);
     }
-    widget->setFont(MakeFont(def.font, def_.elementFont));
     widget->setGeometry(TwipsRectToPixels(def.left, def.top, def.width, def.height));
     widget->setFocusPolicy(def.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
     widget->setVisible(def.visible);

@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include "platform/form/Twips.h"
 
@@ -97,6 +98,16 @@ void SetMousePointer(QWidget& window, Pointer code) {
         window.setCursor(Qt::WaitCursor);
     } else {
         window.unsetCursor();
+    }
+}
+
+void LoadMousePointers() {
+    // A window that is made but never shown: the pointers are loaded for its screen, and kept
+    // there once it is gone.
+    QWindow holder;
+    holder.create();
+    for (const Qt::CursorShape shape : {Qt::WaitCursor, Qt::IBeamCursor, Qt::ArrowCursor}) {
+        holder.setCursor(shape);
     }
 }
 

@@ -24,5 +24,9 @@ enum class Pointer {
     Hourglass = 11,  // work under way
 };
 void SetMousePointer(QWidget& window, Pointer code);
+// Has the windowing system load the pointers the windows show (the hourglass, the text caret,
+// the arrow), each read from the pointer theme on its first use, so that the first window to
+// show one later gets it at once. Shows nothing.
+void LoadMousePointers();
 
 }  // namespace tabrino

@@ -122,6 +122,7 @@ private slots:
     void aboutChosenTwiceKeepsOneRunningAnimation();
     void okWithTheMainWindowOpenOpensNoSecondOne();
     void frameCloseWithAboutOpenThenOkGivesAFreshMainWindow();
+    void mainWindowMadeWhileAboutIdleStaysOffTheScreenUntilOk();
     void ctrlAShowsTheInstructionsThenTheAboutWindow();
     void endProgramClosesEveryWindow();
 
@@ -263,6 +264,38 @@ void WindowSetTest::frameCloseWithAboutOpenThenOkGivesAFreshMainWindow() {
     QCOMPARE(StateOf(), QStringLiteral("M"));
     for (int i = 0; i < kLineCount; ++i) {
         QVERIFY(second->Line(i).Text().isEmpty());
+    }
+}
+
+void WindowSetTest::mainWindowMadeWhileAboutIdleStaysOffTheScreenUntilOk() {
+    WindowSet windows(quiet_.Services());
+    windows.Start();
+    AboutWindow* about = test::ShownWindow<AboutWindow>();
+    QSignalSpy idle(about, &AboutWindow::Idle);
+    QVERIFY(idle.wait());
+    SettleDeletions();
+    // Made ahead, but nothing of it is on the screen: no window of its own exists yet.
+    QList<MainWindow*> made;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* main = qobject_cast<MainWindow*>(widget)) {
+            made.append(main);
+        }
+    }
+    QCOMPARE(made.size(), 1);
+    QVERIFY(!made.front()->isVisible());
+    QVERIFY(made.front()->windowHandle() == nullptr);
+    QCOMPARE(StateOf(), QStringLiteral("A"));
+
+    QPointer<MainWindow> prepared = made.front();
+    test::OkButtonOf(*about).click();
+    SettleDeletions();
+    QCOMPARE(StateOf(), QStringLiteral("M"));
+    QCOMPARE(test::ShownWindow<MainWindow>(), prepared.data());
+    // Opened as a main window opens: line 1 selected and focused, every line empty.
+    QCOMPARE(prepared->CurrentLine(), 0);
+    QCOMPARE(prepared->focusWidget(), &prepared->Line(0).Field());
+    for (int i = 0; i < kLineCount; ++i) {
+        QVERIFY(prepared->Line(i).Text().isEmpty());
     }
 }
 

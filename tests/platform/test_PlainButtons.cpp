@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "platform/desktop/MessageBoxes.h"
+#include "platform/desktop/QtFontDialog.h"
 #include "platform/print/LabelPrintDialog.h"
 #include "platform/print/PasswordDialog.h"
 #include "platform/print/PrinterSetupDialog.h"
@@ -50,12 +51,13 @@ PrinterPapers LetterOnly() {
 
 using MakeDialog = std::function<QDialog*()>;
 
-// The names of the buttons of `dialog` that carry an icon.
+// The names of the buttons of `dialog` that carry an icon, of those the user can see (an
+// embedded chooser's own button box stays hidden, and so are its icons).
 QStringList ButtonsWithIcons(const QWidget& dialog) {
     QStringList named;
     for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
         if (qobject_cast<const QDialogButtonBox*>(button->parentWidget()) != nullptr &&
-            !button->icon().isNull()) {
+            button->isVisibleTo(&dialog) && !button->icon().isNull()) {
             named << button->text();
         }
     }
@@ -118,6 +120,17 @@ private slots:
             box.button(QMessageBox::Ok)->click();
         });
         MessageBoxes().Tell(nullptr, QStringLiteral("Tabrino"), QStringLiteral("A message."));
+        QCOMPARE(withIcons, QStringList());
+    }
+
+    void fontDialogButtonsCarryNoIcon() {
+        QStringList withIcons{QStringLiteral("not looked at")};
+        test::WhenModalOpens<QDialog>(QStringLiteral("FontDialog"), [&](QDialog& dialog) {
+            withIcons = ButtonsWithIcons(dialog);
+            dialog.findChild<QPushButton*>(QStringLiteral("cancel"))->click();
+        });
+        FontChoice choice;
+        QVERIFY(!QtFontDialog().Run(nullptr, choice, FontDialogFlag::Effects));
         QCOMPARE(withIcons, QStringList());
     }
 };
