@@ -1,5 +1,6 @@
 #include "platform/desktop/QtFontDialog.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -16,6 +17,7 @@
 #include <QLocale>
 #include <QPixmap>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <QValidator>
@@ -175,6 +177,48 @@ private:
     QPushButton& ok_;
 };
 
+// The letter marked with '&' in `text`, lower-cased; none for a text without one.
+QChar AccessKey(const QString& text) {
+    const qsizetype mark = text.indexOf(QLatin1Char('&'));
+    return mark >= 0 && mark + 1 < text.size() ? text.at(mark + 1).toLower() : QChar();
+}
+
+// Alt and a letter reach one control of the window only. Qt's translations of the chooser's own
+// labels can share a letter among themselves or with the window's other controls (German:
+// "&Schriftart" and "&Schriftsystem"); a label of the chooser whose letter is taken moves its
+// mark to the first letter of its text that is free. The window's own controls keep theirs.
+void GiveChooserUniqueAccessKeys(QDialog& window, QWidget& chooser) {
+    QSet<QChar> taken;
+    QList<QLabel*> chooserLabels;
+    const QList<QWidget*> widgets = window.findChildren<QWidget*>();
+    for (QWidget* widget : widgets) {
+        auto* label = qobject_cast<QLabel*>(widget);
+        if (label != nullptr && label->buddy() != nullptr && chooser.isAncestorOf(label)) {
+            chooserLabels << label;
+        } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            taken << AccessKey(button->text());
+        } else if (label != nullptr && label->buddy() != nullptr) {
+            taken << AccessKey(label->text());
+        }
+    }
+    for (QLabel* label : chooserLabels) {
+        const QChar key = AccessKey(label->text());
+        if (key.isNull() || !taken.contains(key)) {
+            taken << key;
+            continue;
+        }
+        QString plain = label->text();
+        plain.remove(QLatin1Char('&'));
+        for (qsizetype i = 0; i < plain.size(); ++i) {
+            if (plain.at(i).isLetter() && !taken.contains(plain.at(i).toLower())) {
+                taken << plain.at(i).toLower();
+                label->setText(plain.left(i) + QLatin1Char('&') + plain.mid(i));
+                break;
+            }
+        }
+    }
+}
+
 class FontWindow {
     Q_DECLARE_TR_FUNCTIONS(tabrino::FontDialog)
 
@@ -188,6 +232,7 @@ public:
         BuildEffects(*layout);
         BuildButtons(*layout);
         effects_->setVisible(flags.testFlag(FontDialogFlag::Effects));
+        GiveChooserUniqueAccessKeys(window_, *chooser_);
         Load();
     }
 
