@@ -43,6 +43,7 @@
 #include "support/MainWindowFixture.h"
 #include "support/ModalDialog.h"
 #include "support/PrintTargets.h"
+#include "support/TranslationFiles.h"
 
 using namespace tabrino;
 using tabrino::test::MainWindowFixture;
@@ -165,37 +166,6 @@ QStringList AccessKeys(const QStringList& texts) {
 QString TsPath(const QString& language) {
     return qEnvironmentVariable("TABRINO_SOURCE_DIR") + QStringLiteral("/translations/tabrino_") +
            language + QStringLiteral(".ts");
-}
-
-// The languages of the translation files in the source tree, as their names give them ("de",
-// "pt_BR"): every language a translator adds is in the tests below.
-QStringList TsLanguages() {
-    const QDir folder(qEnvironmentVariable("TABRINO_SOURCE_DIR") + QStringLiteral("/translations"));
-    QStringList languages;
-    const QStringList files =
-        folder.entryList({QStringLiteral("tabrino_*.ts")}, QDir::Files, QDir::Name);
-    for (const QString& file : files) {
-        languages << file.mid(int(std::strlen("tabrino_"))).chopped(int(std::strlen(".ts")));
-    }
-    return languages;
-}
-
-// One row a translation file.
-void AddTsRows() {
-    QTest::addColumn<QString>("language");
-    QVERIFY2(!TsLanguages().isEmpty(), "translations/ holds no tabrino_*.ts");
-    for (const QString& language : TsLanguages()) {
-        QTest::newRow(qPrintable(language)) << language;
-    }
-}
-
-// A text of the program as its translation for `language` has it.
-QString OwnText(const QString& language, const char* context, const char* source) {
-    QTranslator own;
-    if (!own.load(QStringLiteral("tabrino_") + language, QStringLiteral(":/translations"))) {
-        return {};
-    }
-    return own.translate(context, source);
 }
 
 // Qt's own Cancel in `language`, as Debian's translation of Qt has it; English where there is
@@ -613,7 +583,7 @@ void TranslationsTest::accessKeysStayUniqueInEveryLanguage() {
 }
 
 void TranslationsTest::everyTextIsTranslatedWithItsPlaceholdersAndAccessKey_data() {
-    AddTsRows();
+    test::AddTranslationFileRows();
 }
 
 void TranslationsTest::everyTextIsTranslatedWithItsPlaceholdersAndAccessKey() {
@@ -749,7 +719,7 @@ void TranslationsTest::theEnvironmentsLocaleChoosesThePictures() {
 }
 
 void TranslationsTest::everyTranslationComesWithItsPicturesAndDesktopEntries_data() {
-    AddTsRows();
+    test::AddTranslationFileRows();
 }
 
 // A translation file is built into the program, and its language has the pictures with words
@@ -785,7 +755,7 @@ void TranslationsTest::everyTranslationComesWithItsPicturesAndDesktopEntries() {
 void TranslationsTest::everyLanguageIsTakenInEachFormQtNamesIt_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("uiLanguage");
-    for (const QString& language : TsLanguages()) {
+    for (const QString& language : test::TranslationFileLanguages()) {
         const QLocale locale(language);
         // As QLocale names it ("pt-BR"), with its script too ("pt-Latn-BR"), and with its
         // country alone where the file names none ("de-AT" for "de").
@@ -803,14 +773,15 @@ void TranslationsTest::everyLanguageIsTakenInEachFormQtNamesIt() {
     QFETCH(QString, language);
     QFETCH(QString, uiLanguage);
     QCOMPARE(InstallTranslations(*qApp, {uiLanguage}), language);
-    QCOMPARE(QCoreApplication::translate("Window", "About"), OwnText(language, "Window", "About"));
+    QCOMPARE(QCoreApplication::translate("Window", "About"),
+             test::TranslatedText(language, "Window", "About"));
 }
 
 void TranslationsTest::theDesktopsLocaleChoosesEveryLanguage_data() {
     QTest::addColumn<QString>("languageVariable");  // LANGUAGE, unset when empty
     QTest::addColumn<QString>("lang");
     QTest::addColumn<QString>("language");
-    for (const QString& language : TsLanguages()) {
+    for (const QString& language : test::TranslationFileLanguages()) {
         const QString lang = QLocale(language).name() + QStringLiteral(".UTF-8");
         QTest::addRow("LANGUAGE=%s LANG=%s", qPrintable(language), qPrintable(lang))
             << language << lang << language;
@@ -826,13 +797,15 @@ void TranslationsTest::theDesktopsLocaleChoosesEveryLanguage() {
     QFETCH(QString, language);
     REQUIRE_QT_GERMAN();
     QCOMPARE(ProbeAnswer(QStringLiteral("1"), languageVariable, lang),
-             OwnText(language, "Window", "About") + QLatin1Char('\n') + QtCancelIn(language));
+             test::TranslatedText(language, "Window", "About") + QLatin1Char('\n') +
+                 QtCancelIn(language));
 }
 
 void TranslationsTest::accessKeysStayUniqueInEveryWindow_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<int>("window");
-    const QStringList languages = QStringList{QStringLiteral("en")} + TsLanguages();
+    const QStringList languages =
+        QStringList{QStringLiteral("en")} + test::TranslationFileLanguages();
     const std::pair<Window, const char*> windows[] = {
         {Window::About, "About"},         {Window::Instructions, "instructions"},
         {Window::PrinterSetup, "set-up"}, {Window::Print, "Print"},
