@@ -69,6 +69,12 @@ private slots:
                                      session.Windows().contains(instructions),
                                  30000);
 
+        // The main window it stands over is not left minimised behind it either.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !WindowProperty(session, QStringLiteral("Tabrino"), "_NET_WM_STATE").contains(hidden) &&
+                !session.FrameOnScreen(QStringLiteral("Tabrino")).isNull(),
+            30000);
+
         const QString main =
             WindowProperty(session, QStringLiteral("Tabrino"), "_NET_WM_ALLOWED_ACTIONS");
         QVERIFY2(main.contains(QStringLiteral("_NET_WM_ACTION_MINIMIZE")) &&
