@@ -1,6 +1,5 @@
 #include "app/CommandLine.h"
 
-#include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
@@ -47,15 +46,44 @@ QString QtOptionsHelp() {
         "  -qwindowtitle TITLE       the first window's title\n");
 }
 
-// --help and --version answer at once, with no display needed: they are looked for before the
-// windowing system is reached. Anything else waits until Qt has taken its own options.
-std::optional<int> AnswerWithoutDisplay(int argc, char* argv[]) {
-    QCoreApplication core(argc, argv);
-    // In the user's language, as the windows would be: the program's own texts and Qt's.
-    InstallTranslations(core, QLocale::system().uiLanguages());
+// The options Qt itself takes from a widget program's command line on X11 and Wayland, known to
+// the first parse so that they are neither reported as unknown nor their values taken for stray
+// arguments. Qt takes them out itself when it makes the application object.
+void AddQtOptions(QCommandLineParser& parser) {
+    const auto add = [&parser](const char* name, bool takesValue) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        if (takesValue) {
+            option.setValueName(QStringLiteral("VALUE"));
+        }
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    };
+    for (const char* name :
+         {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+          "geometry", "qwindowtitle", "title", "qwindowicon", "icon", "session", "display", "name",
+          "visual", "style", "stylesheet", "qmljsdebugger"}) {
+        add(name, true);
+    }
+    for (const char* name : {"reverse", "widgetcount", "testability", "nograb", "dograb", "sync"}) {
+        add(name, false);
+    }
+}
+
+void TellError(const QString& line) {
+    std::fprintf(stderr, "tabrino: %s\n", qPrintable(line));
+}
+
+// --help and --version answer at once, with no display needed, and an option the program does
+// not know or an argument it does not take ends it (status 2): all before the windowing system is
+// reached.
+std::optional<int> AnswerCommandLine() {
     QCommandLineParser parser;
     DescribeProgram(parser);
-    (void)parser.parse(QCoreApplication::arguments());
+    AddQtOptions(parser);
+    if (!parser.parse(QCoreApplication::arguments())) {
+        TellError(parser.errorText());  // in Qt's words, which Qt's translation carries
+        return 2;
+    }
     if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
         std::fputs(qPrintable(parser.helpText()), stdout);
         if (parser.isSet(QStringLiteral("help-all"))) {
@@ -68,11 +96,18 @@ std::optional<int> AnswerWithoutDisplay(int argc, char* argv[]) {
                     qPrintable(QCoreApplication::applicationVersion()));
         return 0;
     }
+    if (!parser.positionalArguments().isEmpty()) {
+        TellError(Tr::tr("unexpected argument \"%1\": Tabrino takes no file names or other "
+                         "arguments (tabrino --help lists its options)")
+                      .arg(parser.positionalArguments().constFirst()));
+        return 2;
+    }
     return std::nullopt;
 }
 
-// The windowing system Qt will try: QT_QPA_PLATFORM, or a -platform argument, which wins.
-QString RequestedPlatform(int argc, char* argv[]) {
+// The windowing systems Qt will try, in order: QT_QPA_PLATFORM, or a -platform argument, which
+// wins ("wayland;xcb", each with its options after a colon).
+QStringList RequestedPlatforms(int argc, char* argv[]) {
     QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
     for (int i = 1; i + 1 < argc; ++i) {
         const QString argument = QString::fromLocal8Bit(argv[i]);
@@ -80,7 +115,7 @@ QString RequestedPlatform(int argc, char* argv[]) {
             platform = QString::fromLocal8Bit(argv[i + 1]);
         }
     }
-    return platform;
+    return platform.split(QLatin1Char(';'), Qt::SkipEmptyParts);
 }
 
 bool HasDisplayArgument(int argc, char* argv[]) {
@@ -96,8 +131,7 @@ bool HasDisplayArgument(int argc, char* argv[]) {
 // On X11 and Wayland (the desktop's default), a session without a display server to reach would
 // make Qt abort; a platform of another kind (offscreen, vnc, ...) needs none.
 bool DisplayReachable(int argc, char* argv[]) {
-    const QStringList platforms =
-        RequestedPlatform(argc, argv).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    const QStringList platforms = RequestedPlatforms(argc, argv);
     for (const QString& platform : platforms) {
         if (!platform.startsWith(QLatin1String("xcb")) &&
             !platform.startsWith(QLatin1String("wayland"))) {
@@ -108,9 +142,29 @@ bool DisplayReachable(int argc, char* argv[]) {
            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || HasDisplayArgument(argc, argv);
 }
 
-QString PluginFile(const char* name) {
+QString PluginFile(const QString& name) {
     return QDir(QLibraryInfo::path(QLibraryInfo::PluginsPath))
-        .filePath(QStringLiteral("platforms/libq%1.so").arg(QString::fromLatin1(name)));
+        .filePath(QStringLiteral("platforms/libq%1.so").arg(name));
+}
+
+bool PlatformInstalled(const QString& name) {
+    // "wayland" is a key of the generic Wayland plugin, not a file name of its own.
+    return QFile::exists(
+        PluginFile(name == QLatin1String("wayland") ? QStringLiteral("wayland-generic") : name));
+}
+
+// The windowing systems asked for, by name, that Qt has no plugin for: all of them, or none.
+QStringList UnknownPlatforms(int argc, char* argv[]) {
+    QStringList unknown;
+    const QStringList platforms = RequestedPlatforms(argc, argv);
+    for (const QString& platform : platforms) {
+        const QString name = platform.section(QLatin1Char(':'), 0, 0);
+        if (PlatformInstalled(name)) {
+            return {};
+        }
+        unknown << name;
+    }
+    return unknown;
 }
 
 // Wayland asked for by QT_QPA_PLATFORM alone, in a session that can also reach X (XWayland):
@@ -133,10 +187,16 @@ void AddXAfterWayland() {
 
 // The one line that says why no window can be shown, when Qt finds no windowing system it can
 // start on.
-QString NoDisplayLine() {
+QString NoDisplayLine(int argc, char* argv[]) {
     const QString display = qEnvironmentVariable("DISPLAY");
     const QString wayland = qEnvironmentVariable("WAYLAND_DISPLAY");
-    if (display.isEmpty() && !wayland.isEmpty() && !QFile::exists(PluginFile("wayland-generic"))) {
+    if (const QStringList unknown = UnknownPlatforms(argc, argv); !unknown.isEmpty()) {
+        return Tr::tr(
+                   "no display could be opened: Qt has no windowing system named \"%1\" "
+                   "(QT_QPA_PLATFORM or -platform); xcb is X11, wayland is Wayland")
+            .arg(unknown.join(QStringLiteral("\", \"")));
+    }
+    if (display.isEmpty() && !wayland.isEmpty() && !PlatformInstalled(QStringLiteral("wayland"))) {
         return Tr::tr(
                    "no display could be opened: WAYLAND_DISPLAY is \"%1\" but Qt's Wayland "
                    "platform is not installed (package qt6-wayland), and DISPLAY is not set")
@@ -152,12 +212,15 @@ QString NoDisplayLine() {
 // when no platform can be started, Qt's several lines and its abort give way to one line and
 // status 1; when one can, the held messages go out as Qt would have written them.
 QtMessageHandler qtHandler = nullptr;
+// Made while the program's translations are loaded, before the application object is: by the
+// time Qt finds that it cannot start, there are none.
+QByteArray noDisplayLine;
 QList<std::pair<QtMsgType, QString>>* heldMessages = nullptr;
 std::mutex heldMessagesLock;  // the font configuration's thread may write a message meanwhile
 
 void HoldWhileStarting(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
-        std::fprintf(stderr, "tabrino: %s\n", qPrintable(NoDisplayLine()));
+        std::fprintf(stderr, "tabrino: %s\n", noDisplayLine.constData());
         std::fflush(stderr);
         std::_Exit(1);
     }
@@ -172,16 +235,20 @@ void HoldWhileStarting(QtMsgType type, const QMessageLogContext& context, const 
 }  // namespace
 
 std::optional<int> AnswerBeforeDisplay(int argc, char* argv[]) {
-    if (const std::optional<int> answered = AnswerWithoutDisplay(argc, argv)) {
+    QCoreApplication core(argc, argv);
+    // In the user's language, as the windows would be: the program's own texts and Qt's.
+    InstallTranslations(core, QLocale::system().uiLanguages());
+    if (const std::optional<int> answered = AnswerCommandLine()) {
         return answered;
     }
     if (!DisplayReachable(argc, argv)) {
-        std::fprintf(stderr, "tabrino: %s\n",
-                     qPrintable(Tr::tr("no display could be opened; set DISPLAY or WAYLAND_DISPLAY "
-                                       "to the desktop to show the windows on")));
+        TellError(
+            Tr::tr("no display could be opened; set DISPLAY or WAYLAND_DISPLAY to the "
+                   "desktop to show the windows on"));
         return 1;
     }
     AddXAfterWayland();
+    noDisplayLine = NoDisplayLine(argc, argv).toLocal8Bit();
     return std::nullopt;
 }
 
@@ -199,12 +266,6 @@ void ReleaseQtMessages() {
     }
     delete heldMessages;
     heldMessages = nullptr;
-}
-
-void TakeCommandLine(QApplication& application) {
-    QCommandLineParser parser;
-    DescribeProgram(parser);
-    parser.process(application);  // an unknown option is reported, and the program ends
 }
 
 }  // namespace tabrino

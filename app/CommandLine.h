@@ -2,12 +2,11 @@
 
 #include <optional>
 
-class QApplication;
-
 namespace tabrino {
 
-// The command line's first step, before any display is reached: --help and --version answered
-// (0), or a desktop session with no display server to reach told on stderr (1); nothing when the
+// The command line, read before any display is reached and answered in the user's language:
+// --help and --version answered (0), an unknown option or a stray argument named in one line on
+// stderr (2), a desktop session with no display server to reach told there (1); nothing when the
 // program goes on to make its application object. Qt aborts on such a session otherwise.
 std::optional<int> AnswerBeforeDisplay(int argc, char* argv[]);
 
@@ -17,9 +16,5 @@ std::optional<int> AnswerBeforeDisplay(int argc, char* argv[]);
 // would have written them.
 void HoldQtMessagesWhileStarting();
 void ReleaseQtMessages();
-
-// The command line's second step, once the application object has taken Qt's own options: an
-// unknown option is reported and ends the program.
-void TakeCommandLine(QApplication& application);
 
 }  // namespace tabrino

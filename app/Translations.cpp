@@ -13,14 +13,20 @@ namespace {
 const QString kResourceFolder = QStringLiteral(":/translations");
 const QString kPrefix = QStringLiteral("tabrino_");
 
-// "de-DE" as Qt's translation files name it, "de_DE", then the language alone, "de".
+// The file names a translation for `uiLanguage` may have, most fitting first: "pt-BR" as the
+// files name it, "pt_BR", then the language alone, "pt". A script between them, as Qt gives it
+// ("pt-Latn-BR"), is left out of the second: the files name a script only where the language is
+// written in several.
 QStringList FileNamesFor(const QString& uiLanguage) {
     QString name = uiLanguage;
     name.replace(QLatin1Char('-'), QLatin1Char('_'));
+    const QStringList parts = name.split(QLatin1Char('_'), Qt::SkipEmptyParts);
     QStringList names{name};
-    const qsizetype cut = name.indexOf(QLatin1Char('_'));
-    if (cut > 0) {
-        names << name.left(cut);
+    if (parts.size() == 3) {
+        names << parts.at(0) + QLatin1Char('_') + parts.at(2);
+    }
+    if (parts.size() > 1) {
+        names << parts.at(0);
     }
     return names;
 }

@@ -16,6 +16,5 @@ int main(int argc, char* argv[]) {
     tabrino::HoldQtMessagesWhileStarting();
     QApplication application(argc, argv);
     tabrino::ReleaseQtMessages();
-    tabrino::TakeCommandLine(application);
     return tabrino::RunProgram(application, fonts);
 }

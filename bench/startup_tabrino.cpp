@@ -50,7 +50,6 @@ int main(int argc, char* argv[]) {
     tabrino::HoldQtMessagesWhileStarting();
     QApplication application(argc, argv);
     tabrino::ReleaseQtMessages();
-    tabrino::TakeCommandLine(application);
     FirstPaints probe;
     application.installEventFilter(&probe);
     return tabrino::RunProgram(application, fonts);

@@ -1,6 +1,7 @@
 #include "mainwindow/FontDescription.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 #include <array>
 #include <charconv>
@@ -18,6 +19,8 @@ QString FormatFontSize(float size) {
         QString::fromLatin1(buffer.data(), static_cast<int>(result.ptr - buffer.data()));
     // Exponents are written with a capital E, as a number is written to the user elsewhere.
     digits.replace(QLatin1Char('e'), QLatin1Char('E'));
+    // The user's decimal mark, as every other number the program shows: "8,25" in German.
+    digits.replace(QLatin1Char('.'), QLocale().decimalPoint());
     if (std::signbit(size)) {
         return digits;
     }

@@ -95,6 +95,20 @@ build_package() {
     if ! diff -u "$work/tree-before" "$work/tree-after"; then
         fail "debian/rules clean leaves the tree different from before the build"
     fi
+
+    # A native source package: the tree is the source, no orig tarball to make beforehand.
+    step "dpkg-buildpackage -S -us -uc"
+    (cd "$source" && dpkg-buildpackage -S -us -uc) ||
+        fail "dpkg-buildpackage could not build the source package"
+    [ -f "$work/src/tabrino_${version}.dsc" ] && [ -f "$work/src/tabrino_${version}.tar.xz" ] ||
+        fail "dpkg-buildpackage -S made no tabrino_${version}.dsc and .tar.xz"
+    source_changes="$work/src/tabrino_${version}_source.changes"
+    # It leaves debian/files, the list of what it made, as every dpkg-buildpackage does.
+    (cd "$source" && debian/rules clean) || fail "debian/rules clean failed"
+    tree_list "$source" >"$work/tree-after-source"
+    if ! diff -u "$work/tree-before" "$work/tree-after-source"; then
+        fail "dpkg-buildpackage -S and debian/rules clean leave the tree different from before"
+    fi
     # The package's own test, run below on the installed program.
     autopkgtest_script="$source/debian/tests/installed-program"
 }
@@ -105,8 +119,8 @@ icon_sizes=(16 22 24 32 48 64 128 256)
 run_lintian() {
     step "lintian --pedantic"
     # Every tag is shown, info and pedantic ones too; errors and warnings fail the check.
-    lintian --pedantic --display-info --fail-on error,warning "$changes" ||
-        fail "lintian reports errors or warnings for $changes"
+    lintian --pedantic --display-info --fail-on error,warning "$changes" "$source_changes" ||
+        fail "lintian reports errors or warnings for $changes or $source_changes"
 }
 
 check_contents() {
@@ -117,7 +131,7 @@ check_contents() {
         usr/share/metainfo/io.github.tabrino.Tabrino.metainfo.xml \
         usr/share/icons/hicolor/scalable/apps/tabrino.svg \
         usr/share/man/man1/tabrino.1.gz usr/share/doc/tabrino/copyright \
-        usr/share/doc/tabrino/changelog.Debian.gz usr/share/doc/tabrino/NEWS.gz; do
+        usr/share/doc/tabrino/changelog.gz usr/share/doc/tabrino/NEWS.gz; do
         [ -f "$root/$f" ] || fail "the package lacks /$f"
     done
     [ "$(dpkg-deb -f "$deb" Package)" = tabrino ] || fail "the package is not named tabrino"

@@ -43,6 +43,14 @@ Qt-eigene Optionen:
         <source>no display could be opened (DISPLAY is &quot;%1&quot;, WAYLAND_DISPLAY is &quot;%2&quot;); set them to the display of a running desktop</source>
         <translation>kein Display konnte geöffnet werden (DISPLAY ist &quot;%1&quot;, WAYLAND_DISPLAY ist &quot;%2&quot;); setzen Sie sie auf das Display eines laufenden Desktops</translation>
     </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;: Tabrino takes no file names or other arguments (tabrino --help lists its options)</source>
+        <translation>unerwartetes Argument &quot;%1&quot;: Tabrino nimmt keine Dateinamen oder anderen Argumente an (tabrino --help listet seine Optionen auf)</translation>
+    </message>
+    <message>
+        <source>no display could be opened: Qt has no windowing system named &quot;%1&quot; (QT_QPA_PLATFORM or -platform); xcb is X11, wayland is Wayland</source>
+        <translation>kein Display konnte geöffnet werden: Qt kennt kein Fenstersystem namens &quot;%1&quot; (QT_QPA_PLATFORM oder -platform); xcb ist X11, wayland ist Wayland</translation>
+    </message>
 </context>
 <context>
     <name>ConfigurePrinter</name>

@@ -1,5 +1,6 @@
 #include "platform/desktop/QtFontDialog.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -13,11 +14,18 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPixmap>
 #include <QPushButton>
+#include <QSet>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <QValidator>
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
 
 #include "platform/KeyboardReturn.h"
 #include "platform/PlainButtons.h"
@@ -73,19 +81,68 @@ const QIcon& StandardSwatch(size_t index) {
     return swatches.at(index);
 }
 
-// The font the chooser opens on. A face the machine lacks is replaced by the face it resolves to,
-// so the chooser shows a real family with the right style instead of a bare fallback.
+// The style of `family` that is bold and slanted (italic or oblique) as asked, by the family's
+// own name for it ("Book", "Oblique", "Bold Italic"); of several, the one nearest the asked
+// weight and then the plainest (the shortest name: "Oblique" before "Condensed Oblique"); empty
+// where the family has none such. The chooser finds a style only by name, and the names differ
+// between families: asked for "Normal", it would take DejaVu Sans Mono's first style, "Oblique".
+QString StyleFor(const QString& family, bool bold, bool italic) {
+    const int wanted = bold ? QFont::Bold : QFont::Normal;
+    QString best;
+    int bestDistance = 0;
+    const QStringList styles = QFontDatabase::styles(family);
+    for (const QString& style : styles) {
+        // QFontDatabase::italic() knows italic styles only, not oblique ones.
+        const bool slanted = QFontDatabase::font(family, style, 12).style() != QFont::StyleNormal;
+        if (slanted != italic || QFontDatabase::bold(family, style) != bold) {
+            continue;
+        }
+        const int distance = std::abs(QFontDatabase::weight(family, style) - wanted);
+        if (best.isEmpty() || distance < bestDistance ||
+            (distance == bestDistance && style.size() < best.size())) {
+            best = style;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+// `font` in the style of its family that is bold and italic as asked, named as the chooser
+// lists it.
+void TakeStyle(QFont& font, bool bold, bool italic) {
+    font.setBold(bold);
+    font.setItalic(italic);
+    const QString style = StyleFor(font.family(), bold, italic);
+    if (!style.isEmpty()) {
+        font.setStyleName(style);
+    }
+}
+
+// The font the chooser opens on: the face the line is drawn with (a face the machine lacks
+// resolves to another, which the chooser shows rather than a bare fallback), in its style.
 QFont InitialFont(const FontChoice& choice) {
     QFont font(choice.face);
     font.setPointSizeF(choice.size > 0 ? choice.size : kFallbackSize);
-    font.setBold(choice.bold);
-    font.setItalic(choice.italic);
     font.setUnderline(choice.underline);
     font.setStrikeOut(choice.strikeout);
     if (!QFontDatabase::hasFamily(choice.face)) {
+        font.setBold(choice.bold);
+        font.setItalic(choice.italic);
         font.setFamily(QFontInfo(font).family());
     }
+    TakeStyle(font, choice.bold, choice.italic);
     return font;
+}
+
+// The chooser's size field: the one of its fields that takes whole numbers only.
+QLineEdit* SizeField(QFontDialog& chooser) {
+    const QList<QLineEdit*> fields = chooser.findChildren<QLineEdit*>();
+    for (QLineEdit* field : fields) {
+        if (qobject_cast<const QIntValidator*>(field->validator()) != nullptr) {
+            return field;
+        }
+    }
+    return nullptr;
 }
 
 // Enter confirms the whole window and Escape cancels it, from every control in it. The embedded
@@ -135,6 +192,48 @@ private:
     QPushButton& ok_;
 };
 
+// The letter marked with '&' in `text`, lower-cased; none for a text without one.
+QChar AccessKey(const QString& text) {
+    const qsizetype mark = text.indexOf(QLatin1Char('&'));
+    return mark >= 0 && mark + 1 < text.size() ? text.at(mark + 1).toLower() : QChar();
+}
+
+// Alt and a letter reach one control of the window only. Qt's translations of the chooser's own
+// labels can share a letter among themselves or with the window's other controls (German:
+// "&Schriftart" and "&Schriftsystem"); a label of the chooser whose letter is taken moves its
+// mark to the first letter of its text that is free. The window's own controls keep theirs.
+void GiveChooserUniqueAccessKeys(QDialog& window, QWidget& chooser) {
+    QSet<QChar> taken;
+    QList<QLabel*> chooserLabels;
+    const QList<QWidget*> widgets = window.findChildren<QWidget*>();
+    for (QWidget* widget : widgets) {
+        auto* label = qobject_cast<QLabel*>(widget);
+        if (label != nullptr && label->buddy() != nullptr && chooser.isAncestorOf(label)) {
+            chooserLabels << label;
+        } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            taken << AccessKey(button->text());
+        } else if (label != nullptr && label->buddy() != nullptr) {
+            taken << AccessKey(label->text());
+        }
+    }
+    for (QLabel* label : chooserLabels) {
+        const QChar key = AccessKey(label->text());
+        if (key.isNull() || !taken.contains(key)) {
+            taken << key;
+            continue;
+        }
+        QString plain = label->text();
+        plain.remove(QLatin1Char('&'));
+        for (qsizetype i = 0; i < plain.size(); ++i) {
+            if (plain.at(i).isLetter() && !taken.contains(plain.at(i).toLower())) {
+                taken << plain.at(i).toLower();
+                label->setText(plain.left(i) + QLatin1Char('&') + plain.mid(i));
+                break;
+            }
+        }
+    }
+}
+
 class FontWindow {
     Q_DECLARE_TR_FUNCTIONS(tabrino::FontDialog)
 
@@ -148,6 +247,7 @@ public:
         BuildEffects(*layout);
         BuildButtons(*layout);
         effects_->setVisible(flags.testFlag(FontDialogFlag::Effects));
+        GiveChooserUniqueAccessKeys(window_, *chooser_);
         Load();
     }
 
@@ -239,11 +339,75 @@ private:
     }
 
     void Load() {
-        chooser_->setCurrentFont(InitialFont(given_));
+        const QFont initial = InitialFont(given_);
+        chooser_->setCurrentFont(initial);
+        bold_ = initial.bold();
+        italic_ = initial.italic();
+        family_ = chooser_->currentFont().family();
+        sizeField_ = SizeField(*chooser_);
+        // The chooser lists and takes whole sizes only; a size such as 8.25 is shown as it is
+        // until the user picks or types another.
+        if (sizeField_ != nullptr && initial.pointSizeF() != std::round(initial.pointSizeF())) {
+            exactSize_ = initial.pointSizeF();
+            ShowExactSize();
+            // A size typed is the user's; one picked in the list shows in ShowExactSize.
+            QObject::connect(sizeField_, &QLineEdit::textEdited, &window_,
+                             [this] { exactSize_.reset(); });
+        }
+        QObject::connect(chooser_, &QFontDialog::currentFontChanged, &window_,
+                         [this](const QFont& font) { FollowChooser(font); });
         shown_ = chooser_->currentFont();
         underline_->setChecked(given_.underline);
         SelectColour(given_.colour);
         ShowColour();
+    }
+
+    // After every change in the chooser: a face chosen keeps the style the font had (the chooser
+    // would take the new family's first style), a style chosen is the style from then on, and
+    // an exact size not yet changed stays.
+    void FollowChooser(const QFont& font) {
+        if (following_) {
+            return;
+        }
+        following_ = true;
+        if (font.family() != family_) {
+            family_ = font.family();
+            const QString style = StyleFor(family_, bold_, italic_);
+            if (!style.isEmpty() && style != QFontDatabase::styleString(font)) {
+                QFont kept = font;
+                TakeStyle(kept, bold_, italic_);
+                chooser_->setCurrentFont(kept);
+            }
+        } else {
+            bold_ = font.bold();
+            italic_ = font.italic();
+        }
+        ShowExactSize();
+        following_ = false;
+    }
+
+    // The exact size in the size field and the sample, without the chooser taking it for the
+    // user's. The chooser puts its whole size back into the field after each change of face or
+    // style; another size there is one the user picked.
+    void ShowExactSize() {
+        if (!exactSize_) {
+            return;
+        }
+        const QString exact = QLocale().toString(*exactSize_);
+        if (sizeField_->text() != exact && sizeField_->text().toInt() != qRound(*exactSize_)) {
+            exactSize_.reset();
+            return;
+        }
+        {
+            const QSignalBlocker quiet(sizeField_);
+            sizeField_->setText(exact);
+        }
+        auto* sample = chooser_->findChild<QLineEdit*>(QStringLiteral("qt_fontDialog_sampleEdit"));
+        if (sample != nullptr) {
+            QFont font = sample->font();
+            font.setPointSizeF(*exactSize_);
+            sample->setFont(font);
+        }
     }
 
     void SelectColour(QColor colour) {
@@ -304,7 +468,13 @@ private:
     QGroupBox* effects_ = nullptr;
     QCheckBox* underline_ = nullptr;
     QComboBox* colour_ = nullptr;
-    WindowKeys* keys_ = nullptr;  // owned by window_
+    WindowKeys* keys_ = nullptr;      // owned by window_
+    QLineEdit* sizeField_ = nullptr;  // the chooser's own
+    std::optional<double> exactSize_;
+    QString family_;     // the face the chooser shows
+    bool bold_ = false;  // the style asked for, kept when the face changes
+    bool italic_ = false;
+    bool following_ = false;
 };
 
 }  // namespace

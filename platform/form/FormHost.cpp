@@ -1,5 +1,6 @@
 #include "platform/form/FormHost.h"
 
+#include <QEvent>
 #include <QMainWindow>
 #include <QMenuBar>
 
@@ -10,6 +11,36 @@
 namespace tabrino {
 
 namespace {
+
+// A window manager that offers to minimise every window all the same (openbox does, whatever
+// the hints say) finds a window of a fixed frame back on the screen at once: minimised, a modal
+// window would hide the program's windows with it, and nothing would show that it still runs.
+class StayUnminimised : public QObject {
+public:
+    explicit StayUnminimised(QWidget& window) : QObject(&window), window_(window) {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &window_ && event->type() == QEvent::WindowStateChange &&
+            window_.isMinimized()) {
+            // Once the window manager has finished minimising, not from inside its change.
+            QMetaObject::invokeMethod(
+                &window_,
+                [window = &window_] {
+                    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+                    window->show();
+                    window->activateWindow();
+                },
+                Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget& window_;
+};
 
 void ApplyWindowProperties(QWidget& window, const FormDef& def) {
     window.setAttribute(Qt::WA_DeleteOnClose);
@@ -23,8 +54,12 @@ void ApplyWindowProperties(QWidget& window, const FormDef& def) {
             window.setWindowFlags(type);
             break;
         case WindowFrame::FixedSingle:
-            // A caption bar and nothing else on it, where the window manager obliges.
-            window.setWindowFlags(type | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+            // A caption bar and nothing to make the window small or large. Qt names the window's
+            // functions to the window manager (Motif hints) only when one of its buttons is asked
+            // for, so the close button, which the window's own OK does as well, is.
+            window.setWindowFlags(type | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                  Qt::WindowCloseButtonHint);
+            new StayUnminimised(window);
             break;
         case WindowFrame::None:
             window.setWindowFlags(type | Qt::FramelessWindowHint);

@@ -294,8 +294,22 @@ Refusal RefusalOf(const SchedulerReply& reply) {
     }
 }
 
+namespace {
+
+// The scheduler's own words as a part of a sentence of ours, which brings its own full stop:
+// "... is not accepting jobs." comes without its own.
+QString SchedulersWords(const QByteArray& message) {
+    QString said = QString::fromUtf8(message).trimmed();
+    while (said.endsWith(QLatin1Char('.')) && !said.endsWith(QLatin1String("..."))) {
+        said.chop(1);
+    }
+    return said;
+}
+
+}  // namespace
+
 QString RefusalCause(Refusal refusal, const QByteArray& message, RefusedRequest request) {
-    const QString said = QString::fromUtf8(message);
+    const QString said = SchedulersWords(message);
     switch (refusal) {
         case Refusal::None:
             break;

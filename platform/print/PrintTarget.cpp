@@ -1,6 +1,7 @@
 #include "platform/print/PrintTarget.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 #include "platform/print/CupsSystemImports.h"
 
@@ -35,11 +36,13 @@ const PaperChoice* ListedPaper(const PrinterPapers& papers, const QPageSize& siz
 QString UserDefinedName(const QPageSize& size) {
     const QSizeF inches = size.size(QPageSize::Inch);
     const QSizeF millimetres = size.size(QPageSize::Millimeter);
+    // In the user's decimal mark, as every number the program shows.
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
     return Tr::tr("User Defined Size, %1 x %2 in (%3 x %4 mm)")
-        .arg(inches.width(), 0, 'f', 2)
-        .arg(inches.height(), 0, 'f', 2)
-        .arg(millimetres.width(), 0, 'f', 1)
-        .arg(millimetres.height(), 0, 'f', 1);
+        .arg(locale.toString(inches.width(), 'f', 2), locale.toString(inches.height(), 'f', 2),
+             locale.toString(millimetres.width(), 'f', 1),
+             locale.toString(millimetres.height(), 'f', 1));
 }
 
 void TakePaper(PrintTarget& target, const PaperChoice& paper) {

@@ -38,6 +38,23 @@ QProcessEnvironment WithoutDisplay() {
     return env;
 }
 
+// `env` with a display named that nothing answers on: the windowing system, the X display and
+// the Wayland display (each left out when empty), and a runtime folder of the user's own.
+QProcessEnvironment WithDisplayThatFails(QProcessEnvironment env, const QString& platform,
+                                         const QString& display, const QString& wayland,
+                                         const QString& runtime) {
+    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    if (!display.isEmpty()) {
+        env.insert(QStringLiteral("DISPLAY"), display);
+    }
+    if (!wayland.isEmpty()) {
+        env.insert(QStringLiteral("WAYLAND_DISPLAY"), wayland);
+    }
+    return env;
+}
+
 }  // namespace
 
 class CommandLineTest : public QObject {
@@ -48,7 +65,10 @@ private slots:
     void answersWithoutADisplay();
     void withNoDisplayItSaysSoInOneLine_data();
     void withNoDisplayItSaysSoInOneLine();
-    void anUnknownOptionIsNamedAndEndsTheProgram();
+    void anUnknownOptionOrAStrayArgumentIsNamedInOneLine_data();
+    void anUnknownOptionOrAStrayArgumentIsNamedInOneLine();
+    void theStartUpLineIsInTheUsersLanguage_data();
+    void theStartUpLineIsInTheUsersLanguage();
     void aDisplayThatCannotBeOpenedIsNamedInOneLine_data();
     void aDisplayThatCannotBeOpenedIsNamedInOneLine();
     void helpAllListsQtsOwnOptions();
@@ -136,19 +156,51 @@ void CommandLineTest::withNoDisplayItSaysSoInOneLine() {
     QVERIFY(lines.first().contains(QLatin1String("WAYLAND_DISPLAY")));
 }
 
-// An option the program does not know is named once the display has been reached, and the
-// program ends there: with the font configuration still being read on its own thread, which the
-// early end must neither wait on without end nor crash on.
-void CommandLineTest::anUnknownOptionIsNamedAndEndsTheProgram() {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    for (int run = 0; run < 5; ++run) {
-        const Outcome outcome = Run({QStringLiteral("--no-such-option")}, env);
-        QVERIFY2(!outcome.crashed, qPrintable(outcome.err));
-        QCOMPARE(outcome.exitCode, 1);
-        QVERIFY2(outcome.err.contains(QLatin1String("Unknown option 'no-such-option'")),
-                 qPrintable(outcome.err));
+void CommandLineTest::anUnknownOptionOrAStrayArgumentIsNamedInOneLine_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("named");
+    QTest::addColumn<bool>("withDisplay");  // offscreen, or no display at all
+    for (const bool withDisplay : {false, true}) {
+        const char* where = withDisplay ? "offscreen" : "no display";
+        QTest::addRow("--no-such-option, %s", where)
+            << QStringList{QStringLiteral("--no-such-option")}
+            << QStringLiteral("Unknown option 'no-such-option'") << withDisplay;
+        QTest::addRow("-bogus, %s", where)
+            << QStringList{QStringLiteral("-bogus")} << QStringLiteral("Unknown option 'bogus'")
+            << withDisplay;
+        QTest::addRow("a stray argument, %s", where)
+            << QStringList{QStringLiteral("label.txt")}
+            << QStringLiteral("unexpected argument \"label.txt\"") << withDisplay;
+        // Qt's own options and their values are not stray arguments; what follows them is.
+        QTest::addRow("a stray argument after Qt's options, %s", where)
+            << QStringList{QStringLiteral("-style"), QStringLiteral("Fusion"),
+                           QStringLiteral("-reverse"), QStringLiteral("--display=:0"),
+                           QStringLiteral("extra")}
+            << QStringLiteral("unexpected argument \"extra\"") << withDisplay;
     }
+}
+
+// An option the program does not know, or an argument it does not take, is named in one line and
+// ends the program with status 2, before any display is reached: with none to reach, the answer
+// is the same.
+void CommandLineTest::anUnknownOptionOrAStrayArgumentIsNamedInOneLine() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, named);
+    QFETCH(bool, withDisplay);
+    QProcessEnvironment env = WithoutDisplay();
+    env.remove(QStringLiteral("LANGUAGE"));
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    if (withDisplay) {
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    }
+    const Outcome outcome = Run(arguments, env);
+    QVERIFY2(!outcome.crashed, qPrintable(outcome.err));
+    QCOMPARE(outcome.exitCode, 2);
+    QVERIFY(outcome.out.isEmpty());
+    const QStringList lines = outcome.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QVERIFY2(lines.size() == 1, qPrintable(outcome.err));
+    QVERIFY2(lines.first().startsWith(QStringLiteral("tabrino: ") + named),
+             qPrintable(outcome.err));
 }
 
 void CommandLineTest::aDisplayThatCannotBeOpenedIsNamedInOneLine_data() {
@@ -167,6 +219,9 @@ void CommandLineTest::aDisplayThatCannotBeOpenedIsNamedInOneLine_data() {
     QTest::newRow("WAYLAND_DISPLAY without a compositor")
         << QStringLiteral("wayland") << QString() << QStringLiteral("tabrino-no-such-compositor")
         << QStringList{} << QStringLiteral("\"tabrino-no-such-compositor\"");
+    QTest::newRow("a platform Qt does not have")
+        << QStringLiteral("tabrino-no-such-platform") << QStringLiteral(":1987") << QString()
+        << QStringList{} << QStringLiteral("\"tabrino-no-such-platform\"");
 }
 
 // A display named that nothing answers on: one line that names it, and status 1, not Qt's
@@ -180,16 +235,8 @@ void CommandLineTest::aDisplayThatCannotBeOpenedIsNamedInOneLine() {
     QVERIFY(!QFile::exists(QStringLiteral("/tmp/.X11-unix/X1987")));
     QTemporaryDir runtime;
     QVERIFY(runtime.isValid());
-    QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QProcessEnvironment env = WithoutDisplay();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-    if (!display.isEmpty()) {
-        env.insert(QStringLiteral("DISPLAY"), display);
-    }
-    if (!wayland.isEmpty()) {
-        env.insert(QStringLiteral("WAYLAND_DISPLAY"), wayland);
-    }
+    const QProcessEnvironment env =
+        WithDisplayThatFails(WithoutDisplay(), platform, display, wayland, runtime.path());
     const Outcome outcome = Run(arguments, env);
     QVERIFY2(!outcome.crashed, qPrintable(outcome.err));
     QCOMPARE(outcome.exitCode, 1);
@@ -221,6 +268,59 @@ void CommandLineTest::helpIsInTheUsersLanguage() {
     QCOMPARE(outcome.exitCode, 0);
     QVERIFY2(outcome.out.contains(QStringLiteral("Druckt Etiketten")), qPrintable(outcome.out));
     QVERIFY2(!outcome.out.contains(QStringLiteral("Prints labels")), qPrintable(outcome.out));
+}
+
+void CommandLineTest::theStartUpLineIsInTheUsersLanguage_data() {
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<QString>("wayland");
+    QTest::addColumn<bool>("byLcAll");  // LC_ALL=de_DE.UTF-8 alone, or LANGUAGE=de and LANG
+    QTest::addColumn<QString>("german");
+    QTest::newRow("an X display nothing answers on")
+        << QString() << QStringLiteral(":1987") << QString() << false
+        << QStringLiteral("kein Display konnte geöffnet werden");
+    QTest::newRow("Wayland without a compositor")
+        << QStringLiteral("wayland") << QString() << QStringLiteral("tabrino-no-such-compositor")
+        << false << QStringLiteral("kein Display konnte geöffnet werden");
+    QTest::newRow("a platform Qt does not have")
+        << QStringLiteral("tabrino-no-such-platform") << QStringLiteral(":1987") << QString()
+        << false << QStringLiteral("kein Display konnte geöffnet werden");
+    QTest::newRow("nothing set") << QString() << QString() << QString() << false
+                                 << QStringLiteral("es ließ sich keine Anzeige öffnen");
+    QTest::newRow("LC_ALL") << QString() << QStringLiteral(":1987") << QString() << true
+                            << QStringLiteral("kein Display konnte geöffnet werden");
+}
+
+// The line that says no window can be shown speaks the user's language, as --help does, whether
+// the program finds that out itself or Qt finds it while starting.
+void CommandLineTest::theStartUpLineIsInTheUsersLanguage() {
+    QFETCH(QString, platform);
+    QFETCH(QString, display);
+    QFETCH(QString, wayland);
+    QFETCH(bool, byLcAll);
+    QFETCH(QString, german);
+    QVERIFY(!QFile::exists(QStringLiteral("/tmp/.X11-unix/X1987")));
+    QTemporaryDir runtime;
+    QVERIFY(runtime.isValid());
+    QProcessEnvironment inGerman = WithoutDisplay();
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+        inGerman.remove(QString::fromLatin1(name));
+    }
+    if (byLcAll) {
+        inGerman.insert(QStringLiteral("LC_ALL"), QStringLiteral("de_DE.UTF-8"));
+    } else {
+        inGerman.insert(QStringLiteral("LANGUAGE"), QStringLiteral("de"));
+        inGerman.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
+    }
+    const QProcessEnvironment env =
+        WithDisplayThatFails(inGerman, platform, display, wayland, runtime.path());
+    const Outcome outcome = Run({}, env);
+    QVERIFY2(!outcome.crashed, qPrintable(outcome.err));
+    QCOMPARE(outcome.exitCode, 1);
+    const QStringList lines = outcome.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QVERIFY2(lines.size() == 1, qPrintable(outcome.err));
+    QVERIFY2(lines.first().startsWith(QStringLiteral("tabrino: ") + german),
+             qPrintable(lines.first()));
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)

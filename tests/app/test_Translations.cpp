@@ -1,8 +1,10 @@
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -22,17 +24,26 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 #include <cstdio>
+#include <cstring>
+#include <string_view>
+#include <utility>
 
 #include "app/Translations.h"
 #include "auxwindows/AboutWindow.h"
 #include "auxwindows/InstructionsWindow.h"
 #include "mainwindow/CharacterMap.h"
 #include "mainwindow/FontDescription.h"
+#include "platform/desktop/QtFontDialog.h"
 #include "platform/form/FormCanvas.h"
+#include "platform/print/LabelPrintDialog.h"
+#include "platform/print/PasswordDialog.h"
 #include "platform/print/PrinterSetupDialog.h"
 #include "printing/Prompts.h"
 #include "support/AuxWindowParts.h"
 #include "support/MainWindowFixture.h"
+#include "support/ModalDialog.h"
+#include "support/PrintTargets.h"
+#include "support/TranslationFiles.h"
 
 using namespace tabrino;
 using tabrino::test::MainWindowFixture;
@@ -160,6 +171,108 @@ QString TsPath(const QString& language) {
            language + QStringLiteral(".ts");
 }
 
+// Qt's own Cancel in `language`, as Debian's translation of Qt has it; English where there is
+// none (there is no Swedish one).
+QString QtCancelIn(const QString& language) {
+    QTranslator qt;
+    if (qt.load(QStringLiteral("qtbase_") + language,
+                QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        const QString cancel = qt.translate("QPlatformTheme", "Cancel");
+        if (!cancel.isEmpty()) {
+            return QString(cancel).remove(QLatin1Char('&'));
+        }
+    }
+    return QStringLiteral("Cancel");
+}
+
+// The access keys of what `window` shows: its buttons, the labels of its fields and its group
+// boxes, as AccessKeys gives them.
+QStringList WindowAccessKeys(QWidget& window) {
+    QStringList texts;
+    const QList<QWidget*> widgets = window.findChildren<QWidget*>();
+    for (QWidget* widget : widgets) {
+        if (widget->window() != &window || !widget->isVisibleTo(&window)) {
+            continue;
+        }
+        if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            texts << button->text();
+        } else if (auto* label = qobject_cast<QLabel*>(widget);
+                   label != nullptr && label->buddy() != nullptr) {
+            texts << label->text();
+        } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+            texts << group->title();
+        }
+    }
+    return AccessKeys(texts);
+}
+
+// The dialogs and windows other than the main window, each made in the language installed.
+enum class Window { About, Instructions, PrinterSetup, Print, Password, Font };
+
+// The access keys of `kind`, opened as the program opens it.
+QStringList AccessKeysOf(Window kind) {
+    switch (kind) {
+        case Window::About: {
+            AboutWindow about;
+            return WindowAccessKeys(about);
+        }
+        case Window::Instructions: {
+            InstructionsWindow instructions;
+            instructions.RunOpeningSteps();
+            return WindowAccessKeys(instructions);
+        }
+        case Window::PrinterSetup: {
+            PrinterSetupDialog setup(SmallPapers(), QStringLiteral("Epson"),
+                                     QStringLiteral("file:/dev/null"), {}, nullptr);
+            return WindowAccessKeys(setup);
+        }
+        case Window::Print: {
+            LabelPrintDialog print(test::LabelPrinterTarget(), LabelPage{}, kPrintNoSelection,
+                                   nullptr);
+            return WindowAccessKeys(print);
+        }
+        case Window::Password: {
+            PasswordDialog password(QStringLiteral("Labels"), QStringLiteral("localhost"), false,
+                                    QStringLiteral("user"), nullptr);
+            return WindowAccessKeys(password);
+        }
+        case Window::Font: {
+            QStringList keys;
+            test::WhenModalOpens<QDialog>(QStringLiteral("FontDialog"), [&keys](QDialog& font) {
+                keys = WindowAccessKeys(font);
+                font.reject();
+            });
+            FontChoice choice{.face = QStringLiteral("DejaVu Sans"), .size = 10};
+            QtFontDialog().Run(nullptr, choice,
+                               FontDialogFlag::ScreenFonts | FontDialogFlag::Effects);
+            return keys;
+        }
+    }
+    return {};
+}
+
+// An element whose text is in each language: the number of <element>s in `xml` without a
+// language, and in `language`.
+std::pair<int, int> CountsInLanguage(const QString& xml, const QString& element,
+                                     const QString& language) {
+    QXmlStreamReader reader(xml);
+    int english = 0;
+    int translated = 0;
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == element) {
+            const auto lang = reader.attributes().value(QStringLiteral("xml:lang"));
+            english += lang.isEmpty() ? 1 : 0;
+            translated += lang == language ? 1 : 0;
+        }
+    }
+    return {english, translated};
+}
+
+QString SourceFile(const QString& path) {
+    QFile file(qEnvironmentVariable("TABRINO_SOURCE_DIR") + QLatin1Char('/') + path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
 // The pictures that carry words, by their artwork's name, each in every language (English, then
 // each shipped translation).
 void AddWordedPictureRows() {
@@ -272,6 +385,21 @@ QProcessEnvironment ProbeEnvironment(const QString& mode, const QString& languag
     return environment;
 }
 
+// What this test program, run as a probe in `mode` with the locale variables a desktop sets,
+// prints; a line saying so where the probe does not end well.
+QString ProbeAnswer(const QString& mode, const QString& languageVariable, const QString& lang) {
+    QProcess probe;
+    probe.setProcessEnvironment(ProbeEnvironment(mode, languageVariable, lang));
+    probe.start(QCoreApplication::applicationFilePath(), {});
+    if (!probe.waitForFinished(15000) || probe.exitStatus() != QProcess::NormalExit ||
+        probe.exitCode() != 0) {
+        probe.kill();
+        return QStringLiteral("(the probe failed: %1)")
+            .arg(QString::fromLocal8Bit(probe.readAllStandardError()));
+    }
+    return QString::fromUtf8(probe.readAllStandardOutput());
+}
+
 }  // namespace
 
 class TranslationsTest : public QObject {
@@ -294,6 +422,16 @@ private slots:
     void picturesWithWordsAreInTheLanguageOfTheTexts();
     void theEnvironmentsLocaleChoosesThePictures_data();
     void theEnvironmentsLocaleChoosesThePictures();
+    void everyTranslationComesWithItsPicturesAndDesktopEntries_data();
+    void everyTranslationComesWithItsPicturesAndDesktopEntries();
+    void everyLanguageIsTakenInEachFormQtNamesIt_data();
+    void everyLanguageIsTakenInEachFormQtNamesIt();
+    void theDesktopsLocaleChoosesEveryLanguage_data();
+    void theDesktopsLocaleChoosesEveryLanguage();
+    void accessKeysStayUniqueInEveryWindow_data();
+    void accessKeysStayUniqueInEveryWindow();
+    void numbersHaveTheLanguagesDecimalMark_data();
+    void numbersHaveTheLanguagesDecimalMark();
 };
 
 void TranslationsTest::takesTheFirstLanguageTabrinoSpeaks_data() {
@@ -304,6 +442,10 @@ void TranslationsTest::takesTheFirstLanguageTabrinoSpeaks_data() {
                                        << "Info";
     QTest::newRow("German of Austria") << QStringList{"de-AT"} << "de"
                                        << "Info";
+    // Qt names the script too, between language and country.
+    QTest::newRow("German of Austria with its script") << QStringList{"de-Latn-AT"} << "de"
+                                                       << "Info";
+    // Japanese is a language Tabrino does not speak.
     QTest::newRow("Japanese first, then German") << QStringList{"ja-JP", "ja", "de"} << "de"
                                                  << "Info";
     QTest::newRow("French of Canada") << QStringList{"fr-CA"} << "fr"
@@ -314,7 +456,7 @@ void TranslationsTest::takesTheFirstLanguageTabrinoSpeaks_data() {
                                                 << "About";
     QTest::newRow("the C locale") << QStringList{"C"} << "en"
                                   << "About";
-    QTest::newRow("only languages without a translation") << QStringList{"fi-FI", "ja"} << "en"
+    QTest::newRow("only languages without a translation") << QStringList{"ja-JP", "ko"} << "en"
                                                           << "About";
     QTest::newRow("none") << QStringList{} << "en"
                           << "About";
@@ -370,12 +512,8 @@ void TranslationsTest::theEnvironmentsLocaleChoosesTheLanguage() {
     QFETCH(QString, about);
     QFETCH(QString, cancel);
     REQUIRE_QT_GERMAN();
-    QProcess probe;
-    probe.setProcessEnvironment(ProbeEnvironment(QStringLiteral("1"), languageVariable, lang));
-    probe.start(QCoreApplication::applicationFilePath(), {});
-    QVERIFY(probe.waitForFinished(15000));
-    QCOMPARE(probe.exitCode(), 0);
-    QCOMPARE(QString::fromUtf8(probe.readAllStandardOutput()), about + QLatin1Char('\n') + cancel);
+    QCOMPARE(ProbeAnswer(QStringLiteral("1"), languageVariable, lang),
+             about + QLatin1Char('\n') + cancel);
 }
 
 void TranslationsTest::germanWindowsAndMessagesAreGerman() {
@@ -456,11 +594,7 @@ void TranslationsTest::accessKeysStayUniqueInEveryLanguage() {
 }
 
 void TranslationsTest::everyTextIsTranslatedWithItsPlaceholdersAndAccessKey_data() {
-    QTest::addColumn<QString>("language");
-    QVERIFY2(!ShippedTranslations().isEmpty(), "the program carries no translation");
-    for (const QString& language : ShippedTranslations()) {
-        QTest::newRow(qPrintable(language)) << language;
-    }
+    test::AddTranslationFileRows();
 }
 
 void TranslationsTest::everyTextIsTranslatedWithItsPlaceholdersAndAccessKey() {
@@ -595,13 +729,153 @@ void TranslationsTest::theEnvironmentsLocaleChoosesThePictures() {
     QFETCH(QString, languageVariable);
     QFETCH(QString, lang);
     QFETCH(QString, drawings);
-    QProcess probe;
-    probe.setProcessEnvironment(
-        ProbeEnvironment(QStringLiteral("pictures"), languageVariable, lang));
-    probe.start(QCoreApplication::applicationFilePath(), {});
-    QVERIFY(probe.waitForFinished(15000));
-    QCOMPARE(probe.exitCode(), 0);
-    QCOMPARE(QString::fromUtf8(probe.readAllStandardOutput()), drawings);
+    QCOMPARE(ProbeAnswer(QStringLiteral("pictures"), languageVariable, lang), drawings);
+}
+
+void TranslationsTest::everyTranslationComesWithItsPicturesAndDesktopEntries_data() {
+    test::AddTranslationFileRows();
+}
+
+// A translation file is built into the program, and its language has the pictures with words
+// drawn in it and its words in the menu entry and the software centre's description.
+void TranslationsTest::everyTranslationComesWithItsPicturesAndDesktopEntries() {
+    QFETCH(QString, language);
+    QVERIFY2(ShippedTranslations().contains(language), "the program does not carry it");
+    for (const char* picture : {"about-picture", "empty-label-notice"}) {
+        const QString drawing = DrawingPath(qEnvironmentVariable("TABRINO_SOURCE_DIR"), language,
+                                            QString::fromLatin1(picture)) +
+                                QStringLiteral(".svg");
+        QVERIFY2(QFileInfo::exists(drawing), qPrintable(drawing));
+    }
+    const QString entry = SourceFile(QStringLiteral("data/tabrino.desktop"));
+    for (const char* key : {"GenericName", "Comment", "Keywords"}) {
+        const QString line = QStringLiteral("\n%1[%2]=").arg(QString::fromLatin1(key), language);
+        QVERIFY2(entry.contains(line), qPrintable(line));
+    }
+    // The description of the program, not those of its releases.
+    const QString metainfo =
+        SourceFile(QStringLiteral("data/io.github.tabrino.Tabrino.metainfo.xml"))
+            .section(QStringLiteral("<releases>"), 0, 0);
+    for (const char* element : {"summary", "p", "li", "keyword"}) {
+        const auto [english, translated] =
+            CountsInLanguage(metainfo, QString::fromLatin1(element), language);
+        QVERIFY2(english > 0, element);
+        QVERIFY2(element == std::string_view("keyword") ? translated > 0 : translated == english,
+                 element);
+    }
+    QVERIFY(metainfo.contains(QStringLiteral("<lang>%1</lang>").arg(language)));
+}
+
+void TranslationsTest::everyLanguageIsTakenInEachFormQtNamesIt_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("uiLanguage");
+    for (const QString& language : test::TranslationFileLanguages()) {
+        const QLocale locale(language);
+        // As QLocale names it ("pt-BR"), with its script too ("pt-Latn-BR"), and with its
+        // country alone where the file names none ("de-AT" for "de").
+        QTest::addRow("%s as %s", qPrintable(language), qPrintable(locale.bcp47Name()))
+            << language << locale.uiLanguages().constFirst();
+        const QString scripted = QLocale::languageToCode(locale.language()) + QLatin1Char('-') +
+                                 QLocale::scriptToCode(locale.script()) + QLatin1Char('-') +
+                                 QLocale::territoryToCode(locale.territory());
+        QTest::addRow("%s as %s", qPrintable(language), qPrintable(scripted))
+            << language << scripted;
+    }
+}
+
+void TranslationsTest::everyLanguageIsTakenInEachFormQtNamesIt() {
+    QFETCH(QString, language);
+    QFETCH(QString, uiLanguage);
+    QCOMPARE(InstallTranslations(*qApp, {uiLanguage}), language);
+    QCOMPARE(QCoreApplication::translate("Window", "About"),
+             test::TranslatedText(language, "Window", "About"));
+}
+
+void TranslationsTest::theDesktopsLocaleChoosesEveryLanguage_data() {
+    QTest::addColumn<QString>("languageVariable");  // LANGUAGE, unset when empty
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("language");
+    for (const QString& language : test::TranslationFileLanguages()) {
+        const QString lang = QLocale(language).name() + QStringLiteral(".UTF-8");
+        QTest::addRow("LANGUAGE=%s LANG=%s", qPrintable(language), qPrintable(lang))
+            << language << lang << language;
+        QTest::addRow("LANG=%s alone", qPrintable(lang)) << QString() << lang << language;
+    }
+}
+
+// The desktop's locale picks each language, the program's texts and Qt's own (where Debian
+// translates Qt into it) alike.
+void TranslationsTest::theDesktopsLocaleChoosesEveryLanguage() {
+    QFETCH(QString, languageVariable);
+    QFETCH(QString, lang);
+    QFETCH(QString, language);
+    REQUIRE_QT_GERMAN();
+    QCOMPARE(ProbeAnswer(QStringLiteral("1"), languageVariable, lang),
+             test::TranslatedText(language, "Window", "About") + QLatin1Char('\n') +
+                 QtCancelIn(language));
+}
+
+void TranslationsTest::accessKeysStayUniqueInEveryWindow_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("window");
+    const QStringList languages =
+        QStringList{QStringLiteral("en")} + test::TranslationFileLanguages();
+    const std::pair<Window, const char*> windows[] = {
+        {Window::About, "About"},         {Window::Instructions, "instructions"},
+        {Window::PrinterSetup, "set-up"}, {Window::Print, "Print"},
+        {Window::Password, "password"},   {Window::Font, "font"}};
+    for (const QString& language : languages) {
+        for (const auto& [window, name] : windows) {
+            QTest::addRow("%s, %s", qPrintable(language), name) << language << int(window);
+        }
+    }
+}
+
+// Alt and a letter reach one control of a window only, in every language: Tabrino's own texts
+// and Qt's beside them.
+void TranslationsTest::accessKeysStayUniqueInEveryWindow() {
+    QFETCH(QString, language);
+    QFETCH(int, window);
+    QCOMPARE(InstallTranslations(*qApp, {language}), language);
+    const QStringList keys = AccessKeysOf(static_cast<Window>(window));
+    QStringList clashes;
+    for (const QString& key : keys) {
+        if (keys.count(key) > 1 && !clashes.contains(key)) {
+            clashes << key;
+        }
+    }
+    QVERIFY2(clashes.isEmpty(), qPrintable(QStringLiteral("shared by several: ") +
+                                           clashes.join(QStringLiteral(", "))));
+}
+
+void TranslationsTest::numbersHaveTheLanguagesDecimalMark_data() {
+    AddLanguageRows();
+}
+
+// A number the windows show has the decimal mark of the language they speak, whether it is
+// written by the program (the Current Font box) or stands in a text (the set-up dialog's units).
+void TranslationsTest::numbersHaveTheLanguagesDecimalMark() {
+    QFETCH(QString, language);
+    QCOMPARE(InstallTranslations(*qApp, {language}), language);
+    const QLocale before;
+    QLocale::setDefault(QLocale(language));
+    const QString mark = QLocale().decimalPoint();
+    const QString described = DescribeFont(8.25F, false, false, false);
+    QLocale::setDefault(before);
+    // The box's layout: the size after one blank and the blank of its sign.
+    const QString size = QCoreApplication::translate("tabrino::FontDescription", "Size %1")
+                             .arg(QStringLiteral(" 8") + mark + QStringLiteral("25"));
+    QVERIFY2(described.startsWith(size + QChar(13)), qPrintable(described));
+    PrinterSetupDialog setup(SmallPapers(), QStringLiteral("Epson"),
+                             QStringLiteral("file:/dev/null"), {}, nullptr);
+    const QString inch =
+        setup.findChild<QRadioButton*>(QStringLiteral("unitInch"))->text().remove(QLatin1Char('&'));
+    const QString millimetre = setup.findChild<QRadioButton*>(QStringLiteral("unitMillimetre"))
+                                   ->text()
+                                   .remove(QLatin1Char('&'));
+    QVERIFY2(inch.contains(QStringLiteral("0") + mark + QStringLiteral("01")), qPrintable(inch));
+    QVERIFY2(millimetre.contains(QStringLiteral("0") + mark + QStringLiteral("1")),
+             qPrintable(millimetre));
 }
 
 int main(int argc, char* argv[]) {

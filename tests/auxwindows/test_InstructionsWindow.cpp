@@ -31,7 +31,7 @@ private slots:
     void everyOpeningShowsTheSameTextAfterAnEdit();
     void openingCentresTheWindow_data();
     void openingCentresTheWindow();
-    void windowHasAFixedFrameWithCaptionOnly();
+    void windowHasAFixedFrameWithoutMinimiseOrMaximise();
     void keysCloseTheModalWindow_data();
     void keysCloseTheModalWindow();
     void tabMovesBetweenTheTextAndOk();
@@ -141,13 +141,15 @@ void InstructionsWindowTest::openingCentresTheWindow() {
     }
 }
 
-void InstructionsWindowTest::windowHasAFixedFrameWithCaptionOnly() {
+void InstructionsWindowTest::windowHasAFixedFrameWithoutMinimiseOrMaximise() {
     InstructionsWindow window;
     QCOMPARE(window.windowTitle(), QStringLiteral("About Tabrino"));
     const Qt::WindowFlags flags = window.windowFlags();
     QVERIFY(flags.testFlag(Qt::WindowTitleHint));
-    QVERIFY(!flags.testFlag(Qt::WindowSystemMenuHint));
-    QVERIFY(!flags.testFlag(Qt::WindowCloseButtonHint));
+    // The close button, which closes the window as OK does, is the one asked for: only with a
+    // button asked for does Qt name the window's functions to the window manager at all.
+    QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
     QCOMPARE(window.minimumSize(), window.maximumSize());

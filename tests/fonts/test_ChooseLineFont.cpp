@@ -1,6 +1,8 @@
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -12,6 +14,7 @@
 #include "platform/desktop/QtFontDialog.h"
 #include "platform/form/FormCanvas.h"
 #include "support/DrawnInk.h"
+#include "support/FontChooserParts.h"
 #include "support/MainWindowFixture.h"
 #include "support/ModalDialog.h"
 #include "support/WindowChecks.h"
@@ -191,34 +194,36 @@ void ChooseLineFontTest::menuAndKeysOpenItForTheSelectedLine() {
     QVERIFY(window.Field(6).text().isEmpty());
 }
 
+// Line 1 set to a bold 12-point face in red through the real dialog, as the user picks it; the
+// dialog opens on the line's font as the line shows it, the first time and the next.
 void ChooseLineFontTest::theRealDialogSetsTheLineFont() {
-    // Line 1 set to a bold 12-point face in red, through the real dialog.
+    const QString mono = QStringLiteral("DejaVu Sans Mono");
+    if (!QFontDatabase::hasFamily(mono)) {
+        QSKIP("DejaVu Sans Mono is not installed (fonts-dejavu-core)");
+    }
     QtFontDialog dialog;
     SetFontsFixture window(dialog);
     window.ClickLine(0);
     window.Field(0).setText(QStringLiteral("Backup 1995"));
-    bool opened = false;
-    QFont shownFirst;
+    const QString drawnFace = QFontInfo(window.Field(0).font()).family();
+    QStringList shownFirst;
+    bool picked = false;
     test::WhenModalOpens<QDialog>(QStringLiteral("FontDialog"), [&](QDialog& up) {
-        opened = true;
-        auto* chooser = up.findChild<QFontDialog*>(QStringLiteral("fontChooser"));
-        shownFirst = chooser->currentFont();
-        QFont font(QStringLiteral("DejaVu Sans Mono"));
-        font.setPointSize(12);
-        font.setBold(true);
-        chooser->setCurrentFont(font);
+        shownFirst = test::ShownFontFields(up);
+        picked = test::PickInFontChooser(up, mono) &&
+                 test::PickInFontChooser(up, QStringLiteral("Bold")) &&
+                 test::PickInFontChooser(up, QStringLiteral("12"));
         auto* colour = up.findChild<QComboBox*>(QStringLiteral("colour"));
         colour->setCurrentIndex(colour->findText(QStringLiteral("Red")));
         up.findChild<QPushButton*>(QStringLiteral("ok"))->click();
     });
     window.ClickSetFonts();
-    QVERIFY(opened);
-    QCOMPARE(shownFirst.pointSize(), 8);  // the line's 8.25 points, as near as the list goes
+    QVERIFY(picked);
+    // The face the line's "MS Sans Serif" is drawn with, and its 8.25 points as they are.
+    QCOMPARE(shownFirst,
+             (QStringList{drawnFace, QStringLiteral("Regular"), QStringLiteral("8.25")}));
 
-    const FontChoice expected{.face = QStringLiteral("DejaVu Sans Mono"),
-                              .size = 12,
-                              .bold = true,
-                              .colour = QColor(255, 0, 0)};
+    const FontChoice expected{.face = mono, .size = 12, .bold = true, .colour = QColor(255, 0, 0)};
     CompareLineFont(window.form->Line(0), expected);
     QVERIFY(!window.Field(0).font().strikeOut());
     QCOMPARE(window.Field(0).text(), QStringLiteral("Backup 1995"));
@@ -227,9 +232,18 @@ void ChooseLineFontTest::theRealDialogSetsTheLineFont() {
     // offscreen platform leaves that to the test.
     QApplication::setActiveWindow(window.form);
     QTRY_COMPARE(QApplication::focusWidget(), &window.Field(0));
-    QCOMPARE(window.Sample(), QStringLiteral("DejaVu Sans Mono"));
+    QCOMPARE(window.Sample(), mono);
     QCOMPARE(window.Description(),
              QStringLiteral("Size  12\rBold is TRUE\rItalic is FALSE\rUnderline is FALSE"));
+
+    // Opened again on the line of DejaVu Sans Mono Bold 12: that face, that size and Bold.
+    QStringList shownNext;
+    test::WhenModalOpens<QDialog>(QStringLiteral("FontDialog"), [&](QDialog& up) {
+        shownNext = test::ShownFontFields(up);
+        up.findChild<QPushButton*>(QStringLiteral("cancel"))->click();
+    });
+    window.ClickSetFonts();
+    QCOMPARE(shownNext, (QStringList{mono, QStringLiteral("Bold"), QStringLiteral("12")}));
 }
 
 QTEST_MAIN(ChooseLineFontTest)

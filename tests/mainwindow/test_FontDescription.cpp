@@ -65,6 +65,27 @@ private slots:
         }
     }
 
+    // The decimal mark is the user's; the blank in the sign place and the digits stay.
+    void writesTheUsersDecimalMark_data() {
+        QTest::addColumn<QLocale::Language>("language");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("German") << QLocale::German << " 8,25";
+        QTest::newRow("Russian") << QLocale::Russian << " 8,25";
+        QTest::newRow("English") << QLocale::English << " 8.25";
+    }
+    void writesTheUsersDecimalMark() {
+        QFETCH(QLocale::Language, language);
+        QFETCH(QString, text);
+        const QLocale before;
+        QLocale::setDefault(QLocale(language));
+        const QString written = FormatFontSize(8.25F);
+        const QString described = DescribeFont(8.25F, false, false, false);
+        QLocale::setDefault(before);
+        QCOMPARE(written, text);
+        QVERIFY2(described.startsWith(QStringLiteral("Size ") + text + QChar(13)),
+                 qPrintable(described));
+    }
+
     void oddValuesStillGiveText() {
         QVERIFY(!FormatFontSize(std::numeric_limits<float>::quiet_NaN()).isEmpty());
         QCOMPARE(FormatFontSize(std::numeric_limits<float>::infinity()), QStringLiteral(" inf"));

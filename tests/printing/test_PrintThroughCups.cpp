@@ -219,6 +219,9 @@ private slots:
         QCOMPARE(suite_.messages.told.size(), 1);
         QVERIFY2(suite_.messages.told.at(0).text.contains(QStringLiteral("not accepting jobs")),
                  qPrintable(suite_.messages.told.at(0).text));
+        // Its full stop and ours make one.
+        QVERIFY2(!suite_.messages.told.at(0).text.contains(QStringLiteral("..")),
+                 qPrintable(suite_.messages.told.at(0).text));
         QCOMPARE(form.Line(0).Text(), QStringLiteral("refused"));
         QVERIFY(AllLinesShown(form));
     }

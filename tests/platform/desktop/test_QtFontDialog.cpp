@@ -1,16 +1,21 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListView>
+#include <QLocale>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 
 #include "platform/desktop/QtFontDialog.h"
+#include "platform/form/FormStyle.h"
+#include "support/FontChooserParts.h"
 #include "support/ModalDialog.h"
 
 using namespace tabrino;
@@ -55,6 +60,14 @@ void CompareChoices(const FontChoice& actual, const FontChoice& expected) {
     QCOMPARE(actual.colour.rgb(), expected.colour.rgb());
 }
 
+// The face a line of `face` is drawn with on this machine: itself, or what it resolves to.
+QString DrawnFace(const QString& face) {
+    InstallFontSubstitutes();  // as the windows have them
+    QFont font(face);
+    font.setStyleHint(QFont::SansSerif);
+    return QFontInfo(font).family();
+}
+
 }  // namespace
 
 class FontDialogTest : public QObject {
@@ -71,6 +84,10 @@ private slots:
     void withoutEffectsTheEffectsGroupIsHiddenAndKept();
     void theSampleShowsTheEffectsAndColour();
     void offersNoStrikeoutAndHandsAGivenOneBack();
+    void opensOnTheFontTheLineIsDrawnIn_data();
+    void opensOnTheFontTheLineIsDrawnIn();
+    void choosingAFaceKeepsTheStyleAndSize_data();
+    void choosingAFaceKeepsTheStyleAndSize();
 };
 
 void FontDialogTest::offersTheSixteenStandardColours() {
@@ -157,12 +174,11 @@ void FontDialogTest::opensOnTheGivenChoiceAndOkKeepsIt() {
 }
 
 void FontDialogTest::okReturnsWhatTheUserChose() {
-    WhenDialogOpens([](QDialog& dialog) {
-        QFont font(QStringLiteral("DejaVu Serif"));
-        font.setPointSize(14);
-        font.setBold(true);
-        font.setItalic(true);
-        Part<QFontDialog>(dialog, "fontChooser").setCurrentFont(font);
+    bool picked = false;
+    WhenDialogOpens([&picked](QDialog& dialog) {
+        picked = test::PickInFontChooser(dialog, QStringLiteral("DejaVu Serif")) &&
+                 test::PickInFontChooser(dialog, QStringLiteral("Bold Italic")) &&
+                 test::PickInFontChooser(dialog, QStringLiteral("14"));
         Part<QCheckBox>(dialog, "underline").setChecked(true);
         auto& colour = Part<QComboBox>(dialog, "colour");
         colour.setCurrentIndex(colour.findText(QStringLiteral("Lime")));
@@ -171,6 +187,7 @@ void FontDialogTest::okReturnsWhatTheUserChose() {
     FontChoice choice = Choice("MS Sans Serif", 8.25F, false, false, false, Qt::black);
     QVERIFY(
         QtFontDialog().Run(nullptr, choice, FontDialogFlag::ScreenFonts | FontDialogFlag::Effects));
+    QVERIFY(picked);
     const FontChoice expected = Choice("DejaVu Serif", 14, true, true, true, QColor(0, 255, 0));
     CompareChoices(choice, expected);
 }
@@ -368,6 +385,98 @@ void FontDialogTest::offersNoStrikeoutAndHandsAGivenOneBack() {
         QtFontDialog().Run(nullptr, choice, FontDialogFlag::ScreenFonts | FontDialogFlag::Effects));
     QCOMPARE(shown, QStringList{QStringLiteral("&Underline")});
     CompareChoices(choice, given);
+}
+
+void FontDialogTest::opensOnTheFontTheLineIsDrawnIn_data() {
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<float>("size");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+    QTest::addColumn<QStringList>("shown");  // face, style, size
+    const QString mono = QStringLiteral("DejaVu Sans Mono");
+    QTest::newRow("DejaVu Sans Mono Bold 12")
+        << mono << 12.0F << true << false << QStringList{mono, "Bold", "12"};
+    // The family's own name for its regular and its slanted styles.
+    QTest::newRow("DejaVu Sans Mono 10")
+        << mono << 10.0F << false << false << QStringList{mono, "Book", "10"};
+    QTest::newRow("DejaVu Sans Mono Italic 10")
+        << mono << 10.0F << false << true << QStringList{mono, "Oblique", "10"};
+    QTest::newRow("DejaVu Sans Mono Bold Italic 9.75")
+        << mono << 9.75F << true << true << QStringList{mono, "Bold Oblique", "9.75"};
+    // A face this machine lacks: the face it is drawn with instead, and its size unrounded.
+    QTest::newRow("MS Sans Serif 8.25")
+        << "MS Sans Serif" << 8.25F << false << false
+        << QStringList{DrawnFace(QStringLiteral("MS Sans Serif")), "Regular", "8.25"};
+}
+
+// The dialog opens on the font as the line shows it: the face it is drawn with, its size as it
+// is, and its style; OK without a change gives the line back its own font.
+void FontDialogTest::opensOnTheFontTheLineIsDrawnIn() {
+    QFETCH(QString, face);
+    QFETCH(float, size);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+    QFETCH(QStringList, shown);
+    if (!QFontDatabase::hasFamily(shown.first())) {
+        QSKIP("the face is not installed (fonts-dejavu-core, fonts-liberation2)");
+    }
+    QStringList fields;
+    QFont sample;
+    WhenDialogOpens([&](QDialog& dialog) {
+        fields = test::ShownFontFields(dialog);
+        sample = Part<QFontDialog>(dialog, "fontChooser").currentFont();
+        Press(dialog, "ok");
+    });
+    const FontChoice given = Choice(qPrintable(face), size, bold, italic, false, Qt::black);
+    FontChoice choice = given;
+    QVERIFY(
+        QtFontDialog().Run(nullptr, choice, FontDialogFlag::ScreenFonts | FontDialogFlag::Effects));
+    QCOMPARE(fields, shown);
+    QCOMPARE(sample.family(), shown.first());
+    QCOMPARE(sample.pointSizeF(), double(size));
+    QCOMPARE(sample.bold(), bold);
+    QCOMPARE(sample.italic(), italic);
+    CompareChoices(choice, given);
+}
+
+void FontDialogTest::choosingAFaceKeepsTheStyleAndSize_data() {
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<float>("size");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+    QTest::addColumn<QString>("style");  // shown once DejaVu Sans Mono is chosen
+    QTest::newRow("regular") << "Liberation Sans" << 10.0F << false << false << "Book";
+    QTest::newRow("italic") << "Liberation Sans" << 10.0F << false << true << "Oblique";
+    QTest::newRow("bold italic") << "Liberation Serif" << 14.0F << true << true << "Bold Oblique";
+    QTest::newRow("regular 8.25, a face the machine lacks")
+        << "MS Sans Serif" << 8.25F << false << false << "Book";
+}
+
+// Choosing another face keeps the style and the size the font had: DejaVu Sans Mono chosen for
+// a regular line stays regular, not its first style, Oblique.
+void FontDialogTest::choosingAFaceKeepsTheStyleAndSize() {
+    QFETCH(QString, face);
+    QFETCH(float, size);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+    QFETCH(QString, style);
+    const QString mono = QStringLiteral("DejaVu Sans Mono");
+    if (!QFontDatabase::hasFamily(mono) || !QFontDatabase::hasFamily(DrawnFace(face))) {
+        QSKIP("the faces are not installed (fonts-dejavu-core, fonts-liberation2)");
+    }
+    QStringList fields;
+    bool picked = false;
+    WhenDialogOpens([&](QDialog& dialog) {
+        picked = test::PickInFontChooser(dialog, mono);
+        fields = test::ShownFontFields(dialog);
+        Press(dialog, "ok");
+    });
+    FontChoice choice = Choice(qPrintable(face), size, bold, italic, false, Qt::black);
+    QVERIFY(
+        QtFontDialog().Run(nullptr, choice, FontDialogFlag::ScreenFonts | FontDialogFlag::Effects));
+    QVERIFY(picked);
+    QCOMPARE(fields, (QStringList{mono, style, QLocale().toString(size)}));
+    CompareChoices(choice, Choice("DejaVu Sans Mono", size, bold, italic, false, Qt::black));
 }
 
 QTEST_MAIN(FontDialogTest)
