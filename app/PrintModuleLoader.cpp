@@ -115,7 +115,7 @@ void LoadingSystemImports::FreeLibrary(int module) {
 }
 
 int LoadingSystemImports::agDeviceMode(QWidget* window, int module, const QString& deviceName,
-                                       const QString& port, const QString& instructions) {
+                                       const QString& port, const SetupInstructions& instructions) {
     if (PrintModule* loaded = loader_.Get(window)) {
         return loaded->Imports().agDeviceMode(window, module, deviceName, port, instructions);
     }

@@ -66,7 +66,7 @@ std::unique_ptr<LabelJobs> SetUpPrinterForLabels(MainWindow& form) {
     // refusing) is told at this step.
     const NoPrinterMessage message =
         jobs->Target().HasPrinter() ? NoPrinterMessage::Show : NoPrinterMessage::LeaveToNextStep;
-    ConfigurePrinter(&form, form.Outside(), message, PromptText(form));
+    ConfigurePrinter(&form, form.Outside(), message, [&form] { return PromptShown(form); });
     jobs->TakePaperSetUp();
     HidePrompt(form);
     form.SetPrinterSetForLabels();

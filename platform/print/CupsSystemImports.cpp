@@ -188,7 +188,7 @@ void CupsSystemImports::FreeLibrary(int module) {
 }
 
 int CupsSystemImports::agDeviceMode(QWidget* window, int module, const QString& deviceName,
-                                    const QString& port, const QString& instructions) {
+                                    const QString& port, const SetupInstructions& instructions) {
     const auto it = drivers_.constFind(module);
     if (it == drivers_.cend()) {
         return -1;
@@ -201,7 +201,7 @@ int CupsSystemImports::agDeviceMode(QWidget* window, int module, const QString& 
                               window);
     // Elsewhere the dialog opens clear of its owner, which keeps the instructions in view.
     if (PrinterSetupDialog::DesktopPlacesWindows(QGuiApplication::platformName())) {
-        dialog.ShowInstructions(instructions);
+        dialog.ShowInstructions(instructions.text);
     }
     const bool confirmed = dialog.exec() == QDialog::Accepted;
     GiveKeyboardBack(window, &dialog);

@@ -48,7 +48,7 @@ public:
     int LoadLibrary(const QString& fileName) override;
     void FreeLibrary(int module) override;
     int agDeviceMode(QWidget* window, int module, const QString& deviceName, const QString& port,
-                     const QString& instructions) override;
+                     const SetupInstructions& instructions) override;
     QString agGetStringFromLPSTR(const QByteArray& buffer) override;
     Error LastError() const override { return lastError_; }
     ErrorText LastErrorText() const override { return lastErrorText_; }

@@ -453,17 +453,24 @@ private slots:
         QVERIFY(AllLinesShown(f.form()));
     }
 
-    void exitAfterASetUpWithoutAPrinterStillEnds() {
+    // The printer went between Print Label and Exit: nothing is left to reset, so Exit ends
+    // as it does before any set-up, without a word about a printer.
+    void exitAfterASetUpWithoutAPrinterSaysNothingOfOne() {
         PrintFixture f;
         f.form().Line(0).SetText(QStringLiteral("x"));
         PrintLabel(f.form());
         f.imports.device.clear();
+        f.log.clear();
         int ends = 0;
-        Exit(f.form(), [&] { ++ends; });
+        Exit(f.form(), [&] {
+            f.log << Scene(f.form());
+            ++ends;
+        });
         QCOMPARE(ends, 1);
         QCOMPARE(f.imports.SetupDialogs(), 1);
-        QCOMPARE(f.form().Elements().messagePanel.Caption(), kResetText);
-        QVERIFY(f.form().Elements().messagePanel.IsVisible());
+        QVERIFY(f.messages.told.isEmpty());
+        const QStringList expected{QStringLiteral("  panel hidden, lines shown, pointer, set")};
+        QCOMPARE(f.log, expected);
     }
 
     void buttonMenuAndShortcutRunPrintLabel() {

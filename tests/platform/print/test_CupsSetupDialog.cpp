@@ -563,8 +563,10 @@ void TestCupsSetupDialog::whereTheProgramPlacesTheDialogItShowsNoInstructions() 
     });
     test::TestServices outside;
     outside.With(imports_);
-    ConfigurePrinter(&window_, outside.Services(), NoPrinterMessage::Show,
-                     QStringLiteral("SET UP THE PRINTER AS FOLLOWS:"));
+    ConfigurePrinter(&window_, outside.Services(), NoPrinterMessage::Show, [] {
+        return SetupInstructions{.text = QStringLiteral("SET UP THE PRINTER AS FOLLOWS:"),
+                                 .where = QRect(0, 0, 40, 20)};
+    });
     QVERIFY(!shown);
 }
 
