@@ -227,4 +227,9 @@ QString DeviceLocation(const cups_dest_t& dest) {
     return WithoutUserInfo(QString::fromUtf8(uri));
 }
 
+QString GivenLocation(const cups_dest_t& dest) {
+    const char* given = cupsGetOption("printer-location", dest.num_options, dest.options);
+    return given != nullptr ? QString::fromUtf8(given).trimmed() : QString();
+}
+
 }  // namespace tabrino

@@ -96,4 +96,7 @@ QString WithoutUserInfo(const QString& uri);
 // URI) with no user name or password left in it at any level.
 QString DeviceLocation(const cups_dest_t& dest);
 
+// Where `dest` stands as its queue's location says, trimmed; "" when it has none.
+QString GivenLocation(const cups_dest_t& dest);
+
 }  // namespace tabrino

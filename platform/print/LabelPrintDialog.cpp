@@ -41,6 +41,8 @@ int PreviewDpiFor(const PrintTarget& target) {
 
 QLabel* Named(QLabel* label, const char* name) {
     label->setObjectName(QString::fromLatin1(name));
+    // What the printing system names is shown as it is, never read as markup.
+    label->setTextFormat(Qt::PlainText);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;
 }
@@ -85,7 +87,11 @@ void LabelPrintDialog::BuildWidgets(const PrintTarget& target, int flags, const 
     const bool canPrint = target.HasPrinter() && target.pageSize.isValid();
     if (target.HasPrinter()) {
         printerForm->addRow(tr("Name:"), Shortened(target.queue, "printerName"));
-        printerForm->addRow(tr("Where:"), Shortened(target.location, "printerLocation"));
+        // The place its owner gave the queue says more to the user than where it is plugged in.
+        printerForm->addRow(
+            tr("Where:"),
+            Shortened(target.givenLocation.isEmpty() ? target.location : target.givenLocation,
+                      "printerLocation"));
     }
     if (!canPrint) {
         QString why;

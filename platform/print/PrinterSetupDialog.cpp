@@ -53,13 +53,33 @@ qint64 SquaredDistance(const QPoint& a, const QPoint& b) {
     return dx * dx + dy * dy;
 }
 
+// A printer's address as the dialog's title shows it: a long one is cut in its middle, so that a
+// desktop that cuts the title where it likes (Wayland's compositors do it at both ends) still
+// shows the printer's name ahead of it whole.
+QString ShortAddress(const QString& port) {
+    constexpr qsizetype kLongest = 40;
+    if (port.size() <= kLongest) {
+        return port;
+    }
+    qsizetype head = kLongest / 2;
+    qsizetype tail = kLongest - head - 1;
+    // No character is cut in two.
+    if (port.at(head - 1).isHighSurrogate()) {
+        --head;
+    }
+    if (port.at(port.size() - tail).isLowSurrogate()) {
+        --tail;
+    }
+    return port.left(head) + QChar(0x2026) + port.right(tail);
+}
+
 }  // namespace
 
 PrinterSetupDialog::PrinterSetupDialog(const PrinterPapers& papers, const QString& deviceName,
                                        const QString& port, const PageSetup& initial,
                                        QWidget* parent)
     : QDialog(parent), papers_(SanePapers(papers)) {
-    setWindowTitle(tr("%1 on %2").arg(deviceName, port));
+    setWindowTitle(tr("%1 on %2").arg(deviceName, ShortAddress(port)));
     setModal(true);
     BuildWidgets();
     OpenOn(initial);

@@ -467,6 +467,14 @@ void TestCupsSetupDialog::titleShowsTheQueueAsItIsNamed_data() {
         << "Wrapped"
         << "beh:/1/3/5/ipp://user:secret@127.0.0.1:9/printers/q"
         << "beh:/1/3/5/ipp://127.0.0.1:9/printers/q";
+    // A desktop that cuts a long title (Wayland's compositors cut it at both ends) must find
+    // the name whole ahead of the address, and the address cut to a short length.
+    QTest::newRow("a long address, cut in its middle; the longest name whole")
+        << (QStringLiteral("Labels_") + QString(120, QLatin1Char('x')))
+        << (QStringLiteral("ipp://127.0.0.1:9/printers/") + QString(200, QLatin1Char('q')) +
+            QStringLiteral("/end"))
+        << (QStringLiteral("ipp://127.0.0.1:9/pr") + QChar(0x2026) + QString(15, QLatin1Char('q')) +
+            QStringLiteral("/end"));
 }
 
 void TestCupsSetupDialog::titleShowsTheQueueAsItIsNamed() {
