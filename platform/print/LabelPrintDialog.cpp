@@ -160,6 +160,13 @@ void LabelPrintDialog::BuildWidgets(const PrintTarget& target, int flags, const 
         picture->setFrameShape(QFrame::Box);
         picture->setAlignment(Qt::AlignCenter);
         picture->setAccessibleName(tr("Preview of the page"));
+        if (!target.margins.isNull()) {
+            const QString band =
+                tr("The grey band along the edges is where the printer cannot "
+                   "print.");
+            picture->setToolTip(band);
+            picture->setAccessibleDescription(band);
+        }
         layout->addWidget(picture, 0, Qt::AlignHCenter);
     }
 

@@ -286,6 +286,43 @@ private slots:
         QCOMPARE(preview.width(), 3 * dpi);
         QVERIFY(preview != QImage(preview.size(), QImage::Format_RGB32));
     }
+
+    // The picture shows, in grey, the band along the edges the printer cannot print, each
+    // edge as wide as its own margin, and the lines drawn over it; without margins, no band.
+    void thePreviewShowsTheBandThePrinterCannotPrint() {
+        constexpr int kDpi = 72;  // a point a pixel
+        const QColor paper(Qt::white);
+        PrintTarget target = test::LabelPrinterTarget();
+        target.margins = QMarginsF(18, 9, 0, 36);
+        const LabelPage empty{Text(QString(), QStringLiteral("DejaVu Sans"), 10)};
+        const QImage picture = RenderLabelPicture(target, empty, kDpi);
+        QCOMPARE(picture.size(), QSize(216, 216));
+        const QColor band = picture.pixelColor(2, 108);
+        QVERIFY(band != paper);
+        QCOMPARE(picture.pixelColor(17, 108), band);        // left, 18 pt
+        QCOMPARE(picture.pixelColor(108, 8), band);         // top, 9 pt
+        QCOMPARE(picture.pixelColor(108, 216 - 36), band);  // bottom, 36 pt
+        QCOMPARE(picture.pixelColor(19, 108), paper);
+        QCOMPARE(picture.pixelColor(108, 10), paper);
+        QCOMPARE(picture.pixelColor(215, 108), paper);  // no margin on the right
+        QCOMPARE(picture.pixelColor(108, 216 - 38), paper);
+
+        // The lines start inside the band's corner, drawn over the paper.
+        const QImage label = RenderLabelPicture(target, Page(), kDpi);
+        QCOMPARE(label.pixelColor(2, 108), band);
+        bool inkBeforeTheCorner = false;
+        for (int y = 0; y < 9; ++y) {
+            for (int x = 0; x < 216; ++x) {
+                inkBeforeTheCorner = inkBeforeTheCorner || label.pixelColor(x, y) != band;
+            }
+        }
+        QVERIFY(!inkBeforeTheCorner);
+
+        target.margins = QMarginsF();
+        const QImage noBand = RenderLabelPicture(target, empty, kDpi);
+        QCOMPARE(noBand.pixelColor(0, 0), paper);
+        QCOMPARE(noBand.pixelColor(215, 215), paper);
+    }
 };
 
 QTEST_MAIN(PrintDialogTest)
