@@ -141,9 +141,9 @@ SystemImports::ErrorText LoadingSystemImports::LastErrorText() const {
 }
 
 bool LoadingPrintDialog::Run(QWidget* owner, PrintDialogOptions options, const PrintTarget& target,
-                             const LabelPage& page, int& copies, const PrintStart& start) {
+                             const LabelPage& page, int& copies, const PrintSteps& steps) {
     if (PrintModule* module = loader_.Get(owner)) {
-        return module->Dialog().Run(owner, options, target, page, copies, start);
+        return module->Dialog().Run(owner, options, target, page, copies, steps);
     }
     return false;
 }

@@ -72,7 +72,7 @@ class LoadingPrintDialog : public PrintDialog {
 public:
     explicit LoadingPrintDialog(PrintModuleLoader& loader) : loader_(loader) {}
     bool Run(QWidget* owner, PrintDialogOptions options, const PrintTarget& target,
-             const LabelPage& page, int& copies, const PrintStart& start) override;
+             const LabelPage& page, int& copies, const PrintSteps& steps) override;
 
 private:
     PrintModuleLoader& loader_;

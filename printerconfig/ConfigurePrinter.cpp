@@ -99,6 +99,10 @@ Answer ConfigurePrinter(QWidget* mainWindow, const Services& outside, NoPrinterM
     // An entry without both commas names no driver; it is taken as no entry at all.
     if (device.isEmpty() || !IsCompleteDevice(device)) {
         if (PrintingSystemFailed(imports.LastError())) {
+            // A printer may be there: its instructions go up, with why it cannot be set up.
+            if (instructions) {
+                instructions();
+            }
             if (tell) {
                 TellWhyNot(mainWindow, outside, atExit);
             }

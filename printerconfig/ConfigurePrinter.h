@@ -27,10 +27,11 @@ enum class NoPrinterMessage {
 using ShowInstructions = std::function<SetupInstructions()>;
 
 // Opens the default printer's own set-up dialog through `outside.imports`, owned by the main
-// window, and returns once the user has closed it. Once a default printer is found, and before
-// its driver is loaded, `instructions` (unless empty) puts up what the main window shows
-// meanwhile of what to set there; the dialog keeps clear of those words, or shows them itself
-// where it cannot. Without a printer they are never put up.
+// window, and returns once the user has closed it. Once a default printer is found (or the
+// printing system failed to say whether there is one), and before its driver is loaded,
+// `instructions` (unless empty) puts up what the main window shows meanwhile of what to set
+// there; the dialog keeps clear of those words, or shows them itself where it cannot. Where
+// the printing system says there is no printer they are never put up.
 // When there is no default printer (or its entry is incomplete), or the printing system does
 // not answer in time or refuses (busy, not allowed, an answer that cannot be read: in its own
 // words, from `outside.imports`), it tells the user so through `outside.messages` (with how to

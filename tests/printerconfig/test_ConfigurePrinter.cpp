@@ -306,7 +306,8 @@ void TestConfigurePrinter::atExitNothingIsToBeTriedAgain_data() {
 }
 
 // At Exit the program ends once the message is read: it tells what is wrong, and nothing about
-// trying again; without a printer there is nothing to reset, and no instructions go up.
+// trying again; without a printer there is nothing to reset, and no instructions go up, while a
+// printing system that does not answer may have one, and they do.
 void TestConfigurePrinter::atExitNothingIsToBeTriedAgain() {
     QFETCH(int, profileError);
     QFETCH(QString, told);
@@ -321,7 +322,7 @@ void TestConfigurePrinter::atExitNothingIsToBeTriedAgain() {
         instructionsShown = true;
         return SetupInstructions{};
     });
-    QVERIFY(!instructionsShown);
+    QCOMPARE(instructionsShown, !told.isEmpty());
     if (told.isEmpty()) {
         QVERIFY(messages.told.isEmpty());
         return;
