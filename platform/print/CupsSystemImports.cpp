@@ -2,7 +2,6 @@
 
 #include <cups/cups.h>
 
-#include <QGuiApplication>
 #include <QUrl>
 
 #include "platform/KeyboardReturn.h"
@@ -199,10 +198,7 @@ int CupsSystemImports::agDeviceMode(QWidget* window, int module, const QString& 
         pageSetups_.For(driver.queue).value_or(PrinterSetupDialog::DefaultSetup(driver.papers));
     PrinterSetupDialog dialog(driver.papers, ShownName(deviceName), WithoutUserInfo(port), initial,
                               window);
-    // Elsewhere the dialog opens clear of its owner, which keeps the instructions in view.
-    if (PrinterSetupDialog::DesktopPlacesWindows(QGuiApplication::platformName())) {
-        dialog.ShowInstructions(instructions.text);
-    }
+    dialog.SetInstructions(instructions);
     const bool confirmed = dialog.exec() == QDialog::Accepted;
     GiveKeyboardBack(window, &dialog);
     if (!confirmed) {
