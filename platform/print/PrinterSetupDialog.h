@@ -34,7 +34,8 @@ class PrinterSetupDialog : public QDialog {
 public:
     static QString UserDefinedSizeText() { return tr("User Defined Size..."); }
 
-    // Titled with the printer's name and port; opens on `initial`.
+    // Titled with the printer's name, whole, and its port, a long one cut in its middle; opens
+    // on `initial`.
     PrinterSetupDialog(const PrinterPapers& papers, const QString& deviceName, const QString& port,
                        const PageSetup& initial, QWidget* parent);
 
