@@ -115,7 +115,7 @@ void LoadingSystemImports::FreeLibrary(int module) {
 }
 
 int LoadingSystemImports::agDeviceMode(QWidget* window, int module, const QString& deviceName,
-                                       const QString& port, const QString& instructions) {
+                                       const QString& port, const SetupInstructions& instructions) {
     if (PrintModule* loaded = loader_.Get(window)) {
         return loaded->Imports().agDeviceMode(window, module, deviceName, port, instructions);
     }
@@ -141,9 +141,9 @@ SystemImports::ErrorText LoadingSystemImports::LastErrorText() const {
 }
 
 bool LoadingPrintDialog::Run(QWidget* owner, PrintDialogOptions options, const PrintTarget& target,
-                             const LabelPage& page, int& copies, const PrintStart& start) {
+                             const LabelPage& page, int& copies, const PrintSteps& steps) {
     if (PrintModule* module = loader_.Get(owner)) {
-        return module->Dialog().Run(owner, options, target, page, copies, start);
+        return module->Dialog().Run(owner, options, target, page, copies, steps);
     }
     return false;
 }

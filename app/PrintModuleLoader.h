@@ -57,7 +57,7 @@ public:
     int LoadLibrary(const QString& fileName) override;
     void FreeLibrary(int module) override;
     int agDeviceMode(QWidget* window, int module, const QString& deviceName, const QString& port,
-                     const QString& instructions) override;
+                     const SetupInstructions& instructions) override;
     QString agGetStringFromLPSTR(const QByteArray& buffer) override;
     Error LastError() const override;
     ErrorText LastErrorText() const override;
@@ -72,7 +72,7 @@ class LoadingPrintDialog : public PrintDialog {
 public:
     explicit LoadingPrintDialog(PrintModuleLoader& loader) : loader_(loader) {}
     bool Run(QWidget* owner, PrintDialogOptions options, const PrintTarget& target,
-             const LabelPage& page, int& copies, const PrintStart& start) override;
+             const LabelPage& page, int& copies, const PrintSteps& steps) override;
 
 private:
     PrintModuleLoader& loader_;

@@ -61,7 +61,8 @@ public:
     }
     int LoadLibrary(const QString& file) override { return real_.LoadLibrary(file); }
     void FreeLibrary(int module) override { real_.FreeLibrary(module); }
-    int agDeviceMode(QWidget*, int, const QString&, const QString&, const QString&) override {
+    int agDeviceMode(QWidget*, int, const QString&, const QString&,
+                     const SetupInstructions&) override {
         setups_.Keep(test::CupsScheduler::Queue(), LabelPaper());
         return 1;
     }

@@ -33,7 +33,8 @@ public:
     }
     int LoadLibrary(const QString&) override { return 0; }
     void FreeLibrary(int) override {}
-    int agDeviceMode(QWidget*, int, const QString&, const QString&, const QString&) override {
+    int agDeviceMode(QWidget*, int, const QString&, const QString&,
+                     const tabrino::SetupInstructions&) override {
         return 0;
     }
     QString agGetStringFromLPSTR(const QByteArray& buffer) override {

@@ -13,7 +13,7 @@ bool CommonDialogs::ShowFont(QWidget* owner, FontDialogOptions options) {
 
 bool CommonDialogs::ShowPrinter(QWidget* owner, PrintDialogOptions options,
                                 const PrintTarget& target, const LabelPage& page,
-                                const std::function<void()>& start) {
+                                const std::function<void()>& start, const PrintSetUp& setUp) {
     int chosen = 1;
     const auto begin = [this, &start](int confirmed) {
         copies = confirmed;
@@ -21,7 +21,7 @@ bool CommonDialogs::ShowPrinter(QWidget* owner, PrintDialogOptions options,
             start();
         }
     };
-    if (printDialog_.Run(owner, options, target, page, chosen, begin)) {
+    if (printDialog_.Run(owner, options, target, page, chosen, {.start = begin, .setUp = setUp})) {
         copies = chosen;
         return true;
     }

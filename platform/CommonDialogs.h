@@ -61,16 +61,30 @@ public:
 // chosen: the print's first steps, so that they need not wait for the dialog's window to go.
 using PrintStart = std::function<void(int copies)>;
 
+// Takes the user through the printer's set-up once more from the print dialog, and gives the
+// print target as it stands afterwards: the paper the set-up has now chosen.
+using PrintSetUp = std::function<PrintTarget()>;
+
+// What a print dialog runs for its caller: `start` once the print is confirmed, and `setUp`
+// when the user goes back to the printer's set-up from it. Either may be empty: no print
+// started from the dialog, no way back to the set-up.
+struct PrintSteps {
+    PrintStart start{};  // {}: either may be left out where one is given
+    PrintSetUp setUp{};
+};
+
 // The print dialog: runs modally with `options`, naming the printer of `target` and showing
 // `page` as it will print; true and the number of copies when confirmed, false when cancelled.
-// It offers no other printer. Once confirmed, `start` (unless empty) runs with the copies while
-// the dialog is still on the screen, no longer answering; the dialog is taken down as `start`
-// returns, before Run returns, so that nothing that follows it shows beside it.
+// It offers no other printer. When the paper is not the label's, it says so and offers the way
+// back to the printer's set-up (`steps.setUp`), and then shows the paper that set-up leaves.
+// Once confirmed, `steps.start` (unless empty) runs with the copies while the dialog is still
+// on the screen, no longer answering; the dialog is taken down as it returns, before Run
+// returns, so that nothing that follows it shows beside it.
 class PrintDialog {
 public:
     virtual ~PrintDialog() = default;
     virtual bool Run(QWidget* owner, PrintDialogOptions options, const PrintTarget& target,
-                     const LabelPage& page, int& copies, const PrintStart& start) = 0;
+                     const LabelPage& page, int& copies, const PrintSteps& steps) = 0;
 };
 
 // The main window's invisible common-dialog element: it keeps one font choice between uses and
@@ -87,9 +101,11 @@ public:
     // Each returns false only for a failure: a cancel when the options count it as one.
     bool ShowFont(QWidget* owner, FontDialogOptions options);
     // The print dialog for `target` and `page`; once it is confirmed, and before it is taken
-    // down, `start` (unless empty) runs with `copies` already set to the copies chosen.
+    // down, `start` (unless empty) runs with `copies` already set to the copies chosen. `setUp`
+    // (unless empty) is the way back to the printer's set-up that the dialog offers.
     bool ShowPrinter(QWidget* owner, PrintDialogOptions options, const PrintTarget& target,
-                     const LabelPage& page, const std::function<void()>& start = {});
+                     const LabelPage& page, const std::function<void()>& start = {},
+                     const PrintSetUp& setUp = {});
 
 private:
     FontDialog& fontDialog_;

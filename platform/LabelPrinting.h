@@ -34,8 +34,11 @@ struct PrintTarget {
     // Found: a default printer, described below; NotThere: the user's printing set-up names no
     // default printer.
     Answer found = Answer::NotThere;
-    QString queue;      // the printer's name
-    QString location;   // its device URI, without any user name or password
+    QString queue;     // the printer's name
+    QString location;  // its device URI, without any user name or password
+    // Where the printer stands, as whoever set up its queue described it (its location, such as
+    // "Room 12"); "" when the queue has none.
+    QString givenLocation;
     QString medium;     // the printer's own name for the paper, as a job asks for it
     QString paperName;  // the paper as the user reads it
     QPageSize pageSize;

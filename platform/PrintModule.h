@@ -27,5 +27,5 @@ public:
 // the plugin's code: the number at its end goes up with every change to PrintModule or to the
 // service interfaces it hands out, so that a module built for another version is refused with a
 // reason instead of being called through a table that does not fit.
-#define TABRINO_PRINT_MODULE_IID "io.github.tabrino.PrintModule/2"
+#define TABRINO_PRINT_MODULE_IID "io.github.tabrino.PrintModule/3"
 Q_DECLARE_INTERFACE(tabrino::PrintModule, TABRINO_PRINT_MODULE_IID)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QRect>
 #include <QString>
 #include <cstring>
 
@@ -28,6 +29,12 @@ inline int CopyProfileText(const QString& value, QByteArray& buffer) {
 
 // The smallest handle a module load gives; every number below it means the load failed.
 inline constexpr int kFirstModuleHandle = 32;
+
+// What a window shows the user to do in a printer's set-up dialog, and where it shows it.
+struct SetupInstructions {
+    QString text;  // plain text with a line feed between lines; "" for none
+    QRect where;   // in the window's own coordinates; null where nothing is shown
+};
 
 // The functions the program takes from outside its own code, by the names it binds them with:
 // the profile read and the module loader of the system, the printer driver's set-up dialog and
@@ -70,11 +77,10 @@ public:
     virtual void FreeLibrary(int module) = 0;
     // The set-up dialog of the driver held in `module` for that device and port, modal to
     // `window`; returns once the user has closed it. `instructions` are what `window` shows the
-    // user to do in that dialog, plain text with a line feed between lines ("" for none): where
-    // the desktop places the dialog itself, and so may put it over them, the dialog shows them
-    // too.
+    // user to do in that dialog: the dialog keeps clear of them where the program places it,
+    // and shows them itself where it cannot (the desktop places it, or it fits nowhere else).
     virtual int agDeviceMode(QWidget* window, int module, const QString& deviceName,
-                             const QString& port, const QString& instructions) = 0;
+                             const QString& port, const SetupInstructions& instructions) = 0;
     // The buffer's text up to its first NUL.
     virtual QString agGetStringFromLPSTR(const QByteArray& buffer) = 0;
     // The error of the last GetProfileString or LoadLibrary; a profile kept in memory always

@@ -52,8 +52,8 @@ void TellWhyNot(QWidget* mainWindow, const Services& outside, bool atExit) {
                       "cannot be set up now. Check that CUPS is running, then try again."));
 }
 
-// Why there is no default printer to set up, in the words that fit where the user is.
-QString NoDefaultPrinterText(bool atExit) {
+// Why there is no default printer to set up.
+QString NoDefaultPrinterText() {
     if (const std::optional<NamedPrinter> named = PrinterNamedByEnvironment()) {
         return QCoreApplication::translate(
                    "ConfigurePrinter",
@@ -62,14 +62,10 @@ QString NoDefaultPrinterText(bool atExit) {
                    "printer that exists (lpstat -p lists them).")
             .arg(named->name, named->variable);
     }
-    return atExit ? QCoreApplication::translate(
-                        "ConfigurePrinter",
-                        "There is no default printer to set up. A default printer is chosen "
-                        "with the command lpoptions -d NAME or in the desktop's printer settings.")
-                  : QCoreApplication::translate(
-                        "ConfigurePrinter",
-                        "There is no default printer to set up. Choose one with the command "
-                        "lpoptions -d NAME or in the desktop's printer settings, then try again.");
+    return QCoreApplication::translate(
+        "ConfigurePrinter",
+        "There is no default printer to set up. Choose one with the command "
+        "lpoptions -d NAME or in the desktop's printer settings, then try again.");
 }
 
 // A queue name as CUPS itself would refuse it: with control characters or a "/" (only a
@@ -95,7 +91,7 @@ QString RefusedQueueName(const QString& name) {
 }  // namespace
 
 Answer ConfigurePrinter(QWidget* mainWindow, const Services& outside, NoPrinterMessage message,
-                        const QString& instructions) {
+                        const ShowInstructions& instructions) {
     const bool atExit = message == NoPrinterMessage::ShowAtExit;
     const bool tell = message == NoPrinterMessage::Show || atExit;
     SystemImports& imports = outside.imports;
@@ -103,13 +99,18 @@ Answer ConfigurePrinter(QWidget* mainWindow, const Services& outside, NoPrinterM
     // An entry without both commas names no driver; it is taken as no entry at all.
     if (device.isEmpty() || !IsCompleteDevice(device)) {
         if (PrintingSystemFailed(imports.LastError())) {
+            // A printer may be there: its instructions go up, with why it cannot be set up.
+            if (instructions) {
+                instructions();
+            }
             if (tell) {
                 TellWhyNot(mainWindow, outside, atExit);
             }
             return Answer::NoAnswer;
         }
-        if (tell) {
-            Tell(mainWindow, outside, NoDefaultPrinterText(atExit));
+        // At Exit there is then no printer to reset, and nothing to say about one.
+        if (message == NoPrinterMessage::Show) {
+            Tell(mainWindow, outside, NoDefaultPrinterText());
         }
         return Answer::NotThere;
     }
@@ -128,6 +129,7 @@ Answer ConfigurePrinter(QWidget* mainWindow, const Services& outside, NoPrinterM
         return Answer::NotThere;
     }
     const QString port = GetDevicePort(device);
+    const SetupInstructions shown = instructions ? instructions() : SetupInstructions{};
     const int module = imports.LoadLibrary(GetDeviceDriver(device) + QStringLiteral(".drv"));
     if (module < kFirstModuleHandle) {
         if (!PrintingSystemFailed(imports.LastError())) {
@@ -138,7 +140,7 @@ Answer ConfigurePrinter(QWidget* mainWindow, const Services& outside, NoPrinterM
         }
         return Answer::NoAnswer;
     }
-    imports.agDeviceMode(mainWindow, module, name, port, instructions);
+    imports.agDeviceMode(mainWindow, module, name, port, shown);
     imports.FreeLibrary(module);
     return Answer::Found;
 }

@@ -8,9 +8,13 @@ namespace tabrino {
 
 void Exit(MainWindow& form, const EndProgram& endProgram) {
     if (form.PrinterSetForLabels()) {
-        form.ShowLines(Visibility::Hidden);
-        ShowResetPrompt(form);
-        ConfigurePrinter(&form, form.Outside(), NoPrinterMessage::ShowAtExit, PromptText(form));
+        // The prompt goes up only once there is a printer to reset: without one, Exit has
+        // nothing to say about a printer.
+        ConfigurePrinter(&form, form.Outside(), NoPrinterMessage::ShowAtExit, [&form] {
+            form.ShowLines(Visibility::Hidden);
+            ShowResetPrompt(form);
+            return PromptShown(form);
+        });
     }
     if (endProgram) {
         endProgram();

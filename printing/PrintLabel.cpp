@@ -49,6 +49,22 @@ LabelPage PageOf(MainWindow& form) {
     return page;
 }
 
+// The printer's own set-up dialog for the printer of `jobs`, while the set-up prompt is up, and
+// then the paper it chose taken for the print, as the one place that decides what a print goes
+// to has it; the prompt goes down.
+void SetUpPaper(MainWindow& form, LabelJobs& jobs) {
+    // The Print dialog that follows says, in its own words, when there is no printer. A
+    // printing system that let the set-up step wait out its bound was found silent as the
+    // print began, and is not asked again. Where a printer was found, the Print dialog names it
+    // as if it had been set up, so a set-up that could not be done (the scheduler busy or
+    // refusing) is told at this step.
+    const NoPrinterMessage message =
+        jobs.Target().HasPrinter() ? NoPrinterMessage::Show : NoPrinterMessage::LeaveToNextStep;
+    ConfigurePrinter(&form, form.Outside(), message, [&form] { return PromptShown(form); });
+    jobs.TakePaperSetUp();
+    HidePrompt(form);
+}
+
 // The set-up prompt around the printer's own set-up dialog; afterwards the printer counts as
 // set up for labels, whatever the user chose there. The printer is found once, as the prompt
 // shows: its set-up and every later step of the print are for that printer, on the paper its
@@ -59,16 +75,7 @@ std::unique_ptr<LabelJobs> SetUpPrinterForLabels(MainWindow& form) {
     // Painted now: without a printer no dialog follows, and the prompt would go unseen.
     form.Canvas().repaint();
     std::unique_ptr<LabelJobs> jobs = form.Outside().printers.Open();
-    // The Print dialog that follows says, in its own words, when there is no printer. A
-    // printing system that let the set-up step wait out its bound was found silent as the
-    // print began, and is not asked again. Where a printer was found, the Print dialog names it
-    // as if it had been set up, so a set-up that could not be done (the scheduler busy or
-    // refusing) is told at this step.
-    const NoPrinterMessage message =
-        jobs->Target().HasPrinter() ? NoPrinterMessage::Show : NoPrinterMessage::LeaveToNextStep;
-    ConfigurePrinter(&form, form.Outside(), message, PromptText(form));
-    jobs->TakePaperSetUp();
-    HidePrompt(form);
+    SetUpPaper(form, *jobs);
     form.SetPrinterSetForLabels();
     return jobs;
 }
@@ -106,11 +113,13 @@ void PrintCopies(LabelJobs& jobs, bool rendered, int copies, CopiesSent& sent,
     }
 }
 
-// The Print dialog for `target`; once the user has chosen the copies, they start leaving while
-// the dialog is still up, for a moment (the first copy always). The number of copies chosen, or
-// nothing on a cancel (reported as a failure).
-bool AskForCopiesAndStart(MainWindow& form, const PrintTarget& target, const LabelPage& page,
-                          LabelJobs& jobs, bool rendered, int& copies, CopiesSent& sent) {
+// The Print dialog for the target of `jobs`; once the user has chosen the copies, they start
+// leaving while the dialog is still up, for a moment (the first copy always). From the dialog
+// the user may set up the printer again: the label is then rendered anew (`rendered` says
+// whether it could be) for the paper chosen. The number of copies chosen, or nothing on a
+// cancel (reported as a failure).
+bool AskForCopiesAndStart(MainWindow& form, const LabelPage& page, LabelJobs& jobs, bool& rendered,
+                          int& copies, CopiesSent& sent) {
     CommonDialogs& dialog = form.Dialogs();
     const auto startCopies = [&] {
         const Clock::time_point until = Clock::now() + kCopiesWhileTheDialogIsUp;
@@ -118,8 +127,14 @@ bool AskForCopiesAndStart(MainWindow& form, const PrintTarget& target, const Lab
         form.SetMousePointer(Pointer::Hourglass);
         PrintCopies(jobs, rendered, copies, sent, until);
     };
-    if (!dialog.ShowPrinter(&form, {.flags = kPrintLabelDialogFlags, .cancelError = true}, target,
-                            page, startCopies)) {
+    const auto setUpAgain = [&form, &jobs, &page, &rendered] {
+        ShowSetupPrompt(form);
+        SetUpPaper(form, jobs);
+        rendered = jobs.Target().HasPrinter() && jobs.Render(page);
+        return jobs.Target();
+    };
+    if (!dialog.ShowPrinter(&form, {.flags = kPrintLabelDialogFlags, .cancelError = true},
+                            jobs.Target(), page, startCopies, setUpAgain)) {
         return false;
     }
     copies = dialog.copies;
@@ -194,10 +209,10 @@ int PrintLabel(MainWindow& form) {
     const PrintTarget& target = jobs->Target();
     // With a printer to print on, the label is rendered before the Print dialog opens, so that
     // the copies leave as soon as the user has chosen them.
-    const bool rendered = target.HasPrinter() && jobs->Render(page);
+    bool rendered = target.HasPrinter() && jobs->Render(page);
     CopiesSent sent;
     int copies = 0;
-    if (AskForCopiesAndStart(form, target, page, *jobs, rendered, copies, sent)) {
+    if (AskForCopiesAndStart(form, page, *jobs, rendered, copies, sent)) {
         // The Print dialog is down: the copies that did not go while it was up, then what fell
         // short, if anything.
         PrintCopies(*jobs, rendered, copies, sent);

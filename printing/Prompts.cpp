@@ -96,6 +96,16 @@ QString PromptText(MainWindow& form) {
     return panel.IsVisible() ? NormaliseLineBreaks(panel.Caption()).trimmed() : QString();
 }
 
+SetupInstructions PromptShown(MainWindow& form) {
+    const DrawnElement& panel = Panel(form);
+    if (!panel.IsVisible()) {
+        return {};
+    }
+    const QRect onCanvas = panel.PixelRect();
+    return {.text = PromptText(form),
+            .where = QRect(form.Canvas().mapTo(&form, onCanvas.topLeft()), onCanvas.size())};
+}
+
 void ShowEmptyLabelNotice(MainWindow& form) {
     Notice(form).SetVisible(true);
     AnnounceElement(form.Canvas(), Notice(form));

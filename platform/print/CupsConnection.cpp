@@ -139,8 +139,9 @@ int Milliseconds(std::chrono::milliseconds duration) {
 }
 
 // What a look-up asks of a queue: little, since the full description comes from libcups.
-const char* const kQueueAttributes[] = {"printer-name", "media-default", "device-uri",
-                                        "printer-config-change-time", "printer-up-time"};
+const char* const kQueueAttributes[] = {"printer-name",    "media-default",
+                                        "device-uri",      "printer-location",
+                                        "printer-up-time", "printer-config-change-time"};
 
 const char* OperationName(ipp_t* request) {
     return ippOpString(ippGetOperation(request));
@@ -202,6 +203,7 @@ QueueLookup AskAboutQueue(http_t* http, ipp_t* request) {
         cupsAddOption("printer-uri-supported", uri.constData(), dest->num_options, &dest->options);
     AddOptionFrom(answer, "media-default", "media", *dest);
     AddOptionFrom(answer, "device-uri", "device-uri", *dest);
+    AddOptionFrom(answer, "printer-location", "printer-location", *dest);
     QueueLookup found{Answer::Found, std::move(dest)};
     ipp_attribute_t* changed =
         ippFindAttribute(answer, "printer-config-change-time", IPP_TAG_INTEGER);

@@ -2,7 +2,6 @@
 
 #include <cups/cups.h>
 
-#include <QGuiApplication>
 #include <QUrl>
 
 #include "platform/KeyboardReturn.h"
@@ -188,7 +187,7 @@ void CupsSystemImports::FreeLibrary(int module) {
 }
 
 int CupsSystemImports::agDeviceMode(QWidget* window, int module, const QString& deviceName,
-                                    const QString& port, const QString& instructions) {
+                                    const QString& port, const SetupInstructions& instructions) {
     const auto it = drivers_.constFind(module);
     if (it == drivers_.cend()) {
         return -1;
@@ -199,10 +198,7 @@ int CupsSystemImports::agDeviceMode(QWidget* window, int module, const QString& 
         pageSetups_.For(driver.queue).value_or(PrinterSetupDialog::DefaultSetup(driver.papers));
     PrinterSetupDialog dialog(driver.papers, ShownName(deviceName), WithoutUserInfo(port), initial,
                               window);
-    // Elsewhere the dialog opens clear of its owner, which keeps the instructions in view.
-    if (PrinterSetupDialog::DesktopPlacesWindows(QGuiApplication::platformName())) {
-        dialog.ShowInstructions(instructions);
-    }
+    dialog.SetInstructions(instructions);
     const bool confirmed = dialog.exec() == QDialog::Accepted;
     GiveKeyboardBack(window, &dialog);
     if (!confirmed) {
@@ -225,6 +221,11 @@ QString DeviceLocation(const cups_dest_t& dest) {
         return {};
     }
     return WithoutUserInfo(QString::fromUtf8(uri));
+}
+
+QString GivenLocation(const cups_dest_t& dest) {
+    const char* given = cupsGetOption("printer-location", dest.num_options, dest.options);
+    return given != nullptr ? QString::fromUtf8(given).trimmed() : QString();
 }
 
 }  // namespace tabrino

@@ -48,7 +48,7 @@ public:
     int LoadLibrary(const QString& fileName) override;
     void FreeLibrary(int module) override;
     int agDeviceMode(QWidget* window, int module, const QString& deviceName, const QString& port,
-                     const QString& instructions) override;
+                     const SetupInstructions& instructions) override;
     QString agGetStringFromLPSTR(const QByteArray& buffer) override;
     Error LastError() const override { return lastError_; }
     ErrorText LastErrorText() const override { return lastErrorText_; }
@@ -95,5 +95,8 @@ QString WithoutUserInfo(const QString& uri);
 // Where a destination prints, as it may be shown: its device URI (or, without one, its printer
 // URI) with no user name or password left in it at any level.
 QString DeviceLocation(const cups_dest_t& dest);
+
+// Where `dest` stands as its queue's location says, trimmed; "" when it has none.
+QString GivenLocation(const cups_dest_t& dest);
 
 }  // namespace tabrino

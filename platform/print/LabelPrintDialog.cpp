@@ -1,5 +1,7 @@
 #include "platform/print/LabelPrintDialog.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QDialogButtonBox>
 #include <QFontMetrics>
 #include <QFormLayout>
@@ -15,6 +17,7 @@
 #include <QVBoxLayout>
 #include <QtMath>
 #include <optional>
+#include <utility>
 
 #include "platform/PlainButtons.h"
 #include "platform/PrinterVariables.h"
@@ -41,6 +44,8 @@ int PreviewDpiFor(const PrintTarget& target) {
 
 QLabel* Named(QLabel* label, const char* name) {
     label->setObjectName(QString::fromLatin1(name));
+    // What the printing system names is shown as it is, never read as markup.
+    label->setTextFormat(Qt::PlainText);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;
 }
@@ -62,21 +67,59 @@ QLabel* Shortened(const QString& text, const char* name) {
     return label;
 }
 
+const char* const kPaperWarning = "paperWarning";
+
+// Whether the target prints on the label stock: one label every 3 inches across and down, so a
+// 3 x 3 inch page, portrait. Half a point either way is the same paper (a size given in 0.1 mm
+// comes within that).
+bool OnLabelPaper(const PrintTarget& target) {
+    constexpr double kLabelPoints = 3 * kPointsPerInch;
+    constexpr double kSamePaper = 0.5;
+    const QSizeF points = target.pageSize.size(QPageSize::Point);
+    return target.orientation == QPageLayout::Portrait &&
+           qAbs(points.width() - kLabelPoints) <= kSamePaper &&
+           qAbs(points.height() - kLabelPoints) <= kSamePaper;
+}
+
+// The line that says the paper is not the label's, to a screen reader an alert: one that it
+// reads out as the line appears, not only once the user reaches it.
+class PaperWarningAccessible : public QAccessibleWidget {
+public:
+    explicit PaperWarningAccessible(QLabel* label)
+        : QAccessibleWidget(label, QAccessible::AlertMessage) {}
+    QString text(QAccessible::Text which) const override {
+        if (which == QAccessible::Name) {
+            return static_cast<QLabel*>(widget())->text();
+        }
+        return QAccessibleWidget::text(which);
+    }
+};
+
+QAccessibleInterface* PaperWarningInterface(const QString& /*className*/, QObject* object) {
+    auto* label = qobject_cast<QLabel*>(object);
+    if (label != nullptr && label->objectName() == QLatin1String(kPaperWarning)) {
+        return new PaperWarningAccessible(label);
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 LabelPrintDialog::LabelPrintDialog(const PrintTarget& target, const LabelPage& page, int flags,
-                                   QWidget* parent)
-    : QDialog(parent) {
+                                   QWidget* parent, PrintSetUp setUp)
+    : QDialog(parent), page_(page), setUp_(std::move(setUp)) {
+    static const bool kWarningIsAnAlert = [] {
+        QAccessible::installFactory(&PaperWarningInterface);
+        return true;
+    }();
+    Q_UNUSED(kWarningIsAnAlert);
     setObjectName(QStringLiteral("PrintDialog"));
     setWindowTitle(tr("Print"));
-    QImage preview;
-    if (target.HasPrinter() && target.pageSize.isValid()) {
-        preview = RenderLabelPicture(target, page, PreviewDpiFor(target));
-    }
-    BuildWidgets(target, flags, preview);
+    BuildWidgets(target, flags);
+    ShowPaper(target);
 }
 
-void LabelPrintDialog::BuildWidgets(const PrintTarget& target, int flags, const QImage& preview) {
+void LabelPrintDialog::BuildWidgets(const PrintTarget& target, int flags) {
     auto* layout = new QVBoxLayout(this);
 
     auto* printer = new QGroupBox(tr("Printer"), this);
@@ -85,7 +128,11 @@ void LabelPrintDialog::BuildWidgets(const PrintTarget& target, int flags, const 
     const bool canPrint = target.HasPrinter() && target.pageSize.isValid();
     if (target.HasPrinter()) {
         printerForm->addRow(tr("Name:"), Shortened(target.queue, "printerName"));
-        printerForm->addRow(tr("Where:"), Shortened(target.location, "printerLocation"));
+        // The place its owner gave the queue says more to the user than where it is plugged in.
+        printerForm->addRow(
+            tr("Where:"),
+            Shortened(target.givenLocation.isEmpty() ? target.location : target.givenLocation,
+                      "printerLocation"));
     }
     if (!canPrint) {
         QString why;
@@ -138,23 +185,38 @@ void LabelPrintDialog::BuildWidgets(const PrintTarget& target, int flags, const 
     copies_->setValue(1);
     settings->addRow(tr("&Copies:"), copies_);
     if (canPrint) {
-        settings->addRow(tr("Paper size:"), Named(new QLabel(target.paperName), "paperSize"));
-        settings->addRow(
-            tr("Orientation:"),
-            Named(new QLabel(target.orientation == QPageLayout::Landscape ? tr("Landscape")
-                                                                          : tr("Portrait")),
-                  "orientation"));
+        paperSize_ = Named(new QLabel, "paperSize");
+        orientation_ = Named(new QLabel, "orientation");
+        settings->addRow(tr("Paper size:"), paperSize_);
+        settings->addRow(tr("Orientation:"), orientation_);
     }
     layout->addLayout(settings);
 
-    if (!preview.isNull()) {
-        auto* picture = new QLabel(this);
-        picture->setObjectName(QStringLiteral("preview"));
-        picture->setPixmap(QPixmap::fromImage(preview));
-        picture->setFrameShape(QFrame::Box);
-        picture->setAlignment(Qt::AlignCenter);
-        picture->setAccessibleName(tr("Preview of the page"));
-        layout->addWidget(picture, 0, Qt::AlignHCenter);
+    if (canPrint) {
+        paperWarningRow_ = new QWidget(this);
+        auto* warningRow = new QHBoxLayout(paperWarningRow_);
+        warningRow->setContentsMargins(0, 0, 0, 0);
+        paperWarning_ = Named(new QLabel, kPaperWarning);
+        paperWarning_->setWordWrap(true);
+        QFont bold = paperWarning_->font();
+        bold.setBold(true);
+        paperWarning_->setFont(bold);
+        warningRow->addWidget(paperWarning_, 1);
+        if (setUp_) {
+            auto* setUpPrinter = new QPushButton(tr("&Set Up Printer..."), paperWarningRow_);
+            setUpPrinter->setObjectName(QStringLiteral("setUpPrinter"));
+            setUpPrinter->setAutoDefault(false);
+            connect(setUpPrinter, &QPushButton::clicked, this, &LabelPrintDialog::SetUpAgain);
+            warningRow->addWidget(setUpPrinter, 0, Qt::AlignVCenter);
+        }
+        layout->addWidget(paperWarningRow_);
+
+        preview_ = new QLabel(this);
+        preview_->setObjectName(QStringLiteral("preview"));
+        preview_->setFrameShape(QFrame::Box);
+        preview_->setAlignment(Qt::AlignCenter);
+        preview_->setAccessibleName(tr("Preview of the page"));
+        layout->addWidget(preview_, 0, Qt::AlignHCenter);
     }
 
     auto* buttons = new QDialogButtonBox(this);
@@ -176,6 +238,64 @@ void LabelPrintDialog::BuildWidgets(const PrintTarget& target, int flags, const 
     connect(&focusAgain_, &QTimer::timeout, this, &LabelPrintDialog::FocusOnCopies);
     // What the user has begun to type is never selected away.
     connect(copies_, &QSpinBox::textChanged, &focusAgain_, &QTimer::stop);
+}
+
+void LabelPrintDialog::ShowPaper(const PrintTarget& target) {
+    if (paperSize_ == nullptr) {
+        return;
+    }
+    const bool landscape = target.orientation == QPageLayout::Landscape;
+    paperSize_->setText(target.paperName);
+    orientation_->setText(landscape ? tr("Landscape") : tr("Portrait"));
+
+    const bool labelPaper = OnLabelPaper(target);
+    const QString warning =
+        labelPaper ? QString()
+        : landscape
+            ? tr("This prints each label on %1 paper turned to landscape, not on the 3 x 3 inch "
+                 "label paper.")
+                  .arg(target.paperName)
+            : tr("This prints each label on %1 paper, not on the 3 x 3 inch label paper.")
+                  .arg(target.paperName);
+    paperWarning_->setText(warning);
+    paperWarning_->setAccessibleName(warning);
+    paperWarning_->setAccessibleDescription(warning);
+    paperWarningRow_->setVisible(!labelPaper);
+
+    preview_->setPixmap(
+        QPixmap::fromImage(RenderLabelPicture(target, page_, PreviewDpiFor(target))));
+    const QString band = target.margins.isNull()
+                             ? QString()
+                             : tr("The grey band along the edges is where the printer cannot "
+                                  "print.");
+    preview_->setToolTip(band);
+    preview_->setAccessibleDescription(band);
+    adjustSize();
+}
+
+void LabelPrintDialog::AnnouncePaperWarning() {
+    if (paperWarningRow_ == nullptr || paperWarningRow_->isHidden() || !QAccessible::isActive()) {
+        return;
+    }
+    QAccessibleEvent shown(paperWarning_, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+    QAccessibleEvent alert(paperWarning_, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+}
+
+void LabelPrintDialog::SetUpAgain() {
+    // Out of the way while the set-up dialog and the instructions behind it are up; the dialog
+    // is still the one being chosen in.
+    settingUp_ = true;
+    hide();
+    const QPointer<LabelPrintDialog> guard(this);
+    const PrintTarget target = setUp_();
+    if (guard.isNull()) {
+        return;
+    }
+    settingUp_ = false;
+    ShowPaper(target);
+    show();
 }
 
 int LabelPrintDialog::Copies() const {
@@ -207,8 +327,9 @@ void LabelPrintDialog::reject() {
 
 void LabelPrintDialog::setVisible(bool visible) {
     QDialog::setVisible(visible);
-    // As exec() ends: however the dialog went (cancelled, closed), Choose ends with it.
-    if (!visible && choosing_ != nullptr) {
+    // As exec() ends: however the dialog went (cancelled, closed), Choose ends with it; only
+    // the way back to the set-up hides it without an end.
+    if (!visible && choosing_ != nullptr && !settingUp_) {
         choosing_->exit();
     }
 }
@@ -239,6 +360,7 @@ void LabelPrintDialog::TakeDown() {
 
 void LabelPrintDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    AnnouncePaperWarning();
     FocusOnCopies();
     // Once more when the window has become active, which may move the focus.
     focusAgain_.start();
@@ -250,17 +372,17 @@ void LabelPrintDialog::FocusOnCopies() {
 }
 
 bool LabelPrintDialogs::Run(QWidget* owner, PrintDialogOptions options, const PrintTarget& target,
-                            const LabelPage& page, int& copies, const PrintStart& start) {
+                            const LabelPage& page, int& copies, const PrintSteps& steps) {
     const QPointer<LabelPrintDialog> dialog(
-        new LabelPrintDialog(target, page, options.flags, owner));
+        new LabelPrintDialog(target, page, options.flags, owner, steps.setUp));
     const bool printing = dialog->Choose();
     if (printing) {
         copies = dialog->Copies();
         // The print begins while the dialog is still up: hiding its window, and then leaving
         // its event loop, is work the first copy need not wait for.
-        if (start) {
+        if (steps.start) {
             dialog->setCursor(Qt::WaitCursor);
-            start(copies);
+            steps.start(copies);
         }
         if (dialog != nullptr) {
             dialog->TakeDown();

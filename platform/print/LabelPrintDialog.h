@@ -19,15 +19,20 @@ namespace tabrino {
 // the paper size and orientation, and a picture of the page drawn by the label renderer that
 // also draws the job. The copies start at 1 on every opening, with the focus on them and their
 // value selected, so typing a number and Enter prints that many. Without a printer it says why
-// and how to set one up, and Print stays disabled. Its widgets carry object names ("printerName",
-// "printerLocation", "noPrinter", "rangeAll", "rangeSelection", "rangePages", "copies",
-// "paperSize", "orientation", "preview", "buttons", "print") for the tests; the picture it shows
-// carries the resolution it was drawn at.
+// and how to set one up, and Print stays disabled. When the paper is not the label's (a 3 x 3
+// inch page, portrait), a line of its own says so, as an alert a screen reader reads out, with
+// the way back to the printer's set-up beside it (where the dialog has one); printing stays
+// possible. Its widgets carry object names ("printerName", "printerLocation", "noPrinter",
+// "rangeAll", "rangeSelection", "rangePages", "copies", "paperSize", "orientation",
+// "paperWarning", "setUpPrinter", "preview", "buttons", "print") for the tests; the picture it
+// shows carries the resolution it was drawn at.
 class LabelPrintDialog : public QDialog {
     Q_OBJECT
 public:
+    // `setUp` (unless empty) takes the user through the printer's set-up again and gives the
+    // target as it then stands.
     LabelPrintDialog(const PrintTarget& target, const LabelPage& page, int flags,
-                     QWidget* parent = nullptr);
+                     QWidget* parent = nullptr, PrintSetUp setUp = {});
 
     int Copies() const;
 
@@ -47,12 +52,25 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // `preview`: the picture of the page, or a null image where there is none to show.
-    void BuildWidgets(const PrintTarget& target, int flags, const QImage& preview);
+    void BuildWidgets(const PrintTarget& target, int flags);
+    // Shows the paper of `target`: its name, orientation and picture, and whether it is the
+    // label's.
+    void ShowPaper(const PrintTarget& target);
+    void AnnouncePaperWarning();
+    void SetUpAgain();
     void FocusOnCopies();
 
+    LabelPage page_;
+    PrintSetUp setUp_;
     QSpinBox* copies_ = nullptr;
     QPushButton* print_ = nullptr;
+    // The paper's widgets, there where the target has a printer and a page size.
+    QLabel* paperSize_ = nullptr;
+    QLabel* orientation_ = nullptr;
+    QWidget* paperWarningRow_ = nullptr;
+    QLabel* paperWarning_ = nullptr;
+    QLabel* preview_ = nullptr;
+    bool settingUp_ = false;  // hidden while the printer's set-up is done again
     QTimer focusAgain_;
     QEventLoop* choosing_ = nullptr;  // Choose's event loop while it runs
     bool chosen_ = false;             // printing was chosen, and the dialog is not yet down
@@ -62,7 +80,7 @@ private:
 class LabelPrintDialogs : public PrintDialog {
 public:
     bool Run(QWidget* owner, PrintDialogOptions options, const PrintTarget& target,
-             const LabelPage& page, int& copies, const PrintStart& start) override;
+             const LabelPage& page, int& copies, const PrintSteps& steps) override;
 };
 
 }  // namespace tabrino

@@ -1,10 +1,12 @@
 #include "platform/print/LabelRenderer.h"
 
 #include <QBuffer>
+#include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPdfWriter>
 #include <QtMath>
 
@@ -15,6 +17,7 @@ namespace tabrino {
 namespace {
 
 constexpr float kSmallestSize = 1.0F;
+const QColor kUnprintableBand(208, 208, 208);
 
 QFont FontOf(const PrintedLine& line) {
     QFont font(line.face);
@@ -25,6 +28,27 @@ QFont FontOf(const PrintedLine& line) {
     // Unhinted outlines place text alike at every resolution, on paper and on screen.
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
+}
+
+// The band along the paper's edges that the printer cannot reach, in grey, so that the picture
+// shows which part of a line would be lost there. Only the picture has it: the paper has it
+// already.
+void PaintUnprintableBand(QPainter& painter, const PrintTarget& target, double scale) {
+    const QSizeF points = PageSizeInPoints(target);
+    const QRectF page(0, 0, points.width() * scale, points.height() * scale);
+    const QMarginsF& m = target.margins;
+    const QRectF printable =
+        page.adjusted(m.left() * scale, m.top() * scale, -m.right() * scale, -m.bottom() * scale);
+    if (printable == page) {
+        return;
+    }
+    QPainterPath band;
+    band.setFillRule(Qt::OddEvenFill);
+    band.addRect(page);
+    if (printable.isValid()) {
+        band.addRect(printable);
+    }
+    painter.fillPath(band, kUnprintableBand);
 }
 
 }  // namespace
@@ -94,6 +118,7 @@ QImage RenderLabelPicture(const PrintTarget& target, const LabelPage& page, int 
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
+    PaintUnprintableBand(painter, target, scale);
     PaintLabel(painter, page, QPointF(target.margins.left(), target.margins.top()));
     return picture;
 }

@@ -30,7 +30,8 @@ QSizeF PageSizeInPoints(const PrintTarget& target);
 QByteArray RenderLabelPdf(const PrintTarget& target, const LabelPage& page);
 
 // The same page as a picture at `dpi` dots per inch (whole numbers: a picture keeps its
-// resolution as one), white paper with the lines on it.
+// resolution as one), white paper with the lines on it, and in grey under them the band along
+// the edges that the printer cannot print (the target's margins).
 QImage RenderLabelPicture(const PrintTarget& target, const LabelPage& page, int dpi);
 
 }  // namespace tabrino

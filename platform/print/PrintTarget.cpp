@@ -157,8 +157,11 @@ PrintTarget WithPaperSetUp(const FoundTarget& found, const PageSetups& setups) {
     if (found.description) {
         papers = found.description->papers;
     }
-    return DescribeTarget(queue, DeviceLocation(*found.dest), setups.For(queue), papers,
-                          medium != nullptr ? QString::fromUtf8(medium) : QString());
+    PrintTarget target =
+        DescribeTarget(queue, DeviceLocation(*found.dest), setups.For(queue), papers,
+                       medium != nullptr ? QString::fromUtf8(medium) : QString());
+    target.givenLocation = GivenLocation(*found.dest);
+    return target;
 }
 
 }  // namespace tabrino

@@ -4,6 +4,7 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "platform/PlainButtons.h"
 #include "platform/print/PrintUnits.h"
@@ -53,13 +55,33 @@ qint64 SquaredDistance(const QPoint& a, const QPoint& b) {
     return dx * dx + dy * dy;
 }
 
+// A printer's address as the dialog's title shows it: a long one is cut in its middle, so that a
+// desktop that cuts the title where it likes (Wayland's compositors do it at both ends) still
+// shows the printer's name ahead of it whole.
+QString ShortAddress(const QString& port) {
+    constexpr qsizetype kLongest = 40;
+    if (port.size() <= kLongest) {
+        return port;
+    }
+    qsizetype head = kLongest / 2;
+    qsizetype tail = kLongest - head - 1;
+    // No character is cut in two.
+    if (port.at(head - 1).isHighSurrogate()) {
+        --head;
+    }
+    if (port.at(port.size() - tail).isLowSurrogate()) {
+        --tail;
+    }
+    return port.left(head) + QChar(0x2026) + port.right(tail);
+}
+
 }  // namespace
 
 PrinterSetupDialog::PrinterSetupDialog(const PrinterPapers& papers, const QString& deviceName,
                                        const QString& port, const PageSetup& initial,
                                        QWidget* parent)
     : QDialog(parent), papers_(SanePapers(papers)) {
-    setWindowTitle(tr("%1 on %2").arg(deviceName, port));
+    setWindowTitle(tr("%1 on %2").arg(deviceName, ShortAddress(port)));
     setModal(true);
     BuildWidgets();
     OpenOn(initial);
@@ -313,18 +335,62 @@ QPoint PrinterSetupDialog::PlaceClearOf(const QRect& keepClear, const QSize& dia
     return best;
 }
 
+void PrinterSetupDialog::SetInstructions(const SetupInstructions& instructions) {
+    ownersInstructions_ = instructions;
+    if (DesktopPlacesWindows(QGuiApplication::platformName())) {
+        ShowInstructions(instructions.text);
+    }
+}
+
 void PrinterSetupDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    // Clear of the owner window, so that the instructions the window shows stay readable.
+    if (!DesktopPlacesWindows(QGuiApplication::platformName())) {
+        PlaceClearOfTheInstructions();
+    }
+}
+
+// Clear of the owner window where the screen has room for that, else clear of the words it
+// shows (above, below or beside them), so that they stay readable; where neither fits (a large
+// scale on a small screen), the dialog carries the words itself.
+void PrinterSetupDialog::PlaceClearOfTheInstructions() {
     QWidget* owner = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
-    if (owner == nullptr || !owner->isVisible()) {
+    if (owner == nullptr || !owner->isVisible() || owner->screen() == nullptr) {
         return;
     }
-    QScreen* screen = owner->screen();
-    if (screen == nullptr) {
+    const QRect screen = owner->screen()->availableGeometry();
+    const QRect ownerFrame = owner->frameGeometry();
+    // Before the window manager has framed the dialog its frame is not known yet: it gets the
+    // frame the owner has.
+    const QRect ownerInside = owner->geometry();
+    const QSize frameAround(ownerFrame.width() - ownerInside.width(),
+                            ownerFrame.height() - ownerInside.height());
+    const auto frameSize = [this, &frameAround] {
+        const QSize framed = frameGeometry().size();
+        return framed != size() ? framed : size() + frameAround;
+    };
+    const auto clearOf = [&](const QRect& keepClear) -> std::optional<QPoint> {
+        const QSize dialog = frameSize();
+        const QPoint place = PlaceClearOf(keepClear, dialog, screen);
+        return QRect(place, dialog).intersects(keepClear) ? std::nullopt
+                                                          : std::optional<QPoint>(place);
+    };
+    if (const std::optional<QPoint> place = clearOf(ownerFrame)) {
+        move(*place);
         return;
     }
-    move(PlaceClearOf(owner->frameGeometry(), frameGeometry().size(), screen->availableGeometry()));
+    const QRect& where = ownersInstructions_.where;
+    if (where.isNull()) {
+        move(PlaceClearOf(ownerFrame, frameSize(), screen));
+        return;
+    }
+    const QRect words(owner->mapToGlobal(where.topLeft()), where.size());
+    if (const std::optional<QPoint> place = clearOf(words)) {
+        move(*place);
+        return;
+    }
+    ShowInstructions(ownersInstructions_.text);
+    adjustSize();
+    move(PlaceClearOf(words, frameSize(), screen));
 }
 
 PageSetup PrinterSetupDialog::DefaultSetup(const PrinterPapers& reported) {

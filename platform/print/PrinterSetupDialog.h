@@ -9,6 +9,7 @@
 #include <QSizeF>
 #include <QString>
 
+#include "platform/SystemImports.h"
 #include "platform/print/PageSetups.h"
 #include "platform/print/PrinterPapers.h"
 
@@ -23,8 +24,10 @@ namespace tabrino {
 // The printer driver's set-up dialog: orientation, and paper from the printer's list or a
 // user-defined size in 0.01 inch or 0.1 mm. Its widgets carry object names ("portrait",
 // "landscape", "paperSize", "userDefinedSize", "unitInch", "unitMillimetre", "width",
-// "length", "buttons", "instructions", "paperNote") so that the tests can fill it in. It opens
-// clear of its owner window where the program places its windows.
+// "length", "buttons", "instructions", "paperNote") so that the tests can fill it in. Where the
+// program places its windows it opens clear of its owner window, or else clear of the
+// instructions the owner shows (SetInstructions), and only where it fits clear of neither does
+// it show them itself.
 // What the printer reported is made sane (SanePapers) before any of it is shown. A user-defined
 // size is offered only where the printer takes one, within its range; where the printer takes
 // no paper of the label's size, a note says so and names the paper the label prints on.
@@ -33,7 +36,8 @@ class PrinterSetupDialog : public QDialog {
 public:
     static QString UserDefinedSizeText() { return tr("User Defined Size..."); }
 
-    // Titled with the printer's name and port; opens on `initial`.
+    // Titled with the printer's name, whole, and its port, a long one cut in its middle; opens
+    // on `initial`.
     PrinterSetupDialog(const PrinterPapers& papers, const QString& deviceName, const QString& port,
                        const PageSetup& initial, QWidget* parent);
 
@@ -44,6 +48,12 @@ public:
     // owner's set-up prompt shows them: yellow on red, here a deeper red, so that they read at
     // 6:1; a screen reader hears them as the dialog's description. "" shows none.
     void ShowInstructions(const QString& instructions);
+
+    // What the owner window shows the user to do in this dialog, and where (in the owner's
+    // coordinates): the dialog keeps clear of those words where the program places it, and
+    // shows them itself (ShowInstructions) where the desktop does, or where they cannot be kept
+    // in view.
+    void SetInstructions(const SetupInstructions& instructions);
 
     // Whether on the Qt platform named `platformName` the desktop, not the program, decides where
     // a window goes (Wayland): there the dialog cannot be moved clear of its owner.
@@ -64,6 +74,7 @@ private:
     enum class Unit { HundredthInch, TenthMillimetre };
 
     void BuildWidgets();
+    void PlaceClearOfTheInstructions();
     void OpenOn(const PageSetup& initial);
     void ShowUserDefinedSize();
     void KeepEditedSize();
@@ -87,6 +98,7 @@ private:
     QSpinBox* length_ = nullptr;
     QLabel* instructions_ = nullptr;
     QLabel* paperNote_ = nullptr;
+    SetupInstructions ownersInstructions_;
 };
 
 }  // namespace tabrino

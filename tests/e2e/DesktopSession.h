@@ -96,10 +96,12 @@ public:
         return missing.join(QStringLiteral(", "));
     }
 
-    // Starts the bus, the display server and the desktop's own parts; false, with Error(),
-    // when one does not come up.
-    bool Start(Desktop desktop) {
+    // Starts the bus, the display server (on X, with a screen of `screen`, Xvfb's
+    // WIDTHxHEIGHTxDEPTH) and the desktop's own parts; false, with Error(), when one does not come
+    // up.
+    bool Start(Desktop desktop, const QString& screen = QStringLiteral("1024x768x24")) {
         desktop_ = desktop;
+        screen_ = screen;
         if (!runtime_.isValid() ||
             !QFile::setPermissions(runtime_.path(),
                                    QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
@@ -349,7 +351,7 @@ private:
         if (desktop_ == Desktop::WaylandHeadless) {
             return true;
         }
-        if (!x_.Start(QStandardPaths::findExecutable(QStringLiteral("Xvfb")))) {
+        if (!x_.Start(QStandardPaths::findExecutable(QStringLiteral("Xvfb")), screen_)) {
             return Fail(QStringLiteral("Xvfb did not start: ") + x_.Errors());
         }
         return true;
@@ -487,6 +489,7 @@ private:
     }
 
     Desktop desktop_ = Desktop::XBare;
+    QString screen_;
     QTemporaryDir runtime_;
     QProcessEnvironment env_;
     QProcess bus_;

@@ -61,11 +61,12 @@ inline void AnswerWindow(const DesktopSession& session, const QString& pattern,
     session.Keys({key});
 }
 
-// Starts `desktop` and the program on it (with `overrides` in its environment), and waits for
-// its first window, About. False when that cannot be done; the test has then failed or skipped,
-// saying why.
+// Starts `desktop` (on X with a screen of `screen`) and the program on it (with `overrides` in
+// its environment), and waits for its first window, About. False when that cannot be done; the
+// test has then failed or skipped, saying why.
 inline bool ShowAboutWindow(DesktopSession& session, Desktop desktop,
-                            const QProcessEnvironment& overrides = {}) {
+                            const QProcessEnvironment& overrides = {},
+                            const QString& screen = QStringLiteral("1024x768x24")) {
     QString why;
     const QString program = BuiltProgram(why);
     bool reached = false;
@@ -78,7 +79,7 @@ inline bool ShowAboutWindow(DesktopSession& session, Desktop desktop,
             TABRINO_SKIP_OR_FAIL(QStringLiteral("needs ") + missing +
                                  QStringLiteral(" (scripts/debian-packages.txt)"));
         }
-        if (!session.Start(desktop)) {
+        if (!session.Start(desktop, screen)) {
             TABRINO_SKIP_OR_FAIL(session.Error());
         }
         QVERIFY(session.Launch(program, {}, overrides));
@@ -89,12 +90,13 @@ inline bool ShowAboutWindow(DesktopSession& session, Desktop desktop,
     return reached && session.Program().state() == QProcess::Running;
 }
 
-// Starts `desktop` and the program on it (with `overrides` in its environment), and takes it
-// past the About window to the main window. False when that cannot be done; the test has then
-// failed or skipped, saying why.
+// Starts `desktop` (on X with a screen of `screen`) and the program on it (with `overrides` in
+// its environment), and takes it past the About window to the main window. False when that cannot
+// be done; the test has then failed or skipped, saying why.
 inline bool OpenMainWindow(DesktopSession& session, Desktop desktop,
-                           const QProcessEnvironment& overrides = {}) {
-    if (!ShowAboutWindow(session, desktop, overrides)) {
+                           const QProcessEnvironment& overrides = {},
+                           const QString& screen = QStringLiteral("1024x768x24")) {
+    if (!ShowAboutWindow(session, desktop, overrides, screen)) {
         return false;
     }
     bool reached = false;

@@ -20,6 +20,7 @@ public:
 
 protected:
     Desktop Kind() const { return desktop_; }
+    CupsScheduler& Cups() { return cups_; }
 
 private slots:
     void initTestCase() {

@@ -13,7 +13,7 @@ again.
     press NAME            runs the first action of the showing object called NAME
     focus NAME            gives the showing object called NAME the keyboard focus
     insert TEXT           inserts TEXT at the caret of the focused line
-    alerts                names and texts of showing alerts
+    alerts                names, texts and extents of showing alerts
     text NAME             the name, description and text of the showing object called NAME
 """
 import json
@@ -121,7 +121,12 @@ def main(argv):
         for node in walk(app):
             try:
                 if node.getRoleName() == "alert" and showing(node):
-                    alerts.append({"name": node.name, "description": node.description})
+                    alert = {"name": node.name, "description": node.description}
+                    try:
+                        alert.update(extents(node))
+                    except Exception:  # an alert with no place on the screen
+                        pass
+                    alerts.append(alert)
             except Exception:
                 continue
         print(json.dumps(alerts))

@@ -1,9 +1,45 @@
 // The built program on X with a real window manager (openbox), by keys and the pointer.
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QtTest>
 
 #include "e2e/DesktopWalkTests.h"
 
 using tabrino::test::Desktop;
+using tabrino::test::DesktopSession;
+
+namespace {
+
+// The showing alerts whose name holds `words`, as a screen reader hears them.
+QJsonArray AlertsSaying(const DesktopSession& session, const QString& words) {
+    QJsonArray found;
+    const QJsonArray alerts = session.Probe({QStringLiteral("alerts")}).array();
+    for (const auto& alert : alerts) {
+        if (alert.toObject().value(QStringLiteral("name")).toString().contains(words)) {
+            found.append(alert);
+        }
+    }
+    return found;
+}
+
+// The program up on `desktop` (with `overrides`, on a screen of `screen`), "Disk 1" typed into
+// line 1 and Print Label given (Ctrl+P). False when that cannot be done; the test has then
+// failed or skipped, saying why.
+bool PrintALabel(DesktopSession& session, Desktop desktop,
+                 const QProcessEnvironment& overrides = {},
+                 const QString& screen = QStringLiteral("1024x768x24")) {
+    if (!tabrino::test::OpenMainWindow(session, desktop, overrides, screen)) {
+        return false;
+    }
+    tabrino::test::TypeIntoEmptyLine(session, 1, QStringLiteral("Disk 1"));
+    if (QTest::currentTestFailed()) {
+        return false;
+    }
+    session.Keys({QStringLiteral("ctrl+p")});
+    return true;
+}
+
+}  // namespace
 
 class UnderWindowManagerTest : public tabrino::test::DesktopWalkTests {
     Q_OBJECT
@@ -80,6 +116,141 @@ private slots:
         QVERIFY2(main.contains(QStringLiteral("_NET_WM_ACTION_MINIMIZE")) &&
                      main.contains(QStringLiteral("_NET_WM_ACTION_MAXIMIZE_HORZ")),
                  qPrintable(main));
+    }
+
+    // A4 chosen in the set-up dialog by a slip: the Print dialog says so in a line a screen
+    // reader hears as an alert, Alt+S leads back to the set-up dialog, and once the label's
+    // size is set there the line is gone and the label prints on a 3 x 3 inch page.
+    void thePrintDialogTellsOfAPaperThatIsNotTheLabelsAndLeadsBack() {
+        using namespace tabrino::test;
+        DesktopSession session;
+        const qsizetype jobsBefore = Cups().JobFiles().size();
+        if (!PrintALabel(session, Kind())) {
+            return;
+        }
+        QString setup;
+        WaitForDialog(session, setup);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        const QString setupName = QRegularExpression::escape(setup);
+        // Alt+Z puts the keyboard on the paper list; typing a paper's name chooses it.
+        AnswerWindow(session, setupName, QStringLiteral("alt+z"));
+        session.Type(QStringLiteral("A4"));
+        session.Keys({QStringLiteral("Return")});
+
+        const QString notTheLabels = QStringLiteral("not on the 3 x 3 inch label paper.");
+        QVERIFY2(Eventually([&] { return !AlertsSaying(session, notTheLabels).isEmpty(); }),
+                 qPrintable(QStringLiteral("no alert; the program shows %1")
+                                .arg(session.Windows().join(QStringLiteral(", ")))));
+        const QString heard = AlertsSaying(session, notTheLabels)
+                                  .at(0)
+                                  .toObject()
+                                  .value(QStringLiteral("name"))
+                                  .toString();
+        QCOMPARE(heard, QStringLiteral("This prints each label on A4 paper, not on the 3 x 3 inch "
+                                       "label paper."));
+        AnswerWindow(session, QStringLiteral("Print"), QStringLiteral("alt+s"));
+
+        // Back in the set-up dialog, Print Label not started again: the label's size.
+        AnswerWindow(session, setupName, QStringLiteral("alt+z"));
+        session.Type(QStringLiteral("User"));
+        session.Keys({QStringLiteral("alt+p"), QStringLiteral("alt+i"), QStringLiteral("alt+w"),
+                      QStringLiteral("ctrl+a")});
+        session.Type(QStringLiteral("300"));
+        session.Keys({QStringLiteral("alt+e"), QStringLiteral("ctrl+a")});
+        session.Type(QStringLiteral("300"));
+        session.Keys({QStringLiteral("Return")});
+
+        const QStringList printDialog{QStringLiteral("Print"), QStringLiteral("Tabrino")};
+        AwaitEqual([&session] { return session.Windows(); }, printDialog);
+        QVERIFY(Eventually([&] { return AlertsSaying(session, notTheLabels).isEmpty(); }));
+        AnswerWindow(session, QStringLiteral("Print"), QStringLiteral("Return"));
+        QVERIFY(Cups().WaitForJobs(int(jobsBefore) + 1, 60000));
+        QCOMPARE(Cups().PdfInfo(Cups().JobFiles().constLast()).value(QStringLiteral("Page size")),
+                 QStringLiteral("216 x 216 pts"));
+    }
+
+    // After a print cancelled with no printer at all, Exit has no printer to reset: it ends the
+    // program without the reset prompt and without a message about a printer.
+    void exitWithoutAPrinterEndsWithoutAWordOfOne() {
+        using namespace tabrino::test;
+        QVERIFY(Cups().DeleteQueue(CupsScheduler::Queue()));
+        DesktopSession session;
+        if (!PrintALabel(session, Kind())) {
+            return;
+        }
+        AnswerWindow(session, QStringLiteral("Print"), QStringLiteral("Escape"));
+        const QStringList mainAlone{QStringLiteral("Tabrino")};
+        AwaitEqual([&session] { return session.Windows(); }, mainAlone);
+        QVERIFY(Eventually([&session] { return session.FocusedLine() == 1; }));
+        session.Keys({QStringLiteral("ctrl+e")});
+        QVERIFY2(session.Program().waitForFinished(60000),
+                 qPrintable(QStringLiteral("the program is still there, showing %1")
+                                .arg(session.Windows().join(QStringLiteral(", ")))));
+        QCOMPARE(session.Program().exitCode(), 0);
+    }
+
+    // The set-up dialog leaves the red panel readable at every scale, on the screen of a
+    // 1280 x 1024 monitor: its frame, as the window manager draws it, stays off the panel.
+    void theSetUpDialogLeavesTheRedPanelReadable_data() {
+        QTest::addColumn<QString>("scale");
+        QTest::newRow("1 x") << QStringLiteral("1");
+        QTest::newRow("1.5 x") << QStringLiteral("1.5");
+        QTest::newRow("2 x") << QStringLiteral("2");
+    }
+    void theSetUpDialogLeavesTheRedPanelReadable() {
+        using namespace tabrino::test;
+        QFETCH(QString, scale);
+        QProcessEnvironment overrides;
+        overrides.insert(QStringLiteral("QT_SCALE_FACTOR"), scale);
+        DesktopSession session;
+        if (!PrintALabel(session, Kind(), overrides, QStringLiteral("1280x1024x24"))) {
+            return;
+        }
+        QString setup;
+        WaitForDialog(session, setup);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        const QString setUpFirst = QStringLiteral("SET UP THE PRINTER");
+        QVERIFY(Eventually([&] { return !AlertsSaying(session, setUpFirst).isEmpty(); }));
+        const QJsonObject panel = AlertsSaying(session, setUpFirst).at(0).toObject();
+        // Qt's accessibility bridge gives places in its own scaled pixels; the screen's are
+        // that many times finer.
+        const double factor = scale.toDouble();
+        const QRect panelOnScreen =
+            QRectF(panel.value(QStringLiteral("x")).toDouble() * factor,
+                   panel.value(QStringLiteral("y")).toDouble() * factor,
+                   panel.value(QStringLiteral("width")).toDouble() * factor,
+                   panel.value(QStringLiteral("height")).toDouble() * factor)
+                .toAlignedRect();
+        // Where the window manager has put the dialog, once it has framed it and it stays.
+        QRect frame;
+        QVERIFY(Eventually([&] {
+            const QRect before = session.FrameOnScreen(setup);
+            QTest::qWait(300);
+            frame = session.FrameOnScreen(setup);
+            return !frame.isNull() && frame == before;
+        }));
+        const QRect mainWindow = session.FrameOnScreen(QStringLiteral("Tabrino"));
+        QVERIFY2(!frame.intersects(panelOnScreen),
+                 qPrintable(QStringLiteral("dialog %1,%2 %3x%4 over panel %5,%6 %7x%8 "
+                                           "(window %9,%10 %11x%12)")
+                                .arg(frame.x())
+                                .arg(frame.y())
+                                .arg(frame.width())
+                                .arg(frame.height())
+                                .arg(panelOnScreen.x())
+                                .arg(panelOnScreen.y())
+                                .arg(panelOnScreen.width())
+                                .arg(panelOnScreen.height())
+                                .arg(mainWindow.x())
+                                .arg(mainWindow.y())
+                                .arg(mainWindow.width())
+                                .arg(mainWindow.height())));
+        QVERIFY(QRect(0, 0, 1280, 1024).contains(frame));
+        AnswerWindow(session, QRegularExpression::escape(setup), QStringLiteral("Escape"));
     }
 
 private:

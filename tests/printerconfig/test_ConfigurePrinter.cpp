@@ -299,26 +299,38 @@ void TestConfigurePrinter::aMissingPrinterTheEnvironmentNamesIsNamed() {
 
 void TestConfigurePrinter::atExitNothingIsToBeTriedAgain_data() {
     QTest::addColumn<int>("profileError");
-    QTest::newRow("no default printer") << int(Error::FileNotFound);
-    QTest::newRow("no answer") << int(Error::Timeout);
+    QTest::addColumn<QString>("told");  // "" for nothing told
+    QTest::newRow("no default printer: nothing to reset, nothing said")
+        << int(Error::FileNotFound) << QString();
+    QTest::newRow("no answer") << int(Error::Timeout) << QStringLiteral("did not answer");
 }
 
 // At Exit the program ends once the message is read: it tells what is wrong, and nothing about
-// trying again.
+// trying again; without a printer there is nothing to reset, and no instructions go up, while a
+// printing system that does not answer may have one, and they do.
 void TestConfigurePrinter::atExitNothingIsToBeTriedAgain() {
     QFETCH(int, profileError);
+    QFETCH(QString, told);
     test::ImportsDouble imports;
     test::RecordedMessages messages;
     imports.profileError = static_cast<Error>(profileError);
     QWidget mainWindow;
-    Configure(mainWindow, imports, messages, NoPrinterMessage::ShowAtExit);
+    test::TestServices outside;
+    outside.With(imports).With(messages);
+    bool instructionsShown = false;
+    ConfigurePrinter(&mainWindow, outside.Services(), NoPrinterMessage::ShowAtExit, [&] {
+        instructionsShown = true;
+        return SetupInstructions{};
+    });
+    QCOMPARE(instructionsShown, !told.isEmpty());
+    if (told.isEmpty()) {
+        QVERIFY(messages.told.isEmpty());
+        return;
+    }
     QCOMPARE(messages.told.size(), 1);
     const QString& text = messages.told.at(0).text;
     QVERIFY2(!text.contains(QStringLiteral("try again")), qPrintable(text));
-    QVERIFY2(
-        text.contains(profileError == int(Error::Timeout) ? QStringLiteral("did not answer")
-                                                          : QStringLiteral("no default printer")),
-        qPrintable(text));
+    QVERIFY2(text.contains(told), qPrintable(text));
 }
 
 void TestConfigurePrinter::aQueueNameCupsWouldRefuseIsShownEscapedAtEveryStep_data() {

@@ -114,7 +114,7 @@ void TestConfigurePrinterMenu::theSetUpDialogIsHandedTheWordsThePanelShows() {
         Exit(form, [] {});
     }
     QCOMPARE(imports.dialogs.size(), 1);
-    QCOMPARE(imports.dialogs.at(0).instructions, instructions);
+    QCOMPARE(imports.dialogs.at(0).instructions.text, instructions);
 }
 
 QTEST_MAIN(TestConfigurePrinterMenu)

@@ -100,7 +100,8 @@ void TestSetupDialogUnderX::theDialogLeavesTheRedPanelInView() {
             dialog->findChild<QLabel*>(QStringLiteral("instructions"))->isVisible();
         dialog->reject();
     });
-    ConfigurePrinter(&form, window.services, NoPrinterMessage::Show, PromptText(form));
+    ConfigurePrinter(&form, window.services, NoPrinterMessage::Show,
+                     [&form] { return PromptShown(form); });
     HidePrompt(form);
 
     QVERIFY2(messages.told.isEmpty(), qPrintable(messages.told.value(0).text));

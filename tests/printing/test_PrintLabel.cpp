@@ -123,6 +123,18 @@ std::vector<LineState> Snapshot(MainWindow& form) {
 
 }  // namespace
 
+// What the log holds of a print up to its Print dialog, each double writing the scene.
+QStringList StepsUpToThePrintDialog() {
+    return {
+        QStringLiteral("find printer"),
+        QStringLiteral("setup dialog Labels"),
+        QStringLiteral("  panel set-up, lines hidden, hourglass, not set"),
+        QStringLiteral("paper set up"),
+        QStringLiteral("print dialog"),
+        QStringLiteral("  panel hidden, lines hidden, hourglass, set"),
+    };
+}
+
 class PrintLabelTest : public QObject {
     Q_OBJECT
 private slots:
@@ -130,15 +142,7 @@ private slots:
         PrintFixture f;
         f.form().Line(0).SetText(QStringLiteral("Backup 1"));
         QCOMPARE(PrintLabel(f.form()), 1);
-        const QStringList expected = {
-            QStringLiteral("find printer"),
-            QStringLiteral("setup dialog Labels"),
-            QStringLiteral("  panel set-up, lines hidden, hourglass, not set"),
-            QStringLiteral("paper set up"),
-            QStringLiteral("print dialog"),
-            QStringLiteral("  panel hidden, lines hidden, hourglass, set"),
-            QStringLiteral("send copy 1"),
-        };
+        const QStringList expected = StepsUpToThePrintDialog() << QStringLiteral("send copy 1");
         QCOMPARE(f.log, expected);
         QCOMPARE(f.dialog.lastOptions.flags, 1048588);
         // The dialog shows the printer that was found and the page as it prints.
@@ -208,6 +212,40 @@ private slots:
             QCOMPARE(job.page.constLast().text, QStringLiteral("last line only"));
         }
         QVERIFY(f.form().PrinterSetForLabels());
+    }
+
+    // The way back to the set-up from the Print dialog: the set-up prompt and the printer's
+    // set-up dialog once more, the paper chosen there taken for the print by the same step as
+    // the first time, the label rendered anew for it, and the copies printed on it.
+    void settingUpAgainFromThePrintDialogPrintsOnThePaperChosenThen() {
+        PrintFixture f;
+        f.form().Line(0).SetText(QStringLiteral("again"));
+        f.printers.setUpPaper = QPageSize(QPageSize::A4);
+        PrintTarget afterSetUp;
+        f.dialog.whileOpen = [&f, &afterSetUp] {
+            f.log << Scene(f.form());
+            QVERIFY(f.dialog.lastSetUp);
+            f.printers.setUpPaper = QPageSize(QSizeF(3, 3), QPageSize::Inch);
+            afterSetUp = f.dialog.lastSetUp();
+            f.log << QStringLiteral("back in the print dialog") + Scene(f.form());
+        };
+        QCOMPARE(PrintLabel(f.form()), 1);
+        const QStringList expected =
+            StepsUpToThePrintDialog() +
+            QStringList{
+                QStringLiteral("setup dialog Labels"),
+                QStringLiteral("  panel set-up, lines hidden, hourglass, set"),
+                QStringLiteral("paper set up"),
+                QStringLiteral(
+                    "back in the print dialog  panel hidden, lines hidden, hourglass, set"),
+                QStringLiteral("send copy 1"),
+            };
+        QCOMPARE(f.log, expected);
+        QVERIFY(afterSetUp.pageSize.isEquivalentTo(QPageSize(QSizeF(3, 3), QPageSize::Inch)));
+        QCOMPARE(f.printers.renders, 2);
+        QCOMPARE(f.printers.jobs.size(), size_t(1));
+        QVERIFY(f.printers.jobs[0].pageSize.isEquivalentTo(afterSetUp.pageSize));
+        QCOMPARE(Scene(f.form()), QStringLiteral("  panel hidden, lines shown, pointer, set"));
     }
 
     void cancelledPrintDialogPrintsNothingAndGivesTheWindowBack() {
@@ -453,17 +491,24 @@ private slots:
         QVERIFY(AllLinesShown(f.form()));
     }
 
-    void exitAfterASetUpWithoutAPrinterStillEnds() {
+    // The printer went between Print Label and Exit: nothing is left to reset, so Exit ends
+    // as it does before any set-up, without a word about a printer.
+    void exitAfterASetUpWithoutAPrinterSaysNothingOfOne() {
         PrintFixture f;
         f.form().Line(0).SetText(QStringLiteral("x"));
         PrintLabel(f.form());
         f.imports.device.clear();
+        f.log.clear();
         int ends = 0;
-        Exit(f.form(), [&] { ++ends; });
+        Exit(f.form(), [&] {
+            f.log << Scene(f.form());
+            ++ends;
+        });
         QCOMPARE(ends, 1);
         QCOMPARE(f.imports.SetupDialogs(), 1);
-        QCOMPARE(f.form().Elements().messagePanel.Caption(), kResetText);
-        QVERIFY(f.form().Elements().messagePanel.IsVisible());
+        QVERIFY(f.messages.told.isEmpty());
+        const QStringList expected{QStringLiteral("  panel hidden, lines shown, pointer, set")};
+        QCOMPARE(f.log, expected);
     }
 
     void buttonMenuAndShortcutRunPrintLabel() {

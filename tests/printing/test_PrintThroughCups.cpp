@@ -390,22 +390,39 @@ private slots:
         QVERIFY(AllLinesShown(form));
     }
 
-    // Where the printer is, as the dialog shows it, holds no user name or password, neither
-    // its own nor that of an address another backend wraps; no text of the dialog shows one.
+    // Where the printer is, as the dialog shows it: the location the queue was given, or else
+    // its address, which holds no user name or password, neither its own nor that of an
+    // address another backend wraps; no text of the dialog shows one.
     void thePrintersPlaceIsShownWithoutItsPassword_data() {
         QTest::addColumn<QString>("device");
+        QTest::addColumn<QString>("location");  // "" for none given
         QTest::addColumn<QString>("shown");
         QTest::newRow("its own") << QStringLiteral("ipp://joe:s3cret@127.0.0.1:9/printers/x")
-                                 << QStringLiteral("ipp://127.0.0.1:9/printers/x");
+                                 << QString() << QStringLiteral("ipp://127.0.0.1:9/printers/x");
         QTest::newRow("wrapped by another backend")
-            << QStringLiteral("beh:/1/3/5/ipp://joe:s3cret@127.0.0.1:9/printers/x")
+            << QStringLiteral("beh:/1/3/5/ipp://joe:s3cret@127.0.0.1:9/printers/x") << QString()
             << QStringLiteral("beh:/1/3/5/ipp://127.0.0.1:9/printers/x");
+        QTest::newRow("a location given: it, not the address")
+            << QStringLiteral("ipp://joe:s3cret@127.0.0.1:9/printers/x")
+            << QStringLiteral("Room 12 <by the window>")
+            << QStringLiteral("Room 12 <by the window>");
+        QTest::newRow("a blank location: the address")
+            << QStringLiteral("ipp://joe:s3cret@127.0.0.1:9/printers/x") << QStringLiteral("   ")
+            << QStringLiteral("ipp://127.0.0.1:9/printers/x");
     }
 
     void thePrintersPlaceIsShownWithoutItsPassword() {
         QFETCH(QString, device);
+        QFETCH(QString, location);
         QFETCH(QString, shown);
         QVERIFY(suite_.cups.AddQueue(QStringLiteral("Secret"), device));
+        if (!location.isEmpty()) {
+            QVERIFY(!suite_.cups
+                         .RunTool(QStringLiteral("lpadmin"),
+                                  {QStringLiteral("-p"), QStringLiteral("Secret"),
+                                   QStringLiteral("-L"), location})
+                         .isNull());
+        }
         QVERIFY(suite_.cups.SetDefault(QStringLiteral("Secret")));
         MainWindow& form = *suite_.window->form;
         form.Line(0).SetText(QStringLiteral("x"));

@@ -23,7 +23,7 @@ inline int HeldModules(SystemImports& imports) {
     cancel.start(10);
     int held = 0;
     for (int module = kFirstModuleHandle; module < kFirstModuleHandle + kHandlesProbed; ++module) {
-        if (imports.agDeviceMode(nullptr, module, QString(), QString(), QString()) != -1) {
+        if (imports.agDeviceMode(nullptr, module, QString(), QString(), {}) != -1) {
             ++held;
         }
     }

@@ -37,7 +37,7 @@ public:
         int module;
         QString deviceName;
         QString port;
-        QString instructions;
+        SetupInstructions instructions;
     };
     QList<DeviceModeCall> dialogs;
     struct ProfileCall {
@@ -72,7 +72,7 @@ public:
         freed << module;
     }
     int agDeviceMode(QWidget* window, int module, const QString& deviceName, const QString& port,
-                     const QString& instructions) override {
+                     const SetupInstructions& instructions) override {
         calls << QStringLiteral("agDeviceMode");
         dialogs.append({window, module, deviceName, port, instructions});
         if (log_ != nullptr) {

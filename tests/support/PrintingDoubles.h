@@ -65,17 +65,19 @@ public:
     PrintDialogOptions lastOptions{.flags = -1};
     PrintTarget lastTarget;
     LabelPage lastPage;
+    PrintSetUp lastSetUp;  // the way back to the printer's set-up it was last given
     std::function<void()> whileOpen;
     // Has a look as the dialog is taken down, after the print it confirmed has begun.
     std::function<void()> onTakeDown;
     bool open = false;  // the dialog is up: from its showing until it is taken down
 
     bool Run(QWidget* /*owner*/, PrintDialogOptions options, const PrintTarget& target,
-             const LabelPage& page, int& chosen, const PrintStart& start) override {
+             const LabelPage& page, int& chosen, const PrintSteps& steps) override {
         ++runs;
         lastOptions = options;
         lastTarget = target;
         lastPage = page;
+        lastSetUp = steps.setUp;
         open = true;
         if (log_ != nullptr) {
             *log_ << QStringLiteral("print dialog");
@@ -85,8 +87,8 @@ public:
         }
         if (confirm) {
             chosen = copies;
-            if (start) {
-                start(copies);
+            if (steps.start) {
+                steps.start(copies);
             }
         }
         if (onTakeDown) {

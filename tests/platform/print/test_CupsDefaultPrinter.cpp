@@ -258,8 +258,8 @@ void TestCupsDefaultPrinter::loadOpensTheQueuesDriverDescription() {
     QCOMPARE(test::HeldModules(imports_), 0);
     // A freed module has no dialog any more.
     QWidget window;
-    QVERIFY(imports_.agDeviceMode(&window, module, test::CupsScheduler::Queue(), QString(),
-                                  QString()) < 0);
+    QVERIFY(imports_.agDeviceMode(&window, module, test::CupsScheduler::Queue(), QString(), {}) <
+            0);
 }
 
 void TestCupsDefaultPrinter::loadFails_data() {

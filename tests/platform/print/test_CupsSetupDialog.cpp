@@ -142,6 +142,8 @@ private slots:
     void onlyWaylandPlacesTheDialogItself();
     void instructionsGivenAreShownReadably();
     void whereTheProgramPlacesTheDialogItShowsNoInstructions();
+    void wordsThatCannotBeKeptInViewAreCarriedByTheDialog_data();
+    void wordsThatCannotBeKeptInViewAreCarriedByTheDialog();
 
 private:
     // Opens the set-up dialog of the default printer and reads its title and papers.
@@ -665,6 +667,14 @@ void TestCupsSetupDialog::titleShowsTheQueueAsItIsNamed_data() {
         << "Wrapped"
         << "beh:/1/3/5/ipp://user:secret@127.0.0.1:9/printers/q"
         << "beh:/1/3/5/ipp://127.0.0.1:9/printers/q";
+    // A desktop that cuts a long title (Wayland's compositors cut it at both ends) must find
+    // the name whole ahead of the address, and the address cut to a short length.
+    QTest::newRow("a long address, cut in its middle; the longest name whole")
+        << (QStringLiteral("Labels_") + QString(120, QLatin1Char('x')))
+        << (QStringLiteral("ipp://127.0.0.1:9/printers/") + QString(200, QLatin1Char('q')) +
+            QStringLiteral("/end"))
+        << (QStringLiteral("ipp://127.0.0.1:9/pr") + QChar(0x2026) + QString(15, QLatin1Char('q')) +
+            QStringLiteral("/end"));
 }
 
 void TestCupsSetupDialog::titleShowsTheQueueAsItIsNamed() {
@@ -761,9 +771,45 @@ void TestCupsSetupDialog::whereTheProgramPlacesTheDialogItShowsNoInstructions() 
     });
     test::TestServices outside;
     outside.With(imports_);
-    ConfigurePrinter(&window_, outside.Services(), NoPrinterMessage::Show,
-                     QStringLiteral("SET UP THE PRINTER AS FOLLOWS:"));
+    ConfigurePrinter(&window_, outside.Services(), NoPrinterMessage::Show, [] {
+        return SetupInstructions{.text = QStringLiteral("SET UP THE PRINTER AS FOLLOWS:"),
+                                 .where = QRect(0, 0, 40, 20)};
+    });
     QVERIFY(!shown);
+}
+
+void TestCupsSetupDialog::wordsThatCannotBeKeptInViewAreCarriedByTheDialog_data() {
+    QTest::addColumn<QRect>("words");  // in the owner, which fills the screen
+    QTest::addColumn<bool>("carried");
+    QTest::newRow("room below the words") << QRect(0, 0, 400, 60) << false;
+    QTest::newRow("room beside the words") << QRect(0, 0, 200, 800) << false;
+    QTest::newRow("a band across the middle: no room anywhere") << QRect(0, 200, 800, 400) << true;
+}
+
+// An owner window too large for the dialog to stand beside it (a large scale on a small
+// screen): the dialog keeps clear of the words the owner shows, above, below or beside them,
+// and only where none of that fits does it show the words itself.
+void TestCupsSetupDialog::wordsThatCannotBeKeptInViewAreCarriedByTheDialog() {
+    QFETCH(QRect, words);
+    QFETCH(bool, carried);
+    QWidget owner;
+    const QRect screen = owner.screen()->availableGeometry();
+    QCOMPARE(screen.size(), QSize(800, 800));  // the offscreen platform's screen
+    owner.setGeometry(screen);
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    PrinterPapers papers;
+    PrinterSetupDialog dialog(papers, "P", "lpt", PrinterSetupDialog::DefaultSetup(papers), &owner);
+    const QString text = QStringLiteral("SET UP THE PRINTER AS FOLLOWS:\nWidth: 300");
+    dialog.SetInstructions({.text = text, .where = words});
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(Find<QLabel>(dialog, "instructions")->isVisible(), carried);
+    if (!carried) {
+        const QRect onScreen(owner.mapToGlobal(words.topLeft()), words.size());
+        QVERIFY(!dialog.frameGeometry().intersects(onScreen));
+        QVERIFY(screen.contains(dialog.frameGeometry()));
+    }
 }
 
 QTEST_MAIN(TestCupsSetupDialog)

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -195,7 +196,7 @@ private slots:
         };
         int copies = 0;
         QCOMPARE(dialog.Run(nullptr, {.flags = kPrintLabelFlags}, test::LabelPrinterTarget(),
-                            Page(), copies, start),
+                            Page(), copies, {.start = start}),
                  printing);
         QVERIFY(seen.found);
         QCOMPARE(starts, printing ? 1 : 0);
@@ -219,7 +220,7 @@ private slots:
         int starts = 0;
         int copies = 0;
         QVERIFY(!dialog.Run(owner, {.flags = kPrintLabelFlags}, test::LabelPrinterTarget(), Page(),
-                            copies, [&starts](int /*copies*/) { ++starts; }));
+                            copies, {.start = [&starts](int /*copies*/) { ++starts; }}));
         QCOMPARE(starts, 0);
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
     }
@@ -285,6 +286,147 @@ private slots:
         // The whole three-inch page, at the dialog's resolution.
         QCOMPARE(preview.width(), 3 * dpi);
         QVERIFY(preview != QImage(preview.size(), QImage::Format_RGB32));
+    }
+
+    // Anything but the label's own 3 x 3 inch portrait page is told in a line of its own that
+    // names the paper as the printer does, which a screen reader meets as an alert; printing
+    // stays possible.
+    void aPaperThatIsNotTheLabelsIsTold_data() {
+        QTest::addColumn<QSizeF>("size");
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("landscape");
+        QTest::addColumn<QString>("told");  // "" for nothing told
+        const auto inch = int(QPageSize::Inch);
+        QTest::newRow("the label's paper")
+            << QSizeF(3, 3) << inch << "User Defined Size, 3.00 x 3.00 in" << false << "";
+        QTest::newRow("the label's paper in millimetres")
+            << QSizeF(76.2, 76.2) << int(QPageSize::Millimeter) << "76.2 x 76.2 mm" << false << "";
+        QTest::newRow("A4") << QSizeF(210, 297) << int(QPageSize::Millimeter) << "A4" << false
+                            << "This prints each label on A4 paper, not on the 3 x 3 inch label "
+                               "paper.";
+        QTest::newRow("Letter, landscape")
+            << QSizeF(8.5, 11) << inch << "Letter" << true
+            << "This prints each label on Letter paper turned to landscape, not on the 3 x 3 "
+               "inch label paper.";
+        QTest::newRow("the label's size, landscape")
+            << QSizeF(3, 3) << inch << "User Defined Size, 3.00 x 3.00 in" << true
+            << "This prints each label on User Defined Size, 3.00 x 3.00 in paper turned to "
+               "landscape, not on the 3 x 3 inch label paper.";
+        QTest::newRow("a tenth of an inch too long")
+            << QSizeF(3, 3.1) << inch << "User Defined Size, 3.00 x 3.10 in" << false
+            << "This prints each label on User Defined Size, 3.00 x 3.10 in paper, not on the 3 "
+               "x 3 inch label paper.";
+    }
+    void aPaperThatIsNotTheLabelsIsTold() {
+        QFETCH(QSizeF, size);
+        QFETCH(int, unit);
+        QFETCH(QString, name);
+        QFETCH(bool, landscape);
+        QFETCH(QString, told);
+        PrintTarget target = test::LabelPrinterTarget();
+        target.pageSize = QPageSize(size, QPageSize::Unit(unit), name, QPageSize::ExactMatch);
+        target.paperName = name;
+        target.orientation = landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+        LabelPrintDialog dialog(target, Page(), kPrintLabelFlags, nullptr,
+                                [] { return PrintTarget{}; });
+        dialog.show();
+        auto* warning = dialog.findChild<QLabel*>(QStringLiteral("paperWarning"));
+        QVERIFY(warning != nullptr);
+        QCOMPARE(warning->isVisible(), !told.isEmpty());
+        QCOMPARE(dialog.findChild<QPushButton*>(QStringLiteral("setUpPrinter"))->isVisible(),
+                 !told.isEmpty());
+        QVERIFY(dialog.findChild<QPushButton*>(QStringLiteral("print"))->isEnabled());
+        if (told.isEmpty()) {
+            return;
+        }
+        QCOMPARE(warning->text(), told);
+        QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(warning);
+        QVERIFY(heard != nullptr);
+        QCOMPARE(heard->role(), QAccessible::AlertMessage);
+        QCOMPARE(heard->text(QAccessible::Name), told);
+    }
+
+    // From the line that tells of the wrong paper, Alt+S takes the user back to the printer's
+    // set-up without leaving the print; the dialog is out of the way meanwhile, then shows the
+    // paper that set-up left, and prints on it.
+    void theWayBackToTheSetUpIsOneKeyAway() {
+        PrintTarget a4 = test::LabelPrinterTarget();
+        a4.pageSize = QPageSize(QPageSize::A4);
+        a4.paperName = QStringLiteral("A4");
+        int setUps = 0;
+        bool hiddenMeanwhile = false;
+        QPointer<LabelPrintDialog> shown;
+        const PrintSetUp setUp = [&] {
+            ++setUps;
+            hiddenMeanwhile = shown != nullptr && !shown->isVisible();
+            return test::LabelPrinterTarget();
+        };
+        QString paperAfter;
+        bool warningAfter = true;
+        test::WhenModalOpens<LabelPrintDialog>({}, [&](LabelPrintDialog& dialog) {
+            shown = &dialog;
+            QApplication::setActiveWindow(&dialog);
+            QCoreApplication::processEvents();
+            auto* copiesBox = dialog.findChild<QSpinBox*>(QStringLiteral("copies"));
+            QTRY_VERIFY(copiesBox->hasFocus());
+            QTest::keyClick(copiesBox, Qt::Key_S, Qt::AltModifier);
+            QTRY_COMPARE(setUps, 1);  // a button's access key clicks it a moment later
+            QTRY_VERIFY(dialog.isVisible());
+            paperAfter = TextOf(dialog, "paperSize");
+            warningAfter = dialog.findChild<QLabel*>(QStringLiteral("paperWarning"))->isVisible();
+            QApplication::setActiveWindow(&dialog);
+            // The copies have the keyboard again, their value selected.
+            QTRY_VERIFY(copiesBox->hasFocus());
+            QTest::keyClick(copiesBox, Qt::Key_2);
+            QTest::keyClick(copiesBox, Qt::Key_Return);
+        });
+        LabelPrintDialogs dialogs;
+        int copies = 0;
+        QVERIFY(dialogs.Run(nullptr, {.flags = kPrintLabelFlags}, a4, Page(), copies,
+                            {.setUp = setUp}));
+        QCOMPARE(setUps, 1);
+        QVERIFY(hiddenMeanwhile);
+        QCOMPARE(paperAfter, QStringLiteral("User Defined Size, 3.00 x 3.00 in"));
+        QVERIFY(!warningAfter);
+        QCOMPARE(copies, 2);
+    }
+
+    // The picture shows, in grey, the band along the edges the printer cannot print, each
+    // edge as wide as its own margin, and the lines drawn over it; without margins, no band.
+    void thePreviewShowsTheBandThePrinterCannotPrint() {
+        constexpr int kDpi = 72;  // a point a pixel
+        const QColor paper(Qt::white);
+        PrintTarget target = test::LabelPrinterTarget();
+        target.margins = QMarginsF(18, 9, 0, 36);
+        const LabelPage empty{Text(QString(), QStringLiteral("DejaVu Sans"), 10)};
+        const QImage picture = RenderLabelPicture(target, empty, kDpi);
+        QCOMPARE(picture.size(), QSize(216, 216));
+        const QColor band = picture.pixelColor(2, 108);
+        QVERIFY(band != paper);
+        QCOMPARE(picture.pixelColor(17, 108), band);        // left, 18 pt
+        QCOMPARE(picture.pixelColor(108, 8), band);         // top, 9 pt
+        QCOMPARE(picture.pixelColor(108, 216 - 36), band);  // bottom, 36 pt
+        QCOMPARE(picture.pixelColor(19, 108), paper);
+        QCOMPARE(picture.pixelColor(108, 10), paper);
+        QCOMPARE(picture.pixelColor(215, 108), paper);  // no margin on the right
+        QCOMPARE(picture.pixelColor(108, 216 - 38), paper);
+
+        // The lines start inside the band's corner, drawn over the paper.
+        const QImage label = RenderLabelPicture(target, Page(), kDpi);
+        QCOMPARE(label.pixelColor(2, 108), band);
+        bool inkBeforeTheCorner = false;
+        for (int y = 0; y < 9; ++y) {
+            for (int x = 0; x < 216; ++x) {
+                inkBeforeTheCorner = inkBeforeTheCorner || label.pixelColor(x, y) != band;
+            }
+        }
+        QVERIFY(!inkBeforeTheCorner);
+
+        target.margins = QMarginsF();
+        const QImage noBand = RenderLabelPicture(target, empty, kDpi);
+        QCOMPARE(noBand.pixelColor(0, 0), paper);
+        QCOMPARE(noBand.pixelColor(215, 215), paper);
     }
 };
 
