@@ -635,7 +635,12 @@ void PasswordCallback::Wipe() {
         WipeWithinConnection(askedFor_, tail.constData(), static_cast<std::size_t>(tail.size()));
         explicit_bzero(tail.data(), static_cast<std::size_t>(tail.size()));
     }
-    password_.fill('\0');
+    // In place: the bytes libcups was handed, shared with whoever gave them. (A literal is
+    // read-only, and has nothing to wipe that the program made.)
+    if (password_.data_ptr().isMutable()) {
+        explicit_bzero(const_cast<char*>(password_.constData()),
+                       static_cast<std::size_t>(password_.size()));
+    }
     password_.clear();
 }
 
