@@ -1,6 +1,7 @@
 #include "platform/print/CupsLabelJobs.h"
 
 #include <QCoreApplication>
+#include <cerrno>
 #include <cstring>
 #include <optional>
 
@@ -206,7 +207,10 @@ private:
     // that met that goes once more, on a new connection.
     std::optional<CopySent> BrokeOff(Refusal refusal, CopyTries& tries) {
         http_.reset();
-        const bool dropped = refusal == Refusal::Closed && !deadlinePassed_;
+        // libcups gives EHOSTDOWN when it could not make the connection anew (after a
+        // password was asked for, say): a new connection tells whether the scheduler is there.
+        const bool dropped =
+            (refusal == Refusal::Closed || lastError_ == EHOSTDOWN) && !deadlinePassed_;
         if (dropped && !tries.sentAgain) {
             tries.sentAgain = true;
             qCDebug(lcPrint) << "sent again on a new connection";

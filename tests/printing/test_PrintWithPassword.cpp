@@ -388,6 +388,35 @@ private slots:
         QVERIFY(!logged.contains(QString::fromUtf8(Password())));
     }
 
+    // The scheduler killed while the password dialog is up: libcups cannot make the connection
+    // anew and answers with a 503 of its own. The user is told the scheduler is not running,
+    // not that it is busy; nothing printed, and once it runs again the next print goes.
+    void aSchedulerKilledDuringThePasswordDialogIsToldAsNotRunning() {
+        MainWindow& form = *suite_.OpenWindow().form;
+        form.Line(0).SetText(QStringLiteral("killed meanwhile"));
+        suite_.answers->SetUpForLabels();
+        suite_.answers->AnswerPrintDialog(1, true);
+        bool stopped = false;
+        QObject watching;
+        WhenModalOpens<PasswordDialog>(
+            QString(),
+            [&](PasswordDialog& dialog) {
+                stopped = suite_.cups.Stop();
+                auto* password = DialogAnswers::Find<QLineEdit>(dialog, "password");
+                QTest::keyClicks(password, QString::fromUtf8(Password()));
+                QTest::keyClick(password, Qt::Key_Return);
+            },
+            ModalWait{.timeoutMs = 60000, .owner = &watching});
+        QCOMPARE(PrintLabel(form), 0);
+        QVERIFY(stopped);
+        QCOMPARE(suite_.messages.told.size(), 1);
+        const QString said = suite_.messages.told.constFirst().text;
+        QVERIFY2(said.contains(QStringLiteral("is not running")), qPrintable(said));
+        QVERIFY2(!said.contains(QStringLiteral("busy")), qPrintable(said));
+        QVERIFY2(!said.contains(QStringLiteral("did not answer")), qPrintable(said));
+        QVERIFY(suite_.cups.Restart());
+    }
+
 private:
     SchedulerFixture suite_;
 };
