@@ -382,10 +382,9 @@ private slots:
             int found = 0;
             const char* at = reinterpret_cast<const char*>(http.get());
             const char* end = at + malloc_usable_size(http.get());
-            while ((at = static_cast<const char*>(memmem(at, static_cast<std::size_t>(end - at),
-                                                         secret.constData(),
-                                                         static_cast<std::size_t>(
-                                                             secret.size())))) != nullptr) {
+            while ((at = static_cast<const char*>(
+                        memmem(at, static_cast<std::size_t>(end - at), secret.constData(),
+                               static_cast<std::size_t>(secret.size())))) != nullptr) {
                 ++found;
                 at += secret.size();
             }
