@@ -51,8 +51,11 @@ public:
                            // through (a password it did not take, a user it does not allow)
         InvalidData = 13,  // ERROR_INVALID_DATA: it answered with what cannot be read
         GenFailure = 31,   // ERROR_GEN_FAILURE: it refused for a reason of its own
+        SlowAnswer = 121,  // ERROR_SEM_TIMEOUT: it began to answer, but too slowly
         Busy = 170,        // ERROR_BUSY: it is busy for now
-        Timeout = 1460,    // ERROR_TIMEOUT: what stands behind the call did not answer in time
+        ConnectionRefused = 1225,  // ERROR_CONNECTION_REFUSED: nothing listens where it should
+        ConnectionClosed = 1226,   // ERROR_GRACEFUL_DISCONNECT: it closed without answering
+        Timeout = 1460,  // ERROR_TIMEOUT: what stands behind the call did not answer in time
     };
 
     // Why a call failed, in words for the user: what the printing system did, and what the

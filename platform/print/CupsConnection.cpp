@@ -1,9 +1,14 @@
 #include "platform/print/CupsConnection.h"
 
+#include <malloc.h>
+#include <strings.h>
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QList>
 #include <algorithm>
+#include <array>
+#include <cerrno>
 #include <cstring>
 #include <iterator>
 #include <utility>
@@ -46,10 +51,50 @@ ssize_t ReadAnswerBytes(void* context, ipp_uchar_t* buffer, size_t wanted) {
     return size;
 }
 
+// The deadline in force on this thread, for the waits of the program's own (libcups does not
+// hand its timeout callback back).
+thread_local const RequestDeadline* tDeadline = nullptr;
+
+// Whether the answer on `http` began to come (or the connection ended) before the deadline in
+// force on it: libcups's reading of the status line throws away what part of it came, so what
+// is cut off after this was too slow, not missing.
+bool AnswerBegan(http_t* http, const std::chrono::steady_clock::time_point* deadline) {
+    constexpr int kPollMilliseconds = 100;
+    while (deadline != nullptr && httpWait(http, kPollMilliseconds) == 0) {
+        if (Clock::now() >= *deadline) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// What a connection that gave up, or was given up on, saw of the scheduler, by the error
+// libcups left on it: a refusal at once, a line that is not HTTP, the other end closing it, or
+// the deadline, with part of an answer come or none.
+Refusal BrokenOff(http_t* http) {
+    switch (httpError(http)) {
+        case ECONNREFUSED:
+        case ENOENT:  // a domain socket that is not there
+            return Refusal::NotRunning;
+        case EINVAL:  // libcups's word for a status or header line it cannot parse
+            return Refusal::Unreadable;
+        case EPIPE:
+        case ECONNRESET:
+            return Refusal::Closed;
+        default:
+            // Part of a line that came before the deadline waits in the connection's buffer.
+            return httpGetReady(http) > 0 ? Refusal::TooSlow : Refusal::NoAnswer;
+    }
+}
+
 // The answer on `http` once its request has gone whole, as cupsGetResponse waits for it, but with
 // its body read in large pieces and parsed from memory.
-SchedulerReply ReadAnswer(http_t* http) {
+SchedulerReply ReadAnswer(http_t* http, const std::chrono::steady_clock::time_point* deadline) {
     SchedulerReply reply;
+    if (!AnswerBegan(http, deadline)) {
+        reply.message = httpStatus(HTTP_STATUS_ERROR);
+        return reply;
+    }
     http_status_t status = HTTP_STATUS_ERROR;
     do {
         status = httpUpdate(http);
@@ -58,8 +103,11 @@ SchedulerReply ReadAnswer(http_t* http) {
     if (status != HTTP_STATUS_OK) {
         if (status != HTTP_STATUS_ERROR) {
             httpFlush(http);
+        } else {
+            const Refusal seen = BrokenOff(http);
+            reply.broken = seen == Refusal::NoAnswer ? Refusal::TooSlow : seen;
         }
-        // As libcups words a refusal at the HTTP level; no answer at all counts as none in time.
+        // As libcups words a refusal at the HTTP level.
         switch (status) {
             case HTTP_STATUS_ERROR:
                 break;
@@ -86,13 +134,18 @@ SchedulerReply ReadAnswer(http_t* http) {
            (got = httpRead2(http, piece, sizeof piece)) > 0) {
         body.bytes.append(piece, got);
     }
-    if (got < 0) {
+    if (body.bytes.size() > kLongestAnswer) {
         reply.http = HTTP_STATUS_ERROR;
+        reply.broken = Refusal::Unreadable;
         reply.message = httpStatus(HTTP_STATUS_ERROR);
         return reply;
     }
-    if (body.bytes.size() > kLongestAnswer) {
-        reply.unreadable = true;
+    // libcups ends a read the deadline gave up on as it ends the body (0), so a body is whole
+    // only once the connection waits for the next request.
+    if (got < 0 || httpGetState(http) != HTTP_STATE_WAITING) {
+        reply.http = HTTP_STATUS_ERROR;
+        const Refusal seen = BrokenOff(http);
+        reply.broken = seen == Refusal::NoAnswer ? Refusal::TooSlow : seen;
         reply.message = httpStatus(HTTP_STATUS_ERROR);
         return reply;
     }
@@ -106,7 +159,7 @@ SchedulerReply ReadAnswer(http_t* http) {
     // an answer cannot be read any more than a broken one.
     const int code = state == IPP_STATE_ERROR ? -1 : ippGetStatusCode(answer.get());
     if (code < 0 || code > kHighestStatusOnTheWire) {
-        reply.unreadable = true;
+        reply.broken = Refusal::Unreadable;
         reply.message = ippErrorString(reply.status);
         return reply;
     }
@@ -117,6 +170,27 @@ SchedulerReply ReadAnswer(http_t* http) {
                         : ippErrorString(reply.status);
     reply.answer = std::move(answer);
     return reply;
+}
+
+// Zeroes every copy of `secret` within the `size` bytes at `memory`.
+void WipeWithin(void* memory, std::size_t size, const char* secret, std::size_t length) {
+    if (length == 0 || size < length) {
+        return;
+    }
+    auto* bytes = static_cast<char*>(memory);
+    for (char* at = bytes;
+         (at = static_cast<char*>(memmem(at, size - static_cast<std::size_t>(at - bytes), secret,
+                                         length))) != nullptr;) {
+        explicit_bzero(at, length);
+        at += length;
+    }
+}
+
+// Zeroes every copy of `secret` in the memory libcups holds for `http` itself (its fields, and
+// its read and write buffers). libcups keeps the "user:password" it makes for Basic, and the
+// last request's headers, there without handing them out, so they are found by their bytes.
+void WipeWithinConnection(http_t* http, const char* secret, std::size_t length) {
+    WipeWithin(http, malloc_usable_size(http), secret, length);
 }
 
 // Called by libcups each time a wait on the connection has lasted kPollSeconds; 1 waits on,
@@ -272,12 +346,12 @@ Refusal RefusalOf(const SchedulerReply& reply) {
         case HTTP_STATUS_OK:
             break;
         case HTTP_STATUS_ERROR:
-            return reply.unreadable ? Refusal::Unreadable : Refusal::NoAnswer;
+            return reply.broken;
         default:
             return Refusal::Refused;
     }
     if (reply.answer == nullptr) {
-        return reply.unreadable ? Refusal::Unreadable : Refusal::NoAnswer;
+        return reply.broken;
     }
     switch (reply.status) {
         case IPP_STATUS_ERROR_NOT_AUTHENTICATED:
@@ -310,6 +384,20 @@ QString SchedulersWords(const QByteArray& message) {
 
 }  // namespace
 
+bool SchedulerAnswered(Refusal refusal) {
+    switch (refusal) {
+        case Refusal::Unreadable:
+        case Refusal::TooSlow:
+        case Refusal::NoAnswer:
+        case Refusal::Closed:
+        case Refusal::NotRunning:
+        case Refusal::NotSent:
+            return false;
+        default:
+            return true;
+    }
+}
+
 QString RefusalCause(Refusal refusal, const QByteArray& message, RefusedRequest request) {
     const QString said = SchedulersWords(message);
     switch (refusal) {
@@ -329,8 +417,18 @@ QString RefusalCause(Refusal refusal, const QByteArray& message, RefusedRequest 
             return Tr::tr("The printing system (CUPS) is busy.");
         case Refusal::Unreadable:
             return Tr::tr("The printing system (CUPS) gave an answer that cannot be read.");
+        case Refusal::TooSlow:
+            return Tr::tr(
+                "The printing system (CUPS) answered too slowly: its answer had not come whole "
+                "after a few seconds.");
         case Refusal::NoAnswer:
             return Tr::tr("The printing system (CUPS) did not answer in time.");
+        case Refusal::Closed:
+            return Tr::tr("The printing system (CUPS) closed the connection without answering.");
+        case Refusal::NotRunning:
+            return Tr::tr("The printing system (CUPS) refused the connection: it is not running.");
+        case Refusal::NotSent:
+            return Tr::tr("The label could not be sent to the printing system (CUPS) whole.");
         case Refusal::NeedsEncryption:
         case Refusal::TooManyJobs:
         case Refusal::Refused:
@@ -384,6 +482,16 @@ SchedulerReply Exchange(http_t* http, ipp_t* request, const char* resource,
         if (cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE) {
             reply.status = cupsLastError();
         }
+        // libcups answers a connection it could not make anew (after a password was asked for,
+        // say) with a 503 of its own: the scheduler said nothing, busy least of all.
+        if (sent == HTTP_STATUS_SERVICE_UNAVAILABLE &&
+            httpGetStatus(http) != HTTP_STATUS_SERVICE_UNAVAILABLE) {
+            reply.http = HTTP_STATUS_ERROR;
+            reply.status = IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
+        }
+        if (reply.http == HTTP_STATUS_ERROR) {
+            reply.broken = BrokenOff(http);
+        }
         reply.message = cupsLastErrorString();
         qCDebug(lcPrint) << "not sent:" << httpStatus(sent) << reply.message;
         return reply;
@@ -395,12 +503,14 @@ SchedulerReply Exchange(http_t* http, ipp_t* request, const char* resource,
         if (!writer(http, document.constData() + at, static_cast<std::size_t>(size))) {
             // The scheduler never takes a job from a document that broke off.
             SchedulerReply reply;
+            reply.broken = httpError(http) == 0 ? Refusal::NotSent : BrokenOff(http);
             reply.message = httpStatus(HTTP_STATUS_ERROR);
             qCDebug(lcPrint) << "document broke off after" << at << "bytes";
             return reply;
         }
     }
-    SchedulerReply reply = ReadAnswer(http);
+    const bool bounded = tDeadline != nullptr && tDeadline->On(http);
+    SchedulerReply reply = ReadAnswer(http, bounded ? tDeadline->When() : nullptr);
     reply.documentWhole = !document.isEmpty();
     qCDebug(lcPrint) << "answer" << httpStatus(reply.http) << ippErrorString(reply.status)
                      << reply.message;
@@ -427,28 +537,73 @@ QByteArray HostOf(http_t* http) {
     return host;
 }
 
-CupsConnection ConnectToScheduler() {
+CupsConnection ConnectToScheduler(Refusal* why) {
     cupsSetPasswordCB2(NoPassword, nullptr);
     // cupsServer() gives a host name (its port then comes from ippPort()) or a socket path,
-    // which httpConnect2 opens as a local socket.
-    http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                                Milliseconds(kConnectBound), nullptr);
-    if (http == nullptr) {
+    // which httpConnect2 opens as a local socket. Made first and connected after, so that a
+    // connection that cannot be had leaves its error to be read.
+    CupsConnection http(
+        httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 0, nullptr));
+    const Clock::time_point start = Clock::now();
+    if (http && httpReconnect2(http.get(), Milliseconds(kConnectBound), nullptr) != 0) {
+        // libcups gives one error for every address that failed (EHOSTDOWN); one that failed
+        // well before the bound was refused at once.
+        if (why != nullptr) {
+            *why =
+                Clock::now() - start < kConnectBound / 2 ? Refusal::NotRunning : Refusal::NoAnswer;
+        }
+        qCDebug(lcPrint) << "no connection:" << std::strerror(httpError(http.get()));
+        return nullptr;
+    }
+    if (!http) {
+        if (why != nullptr) {
+            *why = Refusal::NoAnswer;
+        }
         return nullptr;
     }
     // Until a deadline is set: no single wait longer than the bound.
-    httpSetTimeout(http, std::chrono::duration<double>(kRequestBound).count(), nullptr, nullptr);
-    return CupsConnection(http);
+    httpSetTimeout(http.get(), std::chrono::duration<double>(kRequestBound).count(), nullptr,
+                   nullptr);
+    return http;
+}
+
+void HttpCloser::operator()(http_t* http) const {
+    WipeCredentials(http);
+    httpClose(http);
+}
+
+void WipeCredentials(http_t* http) {
+    if (http == nullptr) {
+        return;
+    }
+    char* auth = httpGetAuthString(http);
+    const std::size_t length = auth != nullptr ? std::strlen(auth) : 0;
+    if (length > 0) {
+        // Its copies first (the last request's headers hold it), found by its bytes: a copy of
+        // the string is taken for that, and wiped with it.
+        QByteArray secret(auth, static_cast<qsizetype>(length));
+        WipeWithinConnection(http, secret.constData(), length);
+        explicit_bzero(secret.data(), length);
+        explicit_bzero(auth, length);
+    }
+    // libcups hands the field out as text to read; the memory behind it is the connection's own,
+    // written again with each request.
+    if (const char* field = httpGetField(http, HTTP_FIELD_AUTHORIZATION); field != nullptr) {
+        explicit_bzero(const_cast<char*>(field), std::strlen(field));
+    }
+    httpSetAuthString(http, nullptr, nullptr);
 }
 
 RequestDeadline::RequestDeadline(http_t* http, std::chrono::milliseconds bound)
-    : http_(http), bound_(bound), deadline_(Clock::now() + bound) {
+    : http_(http), bound_(bound), deadline_(Clock::now() + bound), outer_(tDeadline) {
+    tDeadline = this;
     if (http_ != nullptr) {
         httpSetTimeout(http_, kPollSeconds, WaitOnUntil, &deadline_);
     }
 }
 
 RequestDeadline::~RequestDeadline() {
+    tDeadline = outer_;
     if (http_ != nullptr) {
         httpSetTimeout(http_, std::chrono::duration<double>(kRequestBound).count(), nullptr,
                        nullptr);
@@ -490,15 +645,26 @@ PasswordCallback::~PasswordCallback() {
 }
 
 void PasswordCallback::Wipe() {
-    password_.fill('\0');
+    if (askedFor_ != nullptr && !password_.isEmpty()) {
+        // libcups keeps "user:password" in the connection, out of reach of its interface.
+        QByteArray tail = ':' + password_;
+        WipeWithinConnection(askedFor_, tail.constData(), static_cast<std::size_t>(tail.size()));
+        explicit_bzero(tail.data(), static_cast<std::size_t>(tail.size()));
+    }
+    // In place: the bytes libcups was handed, shared with whoever gave them. (A literal is
+    // read-only, and has nothing to wipe that the program made.)
+    if (password_.data_ptr().isMutable()) {
+        explicit_bzero(const_cast<char*>(password_.constData()),
+                       static_cast<std::size_t>(password_.size()));
+    }
     password_.clear();
 }
 
-const char* PasswordCallback::Respond(const char* /*prompt*/, http_t* /*http*/,
-                                      const char* /*method*/, const char* /*resource*/,
-                                      void* data) {
+const char* PasswordCallback::Respond(const char* /*prompt*/, http_t* http, const char* /*method*/,
+                                      const char* /*resource*/, void* data) {
     auto* self = static_cast<PasswordCallback*>(data);
     self->Wipe();
+    self->askedFor_ = http;
     QByteArray user = cupsUser();
     self->cancelled_ = !self->question_(user, self->password_);
     if (self->deadline_ != nullptr) {

@@ -17,8 +17,9 @@ namespace tabrino {
 // sent again; never a password. Off unless QT_LOGGING_RULES turns on "tabrino.print.debug".
 Q_DECLARE_LOGGING_CATEGORY(lcPrint)
 
+// Wipes the credentials libcups keeps in `http` (WipeCredentials), then closes it.
 struct HttpCloser {
-    void operator()(http_t* http) const { httpClose(http); }
+    void operator()(http_t* http) const;
 };
 using CupsConnection = std::unique_ptr<http_t, HttpCloser>;
 
@@ -27,27 +28,45 @@ using CupsConnection = std::unique_ptr<http_t, HttpCloser>;
 constexpr std::chrono::milliseconds kConnectBound{2000};
 constexpr std::chrono::milliseconds kRequestBound{5000};
 
+enum class Refusal;
+
 // A connection to the scheduler the user's CUPS set-up names (CUPS_SERVER, client.conf, a
-// domain socket path or host:port), or null when it cannot be had within kConnectBound. Until a
+// domain socket path or host:port), or null when it cannot be had within kConnectBound, and then
+// in `why` whether it was refused at once (NotRunning) or not had in time (NoAnswer). Until a
 // RequestDeadline is set on it, every wait on it gives up after kRequestBound; libcups never
 // asks for a password on it unless a PasswordCallback is set meanwhile.
-CupsConnection ConnectToScheduler();
+CupsConnection ConnectToScheduler(Refusal* why = nullptr);
+
+// Wipes what libcups keeps of a password on `http` for as long as it lives: the authorisation
+// string (httpGetAuthString) and the Authorization field (httpGetField) it sends with each
+// request, and their copies in the connection's own buffers; then drops the string. The next
+// request on `http` then goes without credentials.
+void WipeCredentials(http_t* http);
 
 // A connection's host as a request to it is addressed: the name libcups has for it.
 QByteArray HostOf(http_t* http);
 
-// Why a request did not go through, as the user is told it.
+// What became of a request, from what the connection saw, as the user is told it: the one
+// outcome that goes from the exchange to the message.
 enum class Refusal {
     None,             // it was accepted
     NeedsPassword,    // the scheduler wants to know who asks (HTTP 401)
     NotAllowed,       // it knows, and does not allow it (HTTP 403, IPP forbidden)
     NeedsEncryption,  // it takes the request only over an encrypted connection (HTTP 426)
-    Busy,             // it is busy for now (server-error-busy, HTTP 503)
+    Busy,             // it said it is busy for now (server-error-busy, or an HTTP 503 it sent)
     TooManyJobs,      // it holds as many jobs as it takes
-    Unreadable,       // it answered with something that cannot be read
-    NoAnswer,         // no answer came in time, or the connection broke
+    Unreadable,       // it answered with something that cannot be read: not HTTP, not IPP
+    TooSlow,          // its answer began to come, but was not whole by the deadline
+    NoAnswer,         // nothing came back by the deadline
+    Closed,           // it closed the connection without an answer
+    NotRunning,       // the connection was refused at once: no scheduler listens there
+    NotSent,          // the request or its document could not be written whole
     Refused,          // it answered no for a reason of its own, given in its message
 };
+
+// Whether `refusal` is an answer the scheduler gave whole (so a job it refused does not exist),
+// rather than an exchange that broke off, after which it may hold the job.
+bool SchedulerAnswered(Refusal refusal);
 
 // The deadline of the exchanges made while it lives: libcups looks at the clock every tenth of
 // a second while it waits on the connection, and gives up once the deadline has passed, so an
@@ -67,6 +86,9 @@ public:
     // The whole bound again from now: the time the user spent in a dialog the exchange opened
     // (a password asked for) is not the scheduler's.
     void Restart();
+    // Whether this is the deadline of `http`, and when it falls.
+    bool On(http_t* http) const { return http == http_; }
+    const std::chrono::steady_clock::time_point* When() const { return &deadline_; }
 
     // `answer`, as it stands at this deadline: a "not there" that came only as the deadline
     // passed may be the deadline's doing, and is taken as no answer.
@@ -79,6 +101,7 @@ private:
     http_t* http_;
     std::chrono::milliseconds bound_;
     std::chrono::steady_clock::time_point deadline_;
+    const RequestDeadline* outer_;  // the deadline this one stands in for on this thread
 };
 
 struct IppFreer {
@@ -93,7 +116,9 @@ struct SchedulerReply {
     ipp_status_t status = IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
     // The HTTP status the answer came with; HTTP_STATUS_ERROR when none came.
     http_status_t http = HTTP_STATUS_ERROR;
-    bool unreadable = false;  // an answer came that is not IPP, or runs past the longest taken
+    // Without a whole answer: what the connection saw instead (NoAnswer, TooSlow, Unreadable,
+    // Closed, NotRunning).
+    Refusal broken = Refusal::NoAnswer;
     // With a document: all of it went to the scheduler, so the job may exist even without an
     // answer.
     bool documentWhole = false;
@@ -190,7 +215,8 @@ public:
 
     // True when the last question was answered with no password (Cancel).
     bool Cancelled() const { return cancelled_; }
-    // Wipes the password last handed to libcups.
+    // Wipes the password last handed to libcups, and the "user:password" libcups made of it in
+    // the connection it was asked for.
     void Wipe();
 
 private:
@@ -200,6 +226,7 @@ private:
     PasswordQuestion question_;
     RequestDeadline*& deadline_;
     QByteArray password_;
+    http_t* askedFor_ = nullptr;  // the connection the last password was given for
     bool cancelled_ = false;
 };
 

@@ -1,7 +1,9 @@
 #include "platform/print/CupsLabelJobs.h"
 
 #include <QCoreApplication>
+#include <cerrno>
 #include <cstring>
+#include <optional>
 
 #include "platform/print/CupsDriverDescription.h"
 #include "platform/print/LabelRenderer.h"
@@ -61,9 +63,12 @@ public:
           writer_(std::move(writer)),
           rendered_(rendered),
           lastJob_(lastJob),
-          http_(ConnectToScheduler()) {
+          http_(ConnectToScheduler(&connectRefusal_)) {
         if (http_ == nullptr) {
             found_.target.found = Answer::NoAnswer;
+            if (connectRefusal_ != Refusal::NoAnswer) {
+                found_.target.why = RefusalText(connectRefusal_, {}, RefusedRequest::Question);
+            }
         } else {
             const RequestDeadline deadline(http_.get());
             found_ = FindPrintTarget(http_.get(), setups, descriptions);
@@ -88,94 +93,139 @@ public:
 
     CopySent SendCopy(int copy, int copies) override {
         failure_.clear();
-        if (!found_.target.HasPrinter() || !found_.dest) {
-            Fail(Tr::tr("No printer is set up."));
-            return CopySent::NotPrinted;
-        }
-        if (pdf_.isEmpty()) {
-            Fail(Tr::tr("The label could not be made ready for printing."));
+        if (!ReadyToSend()) {
             return CopySent::NotPrinted;
         }
         const QByteArray title = LabelJobTitle(copy, copies).toUtf8();
-        bool sentAgain = false;
-        bool encrypted = false;
-        int passwordAsks = 0;
-        int authentications = 0;
-        for (;;) {
-            if (http_ == nullptr && !Reconnect()) {
-                return CopySent::NotPrinted;
-            }
-            const SchedulerReply reply = PrintJob(title, passwordAsks);
-            if (cancelled_) {
-                Fail(Tr::tr("No password was given, so nothing was printed."));
-                return CopySent::NotPrinted;
-            }
-            const Refusal refusal = RefusalOf(reply);
-            if (refusal == Refusal::None) {
-                ipp_attribute_t* id =
-                    ippFindAttribute(reply.answer.get(), "job-id", IPP_TAG_INTEGER);
-                lastJob_ = qMax(lastJob_, id != nullptr ? ippGetInteger(id, 0) : 0);
-                return CopySent::Printed;
-            }
-            // libcups may answer without asking (a local certificate, a password it still has),
-            // so the answers are bounded as well as the questions.
-            if (refusal == Refusal::NeedsPassword && passwordAsks < kMostPasswordAsks &&
-                ++authentications <= 2 * kMostPasswordAsks) {
-                if (!Authenticate(passwordAsks)) {
-                    return CopySent::NotPrinted;
-                }
-                continue;
-            }
-            if (refusal == Refusal::NeedsEncryption && !encrypted) {
-                // As libcups follows an upgrade: the same connection, encrypted from now on.
-                encrypted = true;
-                qCDebug(lcPrint) << "sent again over an encrypted connection";
-                if (httpEncryption(http_.get(), HTTP_ENCRYPTION_REQUIRED) != 0) {
-                    http_.reset();
-                    Fail(RefusalText(Refusal::NeedsEncryption));
-                    return CopySent::NotPrinted;
-                }
-                continue;
-            }
-            if (refusal != Refusal::NoAnswer) {
-                Fail(RefusalText(refusal, reply.message));
-                return CopySent::NotPrinted;
-            }
-            // No answer. A whole document may have made a job; one that broke off made none,
-            // and its request ends with its connection.
-            const bool timedOut = deadlinePassed_;
-            const bool dropped = !timedOut && lastError_ != 0;
-            if (reply.documentWhole) {
-                const Answer job = LookForSentJob(title);
-                if (job == Answer::Found) {
-                    return CopySent::Printed;
-                }
-                if (job == Answer::NoAnswer) {
-                    Fail(
-                        Tr::tr("The whole label went to the printing system (CUPS), but it did "
-                               "not answer in time: the label may have printed."));
-                    return CopySent::MayHavePrinted;
-                }
-            } else {
-                http_.reset();
-            }
-            // The scheduler now and then drops a connection while it is busy: a copy it is
-            // sure not to have goes once more, on a new connection.
-            if (sentAgain || !(reply.documentWhole || dropped)) {
-                Fail(timedOut || reply.documentWhole
-                         ? RefusalText(Refusal::NoAnswer)
-                         : Tr::tr("The label could not be sent to the printer whole: %1.")
-                               .arg(QString::fromLocal8Bit(std::strerror(lastError_))));
-                return CopySent::NotPrinted;
-            }
-            sentAgain = true;
-            qCDebug(lcPrint) << "sent again on a new connection";
+        CopyTries tries;
+        std::optional<CopySent> sent;
+        while (!sent) {
+            sent = SendOnce(title, tries);
         }
+        return *sent;
     }
 
     QString Failure() const override { return failure_; }
 
 private:
+    // What one copy has been through so far: the bounds on sending it again.
+    struct CopyTries {
+        int passwordAsks = 0;
+        int authentications = 0;
+        bool encrypted = false;
+        bool sentAgain = false;
+    };
+
+    bool ReadyToSend() {
+        if (!found_.target.HasPrinter() || !found_.dest) {
+            return Fail(Tr::tr("No printer is set up."));
+        }
+        return !pdf_.isEmpty() || Fail(Tr::tr("The label could not be made ready for printing."));
+    }
+
+    // One Print-Job of the copy titled `title` and what became of it; nothing when it is to go
+    // once more.
+    std::optional<CopySent> SendOnce(const QByteArray& title, CopyTries& tries) {
+        if (http_ == nullptr && !Reconnect()) {
+            return CopySent::NotPrinted;
+        }
+        const SchedulerReply reply = PrintJob(title, tries.passwordAsks);
+        if (cancelled_) {
+            Fail(NoPasswordGiven());
+            return CopySent::NotPrinted;
+        }
+        const Refusal refusal = RefusalOf(reply);
+        if (refusal == Refusal::None) {
+            KeepJobNumber(reply);
+            return CopySent::Printed;
+        }
+        if (reply.documentWhole && !SchedulerAnswered(refusal)) {
+            return Unanswered(title, refusal, tries);
+        }
+        if (refusal == Refusal::NeedsPassword || refusal == Refusal::NeedsEncryption) {
+            return Answered(refusal, tries);
+        }
+        if (SchedulerAnswered(refusal)) {
+            Fail(RefusalText(refusal, reply.message));
+            return CopySent::NotPrinted;
+        }
+        return BrokeOff(refusal, tries);
+    }
+
+    void KeepJobNumber(const SchedulerReply& reply) {
+        ipp_attribute_t* id = ippFindAttribute(reply.answer.get(), "job-id", IPP_TAG_INTEGER);
+        lastJob_ = qMax(lastJob_, id != nullptr ? ippGetInteger(id, 0) : 0);
+    }
+
+    // A scheduler that wants a password or an encrypted connection is given it, a few times at
+    // most; nothing when the copy is to go once more.
+    std::optional<CopySent> Answered(Refusal refusal, CopyTries& tries) {
+        // libcups may answer without asking (a local certificate, a password it still has),
+        // so the answers are bounded as well as the questions.
+        if (refusal == Refusal::NeedsPassword && tries.passwordAsks < kMostPasswordAsks &&
+            ++tries.authentications <= 2 * kMostPasswordAsks) {
+            return Authenticate(tries.passwordAsks) ? std::nullopt
+                                                    : std::optional(CopySent::NotPrinted);
+        }
+        if (refusal == Refusal::NeedsEncryption && !tries.encrypted) {
+            // As libcups follows an upgrade: the same connection, encrypted from now on.
+            tries.encrypted = true;
+            qCDebug(lcPrint) << "sent again over an encrypted connection";
+            if (httpEncryption(http_.get(), HTTP_ENCRYPTION_REQUIRED) == 0) {
+                return std::nullopt;
+            }
+            http_.reset();
+        }
+        Fail(RefusalText(refusal));
+        return CopySent::NotPrinted;
+    }
+
+    // The whole document went, and no whole answer came back: the scheduler may hold the job.
+    // It is asked; a copy it is sure not to have goes once more, and one it may have is told so.
+    std::optional<CopySent> Unanswered(const QByteArray& title, Refusal refusal, CopyTries& tries) {
+        switch (LookForSentJob(title)) {
+            case Answer::Found:
+                return CopySent::Printed;
+            case Answer::NoAnswer:
+                Fail(Tr::tr("%1 The whole label had gone to it, so it may have printed.")
+                         .arg(RefusalCause(refusal)));
+                return CopySent::MayHavePrinted;
+            case Answer::NotThere:
+                break;
+        }
+        if (tries.sentAgain) {
+            Fail(RefusalText(refusal));
+            return CopySent::NotPrinted;
+        }
+        tries.sentAgain = true;
+        qCDebug(lcPrint) << "the scheduler has not the copy: sent again";
+        return std::nullopt;
+    }
+
+    // The document broke off before it was whole, so no job was made, and the request ends with
+    // its connection. The scheduler now and then drops a connection while it is busy: a copy
+    // that met that goes once more, on a new connection.
+    std::optional<CopySent> BrokeOff(Refusal refusal, CopyTries& tries) {
+        http_.reset();
+        // libcups gives EHOSTDOWN when it could not make the connection anew (after a
+        // password was asked for, say): a new connection tells whether the scheduler is there.
+        const bool dropped =
+            (refusal == Refusal::Closed || lastError_ == EHOSTDOWN) && !deadlinePassed_;
+        if (dropped && !tries.sentAgain) {
+            tries.sentAgain = true;
+            qCDebug(lcPrint) << "sent again on a new connection";
+            return std::nullopt;
+        }
+        Fail(dropped ? Tr::tr("The label could not be sent to the printer whole: %1.")
+                           .arg(QString::fromLocal8Bit(std::strerror(lastError_)))
+                     : RefusalText(refusal));
+        return CopySent::NotPrinted;
+    }
+
+    static QString NoPasswordGiven() {
+        return Tr::tr("No password was given, so nothing was printed.");
+    }
+
     bool Fail(const QString& why) {
         failure_ = why;
         return false;
@@ -255,8 +305,7 @@ private:
         if (done == 0) {
             return true;
         }
-        Fail(passwords.Cancelled() ? Tr::tr("No password was given, so nothing was printed.")
-                                   : RefusalText(Refusal::NeedsPassword));
+        Fail(passwords.Cancelled() ? NoPasswordGiven() : RefusalText(Refusal::NeedsPassword));
         return false;
     }
 
@@ -299,10 +348,12 @@ private:
     }
 
     bool Reconnect() {
-        http_ = ConnectToScheduler();
-        return http_ != nullptr || Fail(RefusalText(Refusal::NoAnswer));
+        Refusal why = Refusal::NoAnswer;
+        http_ = ConnectToScheduler(&why);
+        return http_ != nullptr || Fail(RefusalText(why));
     }
 
+    Refusal connectRefusal_ = Refusal::NoAnswer;  // why no connection was had as these opened
     const PageSetups& setups_;
     PrinterDescriptions& descriptions_;
     PasswordPrompt& passwords_;

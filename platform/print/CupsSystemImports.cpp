@@ -56,9 +56,16 @@ SystemImports::Error ErrorOf(Answer answer, Refusal refusal = Refusal::NoAnswer)
             return Error::Busy;
         case Refusal::Unreadable:
             return Error::InvalidData;
+        case Refusal::TooSlow:
+            return Error::SlowAnswer;
+        case Refusal::Closed:
+            return Error::ConnectionClosed;
+        case Refusal::NotRunning:
+            return Error::ConnectionRefused;
         case Refusal::NeedsEncryption:
         case Refusal::TooManyJobs:
         case Refusal::Refused:
+        case Refusal::NotSent:
             return Error::GenFailure;
         case Refusal::None:
         case Refusal::NoAnswer:
@@ -107,12 +114,13 @@ CupsDevice DefaultCupsDevice(PrinterDescriptions& descriptions) {
         }
         return {QString(), held->target.found};
     }
-    const CupsConnection http = ConnectToScheduler();
+    Refusal unconnected = Refusal::NoAnswer;
+    const CupsConnection http = ConnectToScheduler(&unconnected);
     const RequestDeadline deadline(http.get());
     // Asked even without a connection, so that no earlier answer is taken for this one's.
     const QueueLookup lookup = descriptions.LookUpDefault(http.get());
     if (!http) {
-        return {QString(), Answer::NoAnswer};
+        return {QString(), Answer::NoAnswer, unconnected};
     }
     if (lookup.answer != Answer::Found) {
         Refusal refusal = lookup.refusal;

@@ -369,6 +369,58 @@ private slots:
         QVERIFY2(documents == 20 || documents == 21, qPrintable(QString::number(documents)));
     }
 
+    // The scheduler frozen (SIGSTOP) just as the whole document of copy N has gone, for longer
+    // than the deadline and the look-up after it: copy N is told as one that may have printed,
+    // never as not printed, and is not sent again. Thawed, the scheduler holds the copies told
+    // and at most that one more, each once.
+    void aSchedulerFrozenAsACopyIsFiledIsToldItMayHavePrinted_data() {
+        QTest::addColumn<int>("frozenAt");
+        QTest::addColumn<int>("copies");
+        QTest::newRow("the first of 3 copies") << 1 << 3;
+        QTest::newRow("the third of 5 copies") << 3 << 5;
+    }
+
+    void aSchedulerFrozenAsACopyIsFiledIsToldItMayHavePrinted() {
+        QFETCH(int, frozenAt);
+        QFETCH(int, copies);
+        OpenWindow();
+        MainWindow& form = *suite_.window->form;
+        form.Line(0).SetText(QStringLiteral("filed as it froze"));
+        const int lastJob = LastJobNumber();
+        suite_.answers->SetUpForLabels();
+        suite_.answers->AnswerPrintDialog(copies, true);
+        afterWrite_ = [this, frozenAt] {
+            if (printers_->currentCopy == frozenAt) {
+                suite_.cups.Freeze();
+            }
+        };
+        const int reported = PrintLabel(form);
+        suite_.cups.Thaw();
+
+        QCOMPARE(reported, frozenAt - 1);
+        QCOMPARE(suite_.messages.told.size(), 1);
+        const QString told = suite_.messages.told.at(0).text;
+        QVERIFY2(told.contains(QStringLiteral("copy %1 may have printed").arg(frozenAt)),
+                 qPrintable(told));
+        // Thawed, the scheduler files what it was sent: no job without its document, none
+        // twice, and none beyond the copy that may have printed.
+        QTRY_VERIFY2_WITH_TIMEOUT(JobsWithoutDocument(lastJob).isEmpty(),
+                                  qPrintable(JobsWithoutDocument(lastJob).join(QLatin1Char(';'))),
+                                  30000);
+        QStringList titles;
+        for (const auto& job : suite_.cups.Jobs()) {
+            if (job.value(QStringLiteral("job-id")).toInt() > lastJob) {
+                titles << job.value(QStringLiteral("job-name"));
+            }
+        }
+        QVERIFY2(titles.size() == reported || titles.size() == reported + 1,
+                 qPrintable(titles.join(QLatin1Char(';'))));
+        QCOMPARE(titles.removeDuplicates(), qsizetype(0));
+        if (titles.size() > reported) {
+            QCOMPARE(titles.constLast(), LabelJobTitle(frozenAt, copies));
+        }
+    }
+
     // The scheduler stops answering at each step of a Print Label, or of the Exit after one, or
     // the program meets a listener that takes connections and never answers: the program
     // answers the user within 10 s of the step, through the real dialogs, the lines stay as they

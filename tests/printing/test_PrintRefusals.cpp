@@ -28,12 +28,45 @@ Q_DECLARE_METATYPE(Fake::Behaviour)
 
 namespace {
 
-Fake::Behaviour Hostile(Fake::Target target, Fake::Delivery delivery, int httpStatus = 403) {
+Fake::Behaviour Hostile(Fake::Target target, Fake::Delivery delivery, int httpStatus = 403,
+                        int stallAfterBytes = 60) {
     Fake::Behaviour behaviour;
     behaviour.target = target;
     behaviour.delivery = delivery;
     behaviour.httpStatus = httpStatus;
+    behaviour.stallAfterBytes = stallAfterBytes;
     return behaviour;
+}
+
+// A Print-Job answer that breaks off after the whole request was read: the job is the
+// scheduler's, listed when it is asked, or the question stalls as well.
+Fake::Behaviour BrokenAnswer(Fake::Delivery delivery, bool jobsListed) {
+    Fake::Behaviour behaviour = Hostile(
+        jobsListed ? Fake::Target::PrintJob : Fake::Target::PrintJobAndJobs, delivery, 403, -1);
+    behaviour.trickleMilliseconds = 500;
+    behaviour.listsJobs = true;
+    behaviour.hostileAnswers = jobsListed ? 0 : 2;
+    return behaviour;
+}
+
+// Print Label of a label of one line, the set-up dialog answered, one copy printed where the
+// Print dialog lets it, and what that dialog says about the printer, if anything.
+int PrintOneCopy(MainWindow& form, QString& printDialogSays) {
+    form.Line(0).SetText(QStringLiteral("one copy"));
+    DialogAnswers answers;
+    answers.SetUpForLabels({}, IfItNeverOpens::Ignore);
+    answers.WhenOpen<LabelPrintDialog>([&printDialogSays](LabelPrintDialog& dialog) {
+        if (auto* why = dialog.findChild<QLabel*>(QStringLiteral("noPrinter"))) {
+            printDialogSays = why->text();
+        }
+        QPushButton* print = DialogAnswers::Find<QPushButton>(dialog, "print");
+        if (print->isEnabled()) {
+            QTest::mouseClick(print, Qt::LeftButton);
+        } else {
+            dialog.reject();
+        }
+    });
+    return PrintLabel(form);
 }
 
 // Starts `server` with `behaviour` and points libcups at it; false when it cannot listen.
@@ -106,7 +139,8 @@ private slots:
             << QStringLiteral("cannot be read");
         // The job looked for and not found, the copy goes once more, and is dropped again.
         QTest::newRow("the connection dropped at every job")
-            << Hostile(Target::PrintJob, Delivery::Drop) << 0 << QStringLiteral("did not answer");
+            << Hostile(Target::PrintJob, Delivery::Drop) << 0
+            << QStringLiteral("closed the connection without answering");
         Fake::Behaviour once = Hostile(Target::PrintJob, Delivery::Drop);
         once.hostileAnswers = 1;
         QTest::newRow("the connection dropped once") << once << 2 << QString();
@@ -161,6 +195,77 @@ private slots:
         }
     }
 
+    // The whole document went, and its answer broke off: cut short, dripped past the deadline,
+    // or bytes that are not HTTP. The scheduler has the job: asked, it says so and the copy
+    // counts; when the question stalls too, the copy may have printed and is told so, never as
+    // not printed. Either way it is not sent again.
+    void aCopyWhoseAnswerBrokeOffIsLookedUp_data() {
+        QTest::addColumn<Fake::Behaviour>("behaviour");
+        QTest::addColumn<int>("printed");
+        QTest::addColumn<QString>("told");
+        using Delivery = Fake::Delivery;
+        QTest::newRow("half the answer, the job listed")
+            << BrokenAnswer(Delivery::StallAfter, true) << 1 << QString();
+        QTest::newRow("a byte every 0.5 s, the job listed")
+            << BrokenAnswer(Delivery::Trickle, true) << 1 << QString();
+        QTest::newRow("not HTTP, the job listed")
+            << BrokenAnswer(Delivery::NotHttp, true) << 1 << QString();
+        QTest::newRow("half the answer, the question stalls too")
+            << BrokenAnswer(Delivery::StallAfter, false) << 0
+            << QStringLiteral("answered too slowly");
+        QTest::newRow("a byte every 0.5 s, the question stalls too")
+            << BrokenAnswer(Delivery::Trickle, false) << 0 << QStringLiteral("answered too slowly");
+        QTest::newRow("not HTTP, the question stalls too")
+            << BrokenAnswer(Delivery::NotHttp, false) << 0 << QStringLiteral("cannot be read");
+    }
+
+    void aCopyWhoseAnswerBrokeOffIsLookedUp() {
+        QFETCH(Fake::Behaviour, behaviour);
+        QFETCH(int, printed);
+        QFETCH(QString, told);
+        OnFakeScheduler on(behaviour);
+        QVERIFY(on.started);
+        QString printDialogSays;
+        const int reported = PrintOneCopy(*on.window.form, printDialogSays);
+        on.server.Stop();
+
+        QVERIFY2(printDialogSays.isEmpty(), qPrintable(printDialogSays));
+        QCOMPARE(reported, printed);
+        QCOMPARE(on.server.JobsTaken(), 1);  // sent once: never again what it may hold
+        if (told.isEmpty()) {
+            QVERIFY2(on.messages.told.isEmpty(), qPrintable(on.messages.told.value(0).text));
+            return;
+        }
+        QCOMPARE(on.messages.told.size(), 1);
+        const QString said = on.messages.told.constFirst().text;
+        QVERIFY2(said.contains(QStringLiteral("may have reached the printer")), qPrintable(said));
+        QVERIFY2(said.contains(QStringLiteral("may have printed")), qPrintable(said));
+        QVERIFY2(said.contains(told), qPrintable(said));
+        QVERIFY2(!said.contains(QStringLiteral("did not reach")), qPrintable(said));
+    }
+
+    // Nothing listens where the scheduler should be: refused at once, and told so, as the
+    // print begins and in Configure Printer, not as a wait that ran out.
+    void aDeadPortIsToldAsNotRunning() {
+        Fake::Behaviour fair;
+        OnFakeScheduler on(fair);
+        QVERIFY(on.started);
+        on.server.Stop();  // its port now refuses connections
+        on.window.ConnectCommands();
+        MainWindow& form = *on.window.form;
+        QString printDialogSays;
+        QCOMPARE(PrintOneCopy(form, printDialogSays), 0);
+        QVERIFY2(printDialogSays.contains(QStringLiteral("refused the connection: it is not "
+                                                         "running")),
+                 qPrintable(printDialogSays));
+        on.messages.told.clear();
+        form.Elements().mnuConfig.trigger();
+        QCOMPARE(on.messages.told.size(), 1);
+        const QString said = on.messages.told.constFirst().text;
+        QVERIFY2(said.contains(QStringLiteral("refused the connection")), qPrintable(said));
+        QVERIFY2(!said.contains(QStringLiteral("did not answer")), qPrintable(said));
+    }
+
     // Option > Configure Printer, and Exit's reset, against a scheduler that refuses to name
     // the default printer or to describe it: no set-up dialog, the window answers within a few
     // seconds, and the message tells what the scheduler did in the words Print Label uses, with
@@ -197,7 +302,13 @@ private slots:
             << QStringLiteral("cannot be read");
         QTest::newRow("the connection dropped at the description")
             << Hostile(Target::DestinationInfo, Delivery::Drop) << false
-            << QStringLiteral("did not answer");
+            << QStringLiteral("closed the connection without answering");
+        QTest::newRow("bytes that are not HTTP naming the default printer")
+            << Hostile(Target::DefaultPrinter, Delivery::NotHttp) << false
+            << QStringLiteral("cannot be read");
+        QTest::newRow("half of the description, then nothing")
+            << Hostile(Target::DestinationInfo, Delivery::StallAfter, 403, -1) << false
+            << QStringLiteral("answered too slowly");
     }
 
     void configurePrinterTellsEachRefusalInItsOwnWords() {

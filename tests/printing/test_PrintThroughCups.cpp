@@ -233,7 +233,7 @@ private slots:
         suite_.answers->AnswerPrintDialog(1, true, [this] { QVERIFY(suite_.cups.Stop()); });
         QCOMPARE(PrintLabel(form), 0);
         QCOMPARE(suite_.messages.told.size(), 1);
-        QVERIFY2(suite_.messages.told.at(0).text.contains(QStringLiteral("did not answer")),
+        QVERIFY2(suite_.messages.told.at(0).text.contains(QStringLiteral("is not running")),
                  qPrintable(suite_.messages.told.at(0).text));
         QCOMPARE(form.Line(3).Text(), QStringLiteral("kept"));
         QVERIFY(AllLinesShown(form));

@@ -211,6 +211,11 @@ void FakeIppServer::ServeClient(int client) {
         if (hostile && behaviour_.delivery == Delivery::Drop) {
             return;
         }
+        if (hostile && behaviour_.delivery == Delivery::NotHttp) {
+            static const char kNotHttp[] = "\x16\x03\x01 no HTTP here \x7f\x00\x01\r\n\r\n";
+            SendAll(client, kNotHttp, sizeof kNotHttp - 1);
+            return;
+        }
         if (hostile && behaviour_.delivery == Delivery::Garbage) {
             ipp = QByteArray(64, 'x');
         }
@@ -257,8 +262,9 @@ void FakeIppServer::Deliver(int client, const QByteArray& bytes, bool hostile) {
         return;
     }
     if (behaviour_.delivery == Delivery::StallAfter) {
-        SendAll(client, bytes.constData(),
-                std::min<qsizetype>(behaviour_.stallAfterBytes, bytes.size()));
+        const qsizetype part =
+            behaviour_.stallAfterBytes < 0 ? bytes.size() / 2 : behaviour_.stallAfterBytes;
+        SendAll(client, bytes.constData(), std::min<qsizetype>(part, bytes.size()));
         while (!stop_ && !ClientGone(client, 50)) {
         }
         return;
@@ -297,7 +303,9 @@ QByteArray FakeIppServer::Answer(const QByteArray& body, bool& hostile) {
         (behaviour_.target == Target::DefaultPrinter && operation == IPP_OP_CUPS_GET_DEFAULT) ||
         (behaviour_.target == Target::DestinationInfo &&
          operation == IPP_OP_GET_PRINTER_ATTRIBUTES && mediaDatabase) ||
-        (behaviour_.target == Target::PrintJob && operation == IPP_OP_PRINT_JOB);
+        ((behaviour_.target == Target::PrintJob || behaviour_.target == Target::PrintJobAndJobs) &&
+         operation == IPP_OP_PRINT_JOB) ||
+        (behaviour_.target == Target::PrintJobAndJobs && operation == IPP_OP_GET_JOBS);
     if (hostile && behaviour_.hostileAnswers > 0 && ++hostileSoFar_ > behaviour_.hostileAnswers) {
         hostile = false;
     }
@@ -320,11 +328,25 @@ QByteArray FakeIppServer::Answer(const QByteArray& body, bool& hostile) {
         return encoded;
     }
     if (operation == IPP_OP_PRINT_JOB) {
-        const int job = hostile ? 0 : ++jobsTaken_;
+        const int job = hostile && !behaviour_.listsJobs ? 0 : ++jobsTaken_;
+        if (job != 0) {
+            ipp_attribute_t* name = ippFindAttribute(request.get(), "job-name", IPP_TAG_NAME);
+            jobs_.append({job, name != nullptr ? ippGetString(name, 0, nullptr) : ""});
+        }
         ippAddInteger(response.get(), IPP_TAG_JOB, IPP_TAG_INTEGER, "job-id", job);
         return Encoded(response.get());
     }
     if (operation == IPP_OP_GET_JOBS) {
+        for (qsizetype i = 0; behaviour_.listsJobs && i < jobs_.size(); ++i) {
+            if (i > 0) {
+                ippAddSeparator(response.get());
+            }
+            ippAddInteger(response.get(), IPP_TAG_JOB, IPP_TAG_INTEGER, "job-id",
+                          jobs_.at(i).first);
+            ippAddString(response.get(), IPP_TAG_JOB, IPP_TAG_NAME, "job-name", nullptr,
+                         jobs_.at(i).second.constData());
+            ippAddInteger(response.get(), IPP_TAG_JOB, IPP_TAG_INTEGER, "time-at-creation", 1);
+        }
         return Encoded(response.get());
     }
     if (!ours) {

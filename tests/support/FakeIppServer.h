@@ -11,14 +11,15 @@ namespace tabrino::test {
 // A small IPP server on 127.0.0.1 that stands in for a scheduler with one queue, "Fake", as its
 // default, and answers one kind of request in a hostile way: too slowly, with a refusal, with
 // something that is not IPP, or with papers no printer should report. Print-Jobs it takes get a
-// job number; Get-Jobs finds none of them. It runs on a thread of its own, so the program under
-// test can wait on it from the main thread. Point libcups at it with cupsSetServer(Address()).
+// job number; Get-Jobs finds none of them, or with listsJobs those it took. It runs on a thread of
+// its own, so the program under test can wait on it from the main thread. Point libcups at it with
+// cupsSetServer(Address()).
 class FakeIppServer {
 public:
     // How the hostile answer reaches the client.
     enum class Delivery {
         Whole,        // at once
-        StallAfter,   // its first stallAfterBytes bytes, then nothing more
+        StallAfter,   // its first stallAfterBytes bytes (half of it when < 0), then nothing more
         Trickle,      // one byte every trickleMilliseconds
         Busy,         // at once, but only to say that the server is busy (server-error-busy)
         Endless,      // announced as 2 GB long, then filler bytes as fast as they go, without end
@@ -27,12 +28,14 @@ public:
         Garbage,      // an HTTP 200 answer of application/ipp whose body is not IPP
         Drop,         // the connection closed once the whole request is read, with no answer
         OffStatus,    // at once, with a status code no IPP answer carries (0xBEFF)
+        NotHttp,      // bytes that are not HTTP at all, then the connection closed
     };
     // Which answer is hostile.
     enum class Target {
         DefaultPrinter,   // the answer that names the default queue (CUPS-Get-Default)
         DestinationInfo,  // the answer with the queue's media database (the printer's papers)
         PrintJob,         // the answer to a Print-Job (otherwise taken, with a job number)
+        PrintJobAndJobs,  // that, and the answer to a Get-Jobs that asks after it
         Every,            // every answer
     };
 
@@ -44,6 +47,9 @@ public:
         int httpStatus = 403;
         // How many of the target's answers are hostile before it answers well; 0: all of them.
         int hostileAnswers = 0;
+        // A Print-Job whose answer is hostile is still taken, as a scheduler that has read the
+        // whole request takes it, and Get-Jobs lists the jobs taken (name, number, time).
+        bool listsJobs = false;
         // The papers of the queue: `papers` sizes of 100 x (100 + i) mm each, the first the
         // default, with these sizes (hundredths of mm) in front of them.
         int papers = 3;
@@ -84,6 +90,7 @@ private:
     std::atomic<int> requests_{0};
     std::atomic<int> jobsTaken_{0};
     std::atomic<int> hostileSoFar_{0};
+    QList<std::pair<int, QByteArray>> jobs_;  // the jobs taken: number and name
     std::thread thread_;
 };
 

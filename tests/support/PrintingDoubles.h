@@ -47,7 +47,8 @@ public:
         }
         const Given given = answers.takeFirst();
         user = given.user;
-        password = given.password;
+        // A buffer of its own: the program wipes the one it is given, in place.
+        password = QByteArray(given.password.constData(), given.password.size());
         return true;
     }
 };

@@ -281,7 +281,8 @@ void TestCupsDefaultPrinter::loadFails() {
 void TestCupsDefaultPrinter::stoppedSchedulerGivesEmptyStringAndReturns() {
     QVERIFY(cups_.Stop());
     QCOMPARE(Device(), QString());
-    QCOMPARE(imports_.LastError(), SystemImports::Error::Timeout);
+    // Refused at once, and told so: not a wait that ran out.
+    QCOMPARE(imports_.LastError(), SystemImports::Error::ConnectionRefused);
     QVERIFY(imports_.LoadLibrary(test::CupsScheduler::Queue() + QStringLiteral(".drv")) < 32);
     QVERIFY(cups_.Restart());
     QCOMPARE(GetDeviceName(Device()), test::CupsScheduler::Queue());

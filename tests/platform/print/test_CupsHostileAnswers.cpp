@@ -110,18 +110,26 @@ void TestCupsHostileAnswers::answersWithinTheBoundAndShowsSaneValues_data() {
         behaviour.delivery = delivery;
         return behaviour;
     };
+    // An answer that began and did not come whole in time was too slow; one that never began
+    // did not come.
     QTest::newRow("default printer: a stall after part of the answer")
         << hostile(Target::DefaultPrinter, Delivery::StallAfter) << false << 0 << 0 << 0
-        << QStringLiteral("did not answer");
+        << QStringLiteral("answered too slowly");
     QTest::newRow("default printer: one byte every 2 s")
         << hostile(Target::DefaultPrinter, Delivery::Trickle) << false << 0 << 0 << 0
-        << QStringLiteral("did not answer");
+        << QStringLiteral("answered too slowly");
     QTest::newRow("papers: a stall after part of the answer")
         << hostile(Target::DestinationInfo, Delivery::StallAfter) << false << 0 << 0 << 0
-        << QStringLiteral("did not answer");
+        << QStringLiteral("answered too slowly");
     QTest::newRow("papers: one byte every 2 s")
         << hostile(Target::DestinationInfo, Delivery::Trickle) << false << 0 << 0 << 0
-        << QStringLiteral("did not answer");
+        << QStringLiteral("answered too slowly");
+    QTest::newRow("default printer: bytes that are not HTTP")
+        << hostile(Target::DefaultPrinter, Delivery::NotHttp) << false << 0 << 0 << 0
+        << QStringLiteral("cannot be read");
+    QTest::newRow("default printer: the connection closed without an answer")
+        << hostile(Target::DefaultPrinter, Delivery::Drop) << false << 0 << 0 << 0
+        << QStringLiteral("closed the connection without answering");
 
     QTest::newRow("default printer: an answer without end")
         << hostile(Target::DefaultPrinter, Delivery::Endless) << false << 0 << 0 << 0

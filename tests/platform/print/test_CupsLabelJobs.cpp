@@ -1,3 +1,7 @@
+#include <cups/cups.h>
+#include <malloc.h>
+#include <string.h>
+
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -9,6 +13,7 @@
 #include "platform/print/LabelRenderer.h"
 #include "platform/print/PageSetups.h"
 #include "printing/PrintLabel.h"
+#include "support/FakeIppServer.h"
 #include "support/MainWindowFixture.h"
 #include "support/PrintingDoubles.h"
 #include "support/TestEnvironment.h"
@@ -355,6 +360,43 @@ private slots:
         QVERIFY(!jobs->Render({Text(QStringLiteral("x"))}));
         QCOMPARE(jobs->SendCopy(1, 1), CopySent::NotPrinted);
         QVERIFY(!jobs->Failure().isEmpty());
+    }
+
+    // What libcups keeps of a password on a connection (the authorisation string, the
+    // Authorization field of the last request, that request's headers in its write buffer) is
+    // gone once the connection's credentials are wiped, as they are before it closes.
+    void wipedCredentialsLeaveNoCopyInTheConnection() {
+        FakeIppServer server;
+        QVERIFY(server.Start({}));
+        cupsSetServer(server.Address().toUtf8().constData());
+        const CupsConnection http = ConnectToScheduler();
+        QVERIFY(http);
+        const QByteArray secret = QByteArrayLiteral("dGFicmlubzpsYWJlbC1QYXNz");  // base64
+        httpSetAuthString(http.get(), "Basic", secret.constData());
+        {
+            const RequestDeadline deadline(http.get());
+            const IppMessage request(ippNewRequest(IPP_OP_CUPS_GET_DEFAULT));
+            QVERIFY(Exchange(http.get(), request.get(), "/").Accepted());
+        }
+        const auto copies = [&http, &secret] {
+            int found = 0;
+            const char* at = reinterpret_cast<const char*>(http.get());
+            const char* end = at + malloc_usable_size(http.get());
+            while ((at = static_cast<const char*>(
+                        memmem(at, static_cast<std::size_t>(end - at), secret.constData(),
+                               static_cast<std::size_t>(secret.size())))) != nullptr) {
+                ++found;
+                at += secret.size();
+            }
+            return found;
+        };
+        QVERIFY(copies() >= 1);  // the look finds them where they are
+
+        WipeCredentials(http.get());
+        QCOMPARE(copies(), 0);
+        QCOMPARE(QByteArray(httpGetAuthString(http.get())), QByteArray());
+        QVERIFY(!QByteArray(httpGetField(http.get(), HTTP_FIELD_AUTHORIZATION)).contains(secret));
+        server.Stop();
     }
 
     void jobTitlesNameTheCopy() {

@@ -1,6 +1,5 @@
 #include <QScopeGuard>
 #include <QTest>
-#include <QThread>
 
 #include "platform/print/CupsConnection.h"
 #include "platform/print/CupsDriverDescription.h"
@@ -22,10 +21,22 @@ QString DefaultPaperOfNextPrint(CupsLabelPrinter& printer) {
     return jobs->Target().HasPrinter() ? jobs->Target().medium : QString();
 }
 
-// The scheduler dates a printer's changes in whole seconds: a second on, a description read
-// now can be told from any change that follows it.
+// The scheduler dates a printer's changes in whole seconds: once its clock has moved on from
+// the queue's last change, a description read now can be told from any change that follows it.
+// Waits for that, as the scheduler itself answers it.
 void LetTheChangeTimeMoveOn() {
-    QThread::msleep(1100);
+    const bool movedOn = QTest::qWaitFor(
+        [] {
+            const CupsConnection http = ConnectToScheduler();
+            const RequestDeadline deadline(http.get());
+            const QueueLookup lookup =
+                LookUpQueue(http.get(), test::CupsScheduler::Queue().toUtf8());
+            return lookup.answer == Answer::Found && lookup.changedBeforeAnswer;
+        },
+        30000);
+    if (!movedOn) {
+        qWarning("the scheduler's clock did not move on from the queue's last change in 30 s");
+    }
 }
 
 PrintTarget LabelTarget() {
