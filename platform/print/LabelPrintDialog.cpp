@@ -81,6 +81,24 @@ bool OnLabelPaper(const PrintTarget& target) {
            qAbs(points.height() - kLabelPoints) <= kSamePaper;
 }
 
+// Whether English writes "an" before `paperName`: before the sound of a vowel, as in "an A4
+// page", "an 8x12in page", "an Executive page", but "a Letter page", "a B5 page", "a US Letter
+// page". A name whose second character is a digit or a capital is a code read letter by letter.
+bool TakesAn(const QString& paperName) {
+    if (paperName.isEmpty()) {
+        return false;
+    }
+    const QChar first = paperName.at(0).toUpper();
+    if (first.isDigit()) {
+        return first == QLatin1Char('8') || paperName.startsWith(QLatin1String("11")) ||
+               paperName.startsWith(QLatin1String("18"));
+    }
+    const bool spelt =
+        paperName.size() > 1 && (paperName.at(1).isDigit() || paperName.at(1).isUpper());
+    const QLatin1String vowelSounds = spelt ? QLatin1String("AEFHILMNORSX") : QLatin1String("AEIO");
+    return vowelSounds.contains(first);
+}
+
 // The line that says the paper is not the label's, to a screen reader an alert: one that it
 // reads out as the line appears, not only once the user reaches it.
 class PaperWarningAccessible : public QAccessibleWidget {
@@ -240,6 +258,29 @@ void LabelPrintDialog::BuildWidgets(const PrintTarget& target, int flags) {
     connect(copies_, &QSpinBox::textChanged, &focusAgain_, &QTimer::stop);
 }
 
+QString LabelPrintDialog::PaperWarning(const QString& paperName, bool landscape) {
+    // Each sentence twice, with "an" and with "a": in English the article goes with the paper's
+    // name; a translation gives both the same words.
+    if (landscape) {
+        return (TakesAn(paperName)
+                    //: The same as the sentence with "a"; the two differ only in the English
+                    //: article. %1 is the paper's name as the printer names it.
+                    ? tr("This prints each label on an %1 page turned to landscape, not on the 3 "
+                         "x 3 inch label paper.")
+                    //: %1 is the paper's name as the printer names it.
+                    : tr("This prints each label on a %1 page turned to landscape, not on the 3 "
+                         "x 3 inch label paper."))
+            .arg(paperName);
+    }
+    return (TakesAn(paperName)
+                //: The same as the sentence with "a"; the two differ only in the English
+                //: article. %1 is the paper's name as the printer names it.
+                ? tr("This prints each label on an %1 page, not on the 3 x 3 inch label paper.")
+                //: %1 is the paper's name as the printer names it.
+                : tr("This prints each label on a %1 page, not on the 3 x 3 inch label paper."))
+        .arg(paperName);
+}
+
 void LabelPrintDialog::ShowPaper(const PrintTarget& target) {
     if (paperSize_ == nullptr) {
         return;
@@ -249,14 +290,7 @@ void LabelPrintDialog::ShowPaper(const PrintTarget& target) {
     orientation_->setText(landscape ? tr("Landscape") : tr("Portrait"));
 
     const bool labelPaper = OnLabelPaper(target);
-    const QString warning =
-        labelPaper ? QString()
-        : landscape
-            ? tr("This prints each label on %1 paper turned to landscape, not on the 3 x 3 inch "
-                 "label paper.")
-                  .arg(target.paperName)
-            : tr("This prints each label on %1 paper, not on the 3 x 3 inch label paper.")
-                  .arg(target.paperName);
+    const QString warning = labelPaper ? QString() : PaperWarning(target.paperName, landscape);
     paperWarning_->setText(warning);
     paperWarning_->setAccessibleName(warning);
     paperWarning_->setAccessibleDescription(warning);

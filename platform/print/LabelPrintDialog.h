@@ -56,6 +56,8 @@ private:
     // Shows the paper of `target`: its name, orientation and picture, and whether it is the
     // label's.
     void ShowPaper(const PrintTarget& target);
+    // The line that says the label prints on `paperName`, not on the label's paper.
+    static QString PaperWarning(const QString& paperName, bool landscape);
     void AnnouncePaperWarning();
     void SetUpAgain();
     void FocusOnCopies();

@@ -148,8 +148,9 @@ private slots:
                                   .toObject()
                                   .value(QStringLiteral("name"))
                                   .toString();
-        QCOMPARE(heard, QStringLiteral("This prints each label on A4 paper, not on the 3 x 3 inch "
-                                       "label paper."));
+        QCOMPARE(heard,
+                 QStringLiteral("This prints each label on an A4 page, not on the 3 x 3 inch "
+                                "label paper."));
         AnswerWindow(session, QStringLiteral("Print"), QStringLiteral("alt+s"));
 
         // Back in the set-up dialog, Print Label not started again: the label's size.

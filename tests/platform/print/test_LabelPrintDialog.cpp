@@ -303,19 +303,29 @@ private slots:
         QTest::newRow("the label's paper in millimetres")
             << QSizeF(76.2, 76.2) << int(QPageSize::Millimeter) << "76.2 x 76.2 mm" << false << "";
         QTest::newRow("A4") << QSizeF(210, 297) << int(QPageSize::Millimeter) << "A4" << false
-                            << "This prints each label on A4 paper, not on the 3 x 3 inch label "
+                            << "This prints each label on an A4 page, not on the 3 x 3 inch label "
                                "paper.";
         QTest::newRow("Letter, landscape")
             << QSizeF(8.5, 11) << inch << "Letter" << true
-            << "This prints each label on Letter paper turned to landscape, not on the 3 x 3 "
+            << "This prints each label on a Letter page turned to landscape, not on the 3 x 3 "
                "inch label paper.";
+        QTest::newRow("a size named by its inches")
+            << QSizeF(8, 12) << inch << "8x12in" << false
+            << "This prints each label on an 8x12in page, not on the 3 x 3 inch label paper.";
+        QTest::newRow("Executive, landscape")
+            << QSizeF(7.25, 10.5) << inch << "Executive" << true
+            << "This prints each label on an Executive page turned to landscape, not on the 3 x "
+               "3 inch label paper.";
+        QTest::newRow("B5") << QSizeF(176, 250) << int(QPageSize::Millimeter) << "B5" << false
+                            << "This prints each label on a B5 page, not on the 3 x 3 inch label "
+                               "paper.";
         QTest::newRow("the label's size, landscape")
             << QSizeF(3, 3) << inch << "User Defined Size, 3.00 x 3.00 in" << true
-            << "This prints each label on User Defined Size, 3.00 x 3.00 in paper turned to "
+            << "This prints each label on a User Defined Size, 3.00 x 3.00 in page turned to "
                "landscape, not on the 3 x 3 inch label paper.";
         QTest::newRow("a tenth of an inch too long")
             << QSizeF(3, 3.1) << inch << "User Defined Size, 3.00 x 3.10 in" << false
-            << "This prints each label on User Defined Size, 3.00 x 3.10 in paper, not on the 3 "
+            << "This prints each label on a User Defined Size, 3.00 x 3.10 in page, not on the 3 "
                "x 3 inch label paper.";
     }
     void aPaperThatIsNotTheLabelsIsTold() {
