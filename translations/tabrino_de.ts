@@ -75,10 +75,6 @@ Qt-eigene Optionen:
         <translation>Der Drucker &quot;%1&quot;, den die Umgebungsvariable %2 nennt, existiert nicht, daher gibt es keinen Drucker einzurichten. Entfernen Sie %2, oder setzen Sie sie auf den Namen eines vorhandenen Druckers (lpstat -p listet sie auf).</translation>
     </message>
     <message>
-        <source>There is no default printer to set up. A default printer is chosen with the command lpoptions -d NAME or in the desktop&apos;s printer settings.</source>
-        <translation>Es gibt keinen Standarddrucker einzurichten. Ein Standarddrucker wird mit dem Befehl lpoptions -d NAME oder in den Druckereinstellungen des Desktops gewählt.</translation>
-    </message>
-    <message>
         <source>The default printer&apos;s name, &quot;%1&quot;, holds characters that CUPS does not accept in a printer name (control characters or &quot;/&quot;), so this printer cannot be set up. Choose another default printer with the command lpoptions -d NAME or in the desktop&apos;s printer settings.</source>
         <translation>Der Name des Standarddruckers, &quot;%1&quot;, enthält Zeichen, die CUPS in einem Druckernamen nicht annimmt (Steuerzeichen oder &quot;/&quot;), daher kann dieser Drucker nicht eingerichtet werden. Wählen Sie mit dem Befehl lpoptions -d NAME oder in den Druckereinstellungen des Desktops einen anderen Standarddrucker.</translation>
     </message>
@@ -134,10 +130,6 @@ Qt-eigene Optionen:
         <translation>Es wurde kein Passwort angegeben, daher wurde nichts gedruckt.</translation>
     </message>
     <message>
-        <source>The whole label went to the printing system (CUPS), but it did not answer in time: the label may have printed.</source>
-        <translation>Das ganze Etikett ist an das Drucksystem (CUPS) gegangen, aber es hat nicht rechtzeitig geantwortet: Das Etikett ist vielleicht gedruckt worden.</translation>
-    </message>
-    <message>
         <source>The printing system (CUPS) does not allow you to print on this printer.</source>
         <translation>Das Drucksystem (CUPS) erlaubt Ihnen nicht, auf diesem Drucker zu drucken.</translation>
     </message>
@@ -160,6 +152,26 @@ Qt-eigene Optionen:
     <message>
         <source>Try again once some of them have printed.</source>
         <translation>Versuchen Sie es erneut, wenn einige davon gedruckt sind.</translation>
+    </message>
+    <message>
+        <source>The printing system (CUPS) answered too slowly: its answer had not come whole after a few seconds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printing system (CUPS) closed the connection without answering.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printing system (CUPS) refused the connection: it is not running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The label could not be sent to the printing system (CUPS) whole.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 The whole label had gone to it, so it may have printed.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -601,6 +613,30 @@ mit dem Namen eines Druckers aus (lpstat -p listet sie auf) oder wählen Sie ein
         <source>The printer &quot;%1&quot;, named by the environment variable %2, does not exist. Unset %2, or set it to the name of a printer that exists (lpstat -p lists them).</source>
         <translation>Der Drucker &quot;%1&quot;, den die Umgebungsvariable %2 nennt, existiert nicht. Entfernen Sie %2, oder setzen Sie sie auf den Namen eines vorhandenen Druckers (lpstat -p listet sie auf).</translation>
     </message>
+    <message>
+        <source>&amp;Set Up Printer...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This prints each label on an %1 page turned to landscape, not on the 3 x 3 inch label paper.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This prints each label on a %1 page turned to landscape, not on the 3 x 3 inch label paper.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This prints each label on an %1 page, not on the 3 x 3 inch label paper.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This prints each label on a %1 page, not on the 3 x 3 inch label paper.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The grey band along the edges is where the printer cannot print.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tabrino::LineClipboard</name>
@@ -704,6 +740,14 @@ mit dem Namen eines Druckers aus (lpstat -p listet sie auf) oder wählen Sie ein
     <message>
         <source>User Defined Size...</source>
         <translation>Benutzerdefinierte Größe...</translation>
+    </message>
+    <message>
+        <source>This printer cannot take the label&apos;s 3 x 3 inch size.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each label will print on the paper chosen here: %1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -43,6 +43,14 @@ Options propres à Qt :
         <source>no display could be opened (DISPLAY is &quot;%1&quot;, WAYLAND_DISPLAY is &quot;%2&quot;); set them to the display of a running desktop</source>
         <translation>impossible d&apos;ouvrir un affichage (DISPLAY vaut « %1 », WAYLAND_DISPLAY vaut « %2 ») ; définissez-les sur l&apos;affichage d&apos;un bureau en cours d&apos;exécution</translation>
     </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;: Tabrino takes no file names or other arguments (tabrino --help lists its options)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no display could be opened: Qt has no windowing system named &quot;%1&quot; (QT_QPA_PLATFORM or -platform); xcb is X11, wayland is Wayland</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ConfigurePrinter</name>
@@ -65,10 +73,6 @@ Options propres à Qt :
     <message>
         <source>The printer &quot;%1&quot;, named by the environment variable %2, does not exist, so there is no printer to set up. Unset %2, or set it to the name of a printer that exists (lpstat -p lists them).</source>
         <translation>L&apos;imprimante « %1 », désignée par la variable d&apos;environnement %2, n&apos;existe pas : il n&apos;y a donc aucune imprimante à configurer. Supprimez %2 ou donnez-lui le nom d&apos;une imprimante existante (lpstat -p les énumère).</translation>
-    </message>
-    <message>
-        <source>There is no default printer to set up. A default printer is chosen with the command lpoptions -d NAME or in the desktop&apos;s printer settings.</source>
-        <translation>Il n&apos;y a aucune imprimante par défaut à configurer. L&apos;imprimante par défaut se choisit avec la commande lpoptions -d NOM ou dans les paramètres d&apos;impression du bureau.</translation>
     </message>
     <message>
         <source>The default printer&apos;s name, &quot;%1&quot;, holds characters that CUPS does not accept in a printer name (control characters or &quot;/&quot;), so this printer cannot be set up. Choose another default printer with the command lpoptions -d NAME or in the desktop&apos;s printer settings.</source>
@@ -126,10 +130,6 @@ Options propres à Qt :
         <translation>Aucun mot de passe n&apos;a été donné : rien n&apos;a donc été imprimé.</translation>
     </message>
     <message>
-        <source>The whole label went to the printing system (CUPS), but it did not answer in time: the label may have printed.</source>
-        <translation>L&apos;étiquette entière est parvenue au système d&apos;impression (CUPS), mais il n&apos;a pas répondu à temps : l&apos;étiquette a peut-être été imprimée.</translation>
-    </message>
-    <message>
         <source>The printing system (CUPS) does not allow you to print on this printer.</source>
         <translation>Le système d&apos;impression (CUPS) ne vous autorise pas à imprimer sur cette imprimante.</translation>
     </message>
@@ -152,6 +152,26 @@ Options propres à Qt :
     <message>
         <source>Try again once some of them have printed.</source>
         <translation>Réessayez quand certains d&apos;entre eux auront été imprimés.</translation>
+    </message>
+    <message>
+        <source>The printing system (CUPS) answered too slowly: its answer had not come whole after a few seconds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printing system (CUPS) closed the connection without answering.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printing system (CUPS) refused the connection: it is not running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The label could not be sent to the printing system (CUPS) whole.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 The whole label had gone to it, so it may have printed.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -593,6 +613,30 @@ avec le nom d&apos;une imprimante (lpstat -p les énumère), ou choisissez-en un
         <source>The printer &quot;%1&quot;, named by the environment variable %2, does not exist. Unset %2, or set it to the name of a printer that exists (lpstat -p lists them).</source>
         <translation>L&apos;imprimante « %1 », désignée par la variable d&apos;environnement %2, n&apos;existe pas. Supprimez %2 ou donnez-lui le nom d&apos;une imprimante existante (lpstat -p les énumère).</translation>
     </message>
+    <message>
+        <source>&amp;Set Up Printer...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This prints each label on an %1 page turned to landscape, not on the 3 x 3 inch label paper.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This prints each label on a %1 page turned to landscape, not on the 3 x 3 inch label paper.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This prints each label on an %1 page, not on the 3 x 3 inch label paper.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This prints each label on a %1 page, not on the 3 x 3 inch label paper.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The grey band along the edges is where the printer cannot print.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tabrino::LineClipboard</name>
@@ -696,6 +740,14 @@ avec le nom d&apos;une imprimante (lpstat -p les énumère), ou choisissez-en un
     <message>
         <source>User Defined Size...</source>
         <translation>Taille personnalisée...</translation>
+    </message>
+    <message>
+        <source>This printer cannot take the label&apos;s 3 x 3 inch size.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each label will print on the paper chosen here: %1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

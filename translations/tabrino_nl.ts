@@ -43,6 +43,14 @@ Opties van Qt zelf:
         <source>no display could be opened (DISPLAY is &quot;%1&quot;, WAYLAND_DISPLAY is &quot;%2&quot;); set them to the display of a running desktop</source>
         <translation>er kon geen beeldscherm worden geopend (DISPLAY is &quot;%1&quot;, WAYLAND_DISPLAY is &quot;%2&quot;); stel ze in op het beeldscherm van een actief bureaublad</translation>
     </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;: Tabrino takes no file names or other arguments (tabrino --help lists its options)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no display could be opened: Qt has no windowing system named &quot;%1&quot; (QT_QPA_PLATFORM or -platform); xcb is X11, wayland is Wayland</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ConfigurePrinter</name>
@@ -65,10 +73,6 @@ Opties van Qt zelf:
     <message>
         <source>The printer &quot;%1&quot;, named by the environment variable %2, does not exist, so there is no printer to set up. Unset %2, or set it to the name of a printer that exists (lpstat -p lists them).</source>
         <translation>De printer &quot;%1&quot;, genoemd in de omgevingsvariabele %2, bestaat niet, dus er is geen printer om in te stellen. Verwijder %2 of stel hem in op de naam van een bestaande printer (lpstat -p toont ze).</translation>
-    </message>
-    <message>
-        <source>There is no default printer to set up. A default printer is chosen with the command lpoptions -d NAME or in the desktop&apos;s printer settings.</source>
-        <translation>Er is geen standaardprinter om in te stellen. Een standaardprinter kiest u met de opdracht lpoptions -d NAAM of in de printerinstellingen van het bureaublad.</translation>
     </message>
     <message>
         <source>The default printer&apos;s name, &quot;%1&quot;, holds characters that CUPS does not accept in a printer name (control characters or &quot;/&quot;), so this printer cannot be set up. Choose another default printer with the command lpoptions -d NAME or in the desktop&apos;s printer settings.</source>
@@ -126,10 +130,6 @@ Opties van Qt zelf:
         <translation>Er is geen wachtwoord opgegeven, dus er is niets afgedrukt.</translation>
     </message>
     <message>
-        <source>The whole label went to the printing system (CUPS), but it did not answer in time: the label may have printed.</source>
-        <translation>Het hele etiket is naar het afdruksysteem (CUPS) gegaan, maar het heeft niet op tijd geantwoord: het etiket is misschien afgedrukt.</translation>
-    </message>
-    <message>
         <source>The printing system (CUPS) does not allow you to print on this printer.</source>
         <translation>Het afdruksysteem (CUPS) staat u niet toe op deze printer af te drukken.</translation>
     </message>
@@ -152,6 +152,26 @@ Opties van Qt zelf:
     <message>
         <source>Try again once some of them have printed.</source>
         <translation>Probeer het opnieuw zodra een aantal ervan is afgedrukt.</translation>
+    </message>
+    <message>
+        <source>The printing system (CUPS) answered too slowly: its answer had not come whole after a few seconds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printing system (CUPS) closed the connection without answering.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printing system (CUPS) refused the connection: it is not running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The label could not be sent to the printing system (CUPS) whole.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 The whole label had gone to it, so it may have printed.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -593,6 +613,30 @@ uit met de naam van een printer (lpstat -p toont ze), of kies er een in de print
         <source>The printer &quot;%1&quot;, named by the environment variable %2, does not exist. Unset %2, or set it to the name of a printer that exists (lpstat -p lists them).</source>
         <translation>De printer &quot;%1&quot;, genoemd in de omgevingsvariabele %2, bestaat niet. Verwijder %2 of stel hem in op de naam van een bestaande printer (lpstat -p toont ze).</translation>
     </message>
+    <message>
+        <source>&amp;Set Up Printer...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This prints each label on an %1 page turned to landscape, not on the 3 x 3 inch label paper.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This prints each label on a %1 page turned to landscape, not on the 3 x 3 inch label paper.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This prints each label on an %1 page, not on the 3 x 3 inch label paper.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This prints each label on a %1 page, not on the 3 x 3 inch label paper.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The grey band along the edges is where the printer cannot print.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tabrino::LineClipboard</name>
@@ -696,6 +740,14 @@ uit met de naam van een printer (lpstat -p toont ze), of kies er een in de print
     <message>
         <source>User Defined Size...</source>
         <translation>Aangepast formaat...</translation>
+    </message>
+    <message>
+        <source>This printer cannot take the label&apos;s 3 x 3 inch size.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each label will print on the paper chosen here: %1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

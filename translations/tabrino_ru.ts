@@ -43,6 +43,14 @@ Qt&apos;s own options:
         <source>no display could be opened (DISPLAY is &quot;%1&quot;, WAYLAND_DISPLAY is &quot;%2&quot;); set them to the display of a running desktop</source>
         <translation>не удалось открыть дисплей (DISPLAY равна &quot;%1&quot;, WAYLAND_DISPLAY равна &quot;%2&quot;); укажите в них дисплей работающего рабочего стола</translation>
     </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;: Tabrino takes no file names or other arguments (tabrino --help lists its options)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no display could be opened: Qt has no windowing system named &quot;%1&quot; (QT_QPA_PLATFORM or -platform); xcb is X11, wayland is Wayland</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ConfigurePrinter</name>
@@ -65,10 +73,6 @@ Qt&apos;s own options:
     <message>
         <source>The printer &quot;%1&quot;, named by the environment variable %2, does not exist, so there is no printer to set up. Unset %2, or set it to the name of a printer that exists (lpstat -p lists them).</source>
         <translation>Принтер &quot;%1&quot;, указанный в переменной окружения %2, не существует, поэтому настраивать нечего. Удалите переменную %2 или укажите в ней имя существующего принтера (их список выводит lpstat -p).</translation>
-    </message>
-    <message>
-        <source>There is no default printer to set up. A default printer is chosen with the command lpoptions -d NAME or in the desktop&apos;s printer settings.</source>
-        <translation>Нет принтера по умолчанию, который можно настроить. Принтер по умолчанию выбирается командой lpoptions -d ИМЯ или в настройках принтеров рабочего стола.</translation>
     </message>
     <message>
         <source>The default printer&apos;s name, &quot;%1&quot;, holds characters that CUPS does not accept in a printer name (control characters or &quot;/&quot;), so this printer cannot be set up. Choose another default printer with the command lpoptions -d NAME or in the desktop&apos;s printer settings.</source>
@@ -126,10 +130,6 @@ Qt&apos;s own options:
         <translation>Пароль не введён, поэтому ничего не напечатано.</translation>
     </message>
     <message>
-        <source>The whole label went to the printing system (CUPS), but it did not answer in time: the label may have printed.</source>
-        <translation>Этикетка целиком передана системе печати (CUPS), но та не ответила вовремя: возможно, этикетка напечатана.</translation>
-    </message>
-    <message>
         <source>The printing system (CUPS) does not allow you to print on this printer.</source>
         <translation>Система печати (CUPS) не разрешает вам печатать на этом принтере.</translation>
     </message>
@@ -152,6 +152,26 @@ Qt&apos;s own options:
     <message>
         <source>Try again once some of them have printed.</source>
         <translation>Повторите попытку, когда часть из них будет напечатана.</translation>
+    </message>
+    <message>
+        <source>The printing system (CUPS) answered too slowly: its answer had not come whole after a few seconds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printing system (CUPS) closed the connection without answering.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printing system (CUPS) refused the connection: it is not running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The label could not be sent to the printing system (CUPS) whole.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 The whole label had gone to it, so it may have printed.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -593,6 +613,30 @@ with the name of a printer (lpstat -p lists them), or choose one in the desktop&
         <source>The printer &quot;%1&quot;, named by the environment variable %2, does not exist. Unset %2, or set it to the name of a printer that exists (lpstat -p lists them).</source>
         <translation>Принтер &quot;%1&quot;, указанный в переменной окружения %2, не существует. Удалите переменную %2 или укажите в ней имя существующего принтера (их список выводит lpstat -p).</translation>
     </message>
+    <message>
+        <source>&amp;Set Up Printer...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This prints each label on an %1 page turned to landscape, not on the 3 x 3 inch label paper.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This prints each label on a %1 page turned to landscape, not on the 3 x 3 inch label paper.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This prints each label on an %1 page, not on the 3 x 3 inch label paper.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This prints each label on a %1 page, not on the 3 x 3 inch label paper.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The grey band along the edges is where the printer cannot print.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tabrino::LineClipboard</name>
@@ -696,6 +740,14 @@ with the name of a printer (lpstat -p lists them), or choose one in the desktop&
     <message>
         <source>User Defined Size...</source>
         <translation>Особый размер...</translation>
+    </message>
+    <message>
+        <source>This printer cannot take the label&apos;s 3 x 3 inch size.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each label will print on the paper chosen here: %1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
