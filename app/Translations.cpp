@@ -73,10 +73,13 @@ QString InstallTranslations(QCoreApplication& application, const QStringList& ui
                 continue;
             }
             QCoreApplication::installTranslator(own);
-            // Without Debian's Qt translations installed, Qt's own texts stay English.
+            // Qt's own texts from Debian's Qt translations, or, for a language Debian has none
+            // for (Swedish), from the few of them Tabrino carries itself; without either they
+            // stay English.
             auto* qt = new QTranslator(&application);
-            if (qt->load(QStringLiteral("qtbase_") + name,
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            const QString qtFile = QStringLiteral("qtbase_") + name;
+            if (qt->load(qtFile, QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+                qt->load(qtFile, kResourceFolder)) {
                 QCoreApplication::installTranslator(qt);
             } else {
                 delete qt;

@@ -171,12 +171,13 @@ QString TsPath(const QString& language) {
            language + QStringLiteral(".ts");
 }
 
-// Qt's own Cancel in `language`, as Debian's translation of Qt has it; English where there is
-// none (there is no Swedish one).
+// Qt's own Cancel in `language`, as Debian's translation of Qt has it, or, where Debian has
+// none (Swedish), the one the program carries; English where there is neither.
 QString QtCancelIn(const QString& language) {
     QTranslator qt;
-    if (qt.load(QStringLiteral("qtbase_") + language,
-                QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    const QString file = QStringLiteral("qtbase_") + language;
+    if (qt.load(file, QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+        qt.load(file, QStringLiteral(":/translations"))) {
         const QString cancel = qt.translate("QPlatformTheme", "Cancel");
         if (!cancel.isEmpty()) {
             return QString(cancel).remove(QLatin1Char('&'));
@@ -803,8 +804,8 @@ void TranslationsTest::theDesktopsLocaleChoosesEveryLanguage_data() {
     }
 }
 
-// The desktop's locale picks each language, the program's texts and Qt's own (where Debian
-// translates Qt into it) alike.
+// The desktop's locale picks each language, the program's texts and Qt's own (Debian's
+// translation of Qt, or for Swedish the program's own) alike.
 void TranslationsTest::theDesktopsLocaleChoosesEveryLanguage() {
     QFETCH(QString, languageVariable);
     QFETCH(QString, lang);
