@@ -155,23 +155,23 @@ Qt-eigene Optionen:
     </message>
     <message>
         <source>The printing system (CUPS) answered too slowly: its answer had not come whole after a few seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Drucksystem (CUPS) hat zu langsam geantwortet: Seine Antwort war nach einigen Sekunden noch nicht vollständig angekommen.</translation>
     </message>
     <message>
         <source>The printing system (CUPS) closed the connection without answering.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Drucksystem (CUPS) hat die Verbindung ohne Antwort geschlossen.</translation>
     </message>
     <message>
         <source>The printing system (CUPS) refused the connection: it is not running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Drucksystem (CUPS) hat die Verbindung verweigert: Es läuft nicht.</translation>
     </message>
     <message>
         <source>The label could not be sent to the printing system (CUPS) whole.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Etikett konnte nicht vollständig an das Drucksystem (CUPS) gesendet werden.</translation>
     </message>
     <message>
         <source>%1 The whole label had gone to it, so it may have printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Das Etikett war vollständig bei ihm angekommen, daher ist es vielleicht gedruckt worden.</translation>
     </message>
 </context>
 <context>
@@ -615,27 +615,27 @@ mit dem Namen eines Druckers aus (lpstat -p listet sie auf) oder wählen Sie ein
     </message>
     <message>
         <source>&amp;Set Up Printer...</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucker ein&amp;richten...</translation>
     </message>
     <message>
         <source>This prints each label on an %1 page turned to landscape, not on the 3 x 3 inch label paper.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes Etikett wird im Querformat auf Papier im Format %1 gedruckt, nicht auf dem Etikettenpapier von 3 x 3 Zoll.</translation>
     </message>
     <message>
         <source>This prints each label on a %1 page turned to landscape, not on the 3 x 3 inch label paper.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes Etikett wird im Querformat auf Papier im Format %1 gedruckt, nicht auf dem Etikettenpapier von 3 x 3 Zoll.</translation>
     </message>
     <message>
         <source>This prints each label on an %1 page, not on the 3 x 3 inch label paper.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes Etikett wird auf Papier im Format %1 gedruckt, nicht auf dem Etikettenpapier von 3 x 3 Zoll.</translation>
     </message>
     <message>
         <source>This prints each label on a %1 page, not on the 3 x 3 inch label paper.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes Etikett wird auf Papier im Format %1 gedruckt, nicht auf dem Etikettenpapier von 3 x 3 Zoll.</translation>
     </message>
     <message>
         <source>The grey band along the edges is where the printer cannot print.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im grauen Streifen an den Rändern kann der Drucker nicht drucken.</translation>
     </message>
 </context>
 <context>
@@ -743,11 +743,11 @@ mit dem Namen eines Druckers aus (lpstat -p listet sie auf) oder wählen Sie ein
     </message>
     <message>
         <source>This printer cannot take the label&apos;s 3 x 3 inch size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Drucker kann das Etikettenformat von 3 x 3 Zoll nicht verarbeiten.</translation>
     </message>
     <message>
         <source>Each label will print on the paper chosen here: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes Etikett wird auf dem hier gewählten Papier gedruckt: %1.</translation>
     </message>
 </context>
 <context>

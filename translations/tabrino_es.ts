@@ -45,11 +45,11 @@ Opciones propias de Qt:
     </message>
     <message>
         <source>unexpected argument &quot;%1&quot;: Tabrino takes no file names or other arguments (tabrino --help lists its options)</source>
-        <translation type="unfinished"></translation>
+        <translation>argumento inesperado «%1»: Tabrino no admite nombres de archivo ni otros argumentos (tabrino --help enumera sus opciones)</translation>
     </message>
     <message>
         <source>no display could be opened: Qt has no windowing system named &quot;%1&quot; (QT_QPA_PLATFORM or -platform); xcb is X11, wayland is Wayland</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo abrir ninguna pantalla: Qt no tiene ningún sistema de ventanas llamado «%1» (QT_QPA_PLATFORM o -platform); xcb es X11, wayland es Wayland</translation>
     </message>
 </context>
 <context>
@@ -155,23 +155,23 @@ Opciones propias de Qt:
     </message>
     <message>
         <source>The printing system (CUPS) answered too slowly: its answer had not come whole after a few seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>El sistema de impresión (CUPS) respondió demasiado despacio: su respuesta no había llegado completa al cabo de unos segundos.</translation>
     </message>
     <message>
         <source>The printing system (CUPS) closed the connection without answering.</source>
-        <translation type="unfinished"></translation>
+        <translation>El sistema de impresión (CUPS) cerró la conexión sin responder.</translation>
     </message>
     <message>
         <source>The printing system (CUPS) refused the connection: it is not running.</source>
-        <translation type="unfinished"></translation>
+        <translation>El sistema de impresión (CUPS) rechazó la conexión: no está en funcionamiento.</translation>
     </message>
     <message>
         <source>The label could not be sent to the printing system (CUPS) whole.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo enviar la etiqueta completa al sistema de impresión (CUPS).</translation>
     </message>
     <message>
         <source>%1 The whole label had gone to it, so it may have printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 La etiqueta completa ya le había llegado, así que puede que se haya impreso.</translation>
     </message>
 </context>
 <context>
@@ -615,27 +615,27 @@ con el nombre de una impresora (lpstat -p las enumera), o elija una en la config
     </message>
     <message>
         <source>&amp;Set Up Printer...</source>
-        <translation type="unfinished"></translation>
+        <translation>Con&amp;figurar impresora...</translation>
     </message>
     <message>
         <source>This prints each label on an %1 page turned to landscape, not on the 3 x 3 inch label paper.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada etiqueta se imprimirá en una página de tamaño %1 en orientación apaisada, no en el papel de etiquetas de 3 x 3 pulgadas.</translation>
     </message>
     <message>
         <source>This prints each label on a %1 page turned to landscape, not on the 3 x 3 inch label paper.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada etiqueta se imprimirá en una página de tamaño %1 en orientación apaisada, no en el papel de etiquetas de 3 x 3 pulgadas.</translation>
     </message>
     <message>
         <source>This prints each label on an %1 page, not on the 3 x 3 inch label paper.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada etiqueta se imprimirá en una página de tamaño %1, no en el papel de etiquetas de 3 x 3 pulgadas.</translation>
     </message>
     <message>
         <source>This prints each label on a %1 page, not on the 3 x 3 inch label paper.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada etiqueta se imprimirá en una página de tamaño %1, no en el papel de etiquetas de 3 x 3 pulgadas.</translation>
     </message>
     <message>
         <source>The grey band along the edges is where the printer cannot print.</source>
-        <translation type="unfinished"></translation>
+        <translation>La franja gris a lo largo de los bordes es donde la impresora no puede imprimir.</translation>
     </message>
 </context>
 <context>
@@ -743,11 +743,11 @@ con el nombre de una impresora (lpstat -p las enumera), o elija una en la config
     </message>
     <message>
         <source>This printer cannot take the label&apos;s 3 x 3 inch size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta impresora no admite el tamaño de 3 x 3 pulgadas de la etiqueta.</translation>
     </message>
     <message>
         <source>Each label will print on the paper chosen here: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada etiqueta se imprimirá en el papel elegido aquí: %1.</translation>
     </message>
 </context>
 <context>

@@ -45,11 +45,11 @@ Options propres à Qt :
     </message>
     <message>
         <source>unexpected argument &quot;%1&quot;: Tabrino takes no file names or other arguments (tabrino --help lists its options)</source>
-        <translation type="unfinished"></translation>
+        <translation>argument inattendu « %1 » : Tabrino n&apos;accepte ni noms de fichiers ni autres arguments (tabrino --help énumère ses options)</translation>
     </message>
     <message>
         <source>no display could be opened: Qt has no windowing system named &quot;%1&quot; (QT_QPA_PLATFORM or -platform); xcb is X11, wayland is Wayland</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d&apos;ouvrir un affichage : Qt n&apos;a aucun système de fenêtrage nommé « %1 » (QT_QPA_PLATFORM ou -platform) ; xcb correspond à X11, wayland à Wayland</translation>
     </message>
 </context>
 <context>
@@ -155,23 +155,23 @@ Options propres à Qt :
     </message>
     <message>
         <source>The printing system (CUPS) answered too slowly: its answer had not come whole after a few seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le système d&apos;impression (CUPS) a répondu trop lentement : sa réponse n&apos;était pas arrivée en entier au bout de quelques secondes.</translation>
     </message>
     <message>
         <source>The printing system (CUPS) closed the connection without answering.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le système d&apos;impression (CUPS) a fermé la connexion sans répondre.</translation>
     </message>
     <message>
         <source>The printing system (CUPS) refused the connection: it is not running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le système d&apos;impression (CUPS) a refusé la connexion : il n&apos;est pas lancé.</translation>
     </message>
     <message>
         <source>The label could not be sent to the printing system (CUPS) whole.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;étiquette n&apos;a pas pu être envoyée en entier au système d&apos;impression (CUPS).</translation>
     </message>
     <message>
         <source>%1 The whole label had gone to it, so it may have printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 L&apos;étiquette lui était parvenue en entier : elle a donc peut-être été imprimée.</translation>
     </message>
 </context>
 <context>
@@ -615,27 +615,27 @@ avec le nom d&apos;une imprimante (lpstat -p les énumère), ou choisissez-en un
     </message>
     <message>
         <source>&amp;Set Up Printer...</source>
-        <translation type="unfinished"></translation>
+        <translation>Con&amp;figurer l&apos;imprimante...</translation>
     </message>
     <message>
         <source>This prints each label on an %1 page turned to landscape, not on the 3 x 3 inch label paper.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque étiquette sera imprimée sur une page au format %1 en orientation paysage, et non sur le papier à étiquettes de 3 x 3 pouces.</translation>
     </message>
     <message>
         <source>This prints each label on a %1 page turned to landscape, not on the 3 x 3 inch label paper.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque étiquette sera imprimée sur une page au format %1 en orientation paysage, et non sur le papier à étiquettes de 3 x 3 pouces.</translation>
     </message>
     <message>
         <source>This prints each label on an %1 page, not on the 3 x 3 inch label paper.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque étiquette sera imprimée sur une page au format %1, et non sur le papier à étiquettes de 3 x 3 pouces.</translation>
     </message>
     <message>
         <source>This prints each label on a %1 page, not on the 3 x 3 inch label paper.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque étiquette sera imprimée sur une page au format %1, et non sur le papier à étiquettes de 3 x 3 pouces.</translation>
     </message>
     <message>
         <source>The grey band along the edges is where the printer cannot print.</source>
-        <translation type="unfinished"></translation>
+        <translation>La bande grise le long des bords indique où l&apos;imprimante ne peut pas imprimer.</translation>
     </message>
 </context>
 <context>
@@ -743,11 +743,11 @@ avec le nom d&apos;une imprimante (lpstat -p les énumère), ou choisissez-en un
     </message>
     <message>
         <source>This printer cannot take the label&apos;s 3 x 3 inch size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette imprimante n&apos;accepte pas le format de 3 x 3 pouces de l&apos;étiquette.</translation>
     </message>
     <message>
         <source>Each label will print on the paper chosen here: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque étiquette sera imprimée sur le papier choisi ici : %1.</translation>
     </message>
 </context>
 <context>

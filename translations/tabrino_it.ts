@@ -45,11 +45,11 @@ Opzioni proprie di Qt:
     </message>
     <message>
         <source>unexpected argument &quot;%1&quot;: Tabrino takes no file names or other arguments (tabrino --help lists its options)</source>
-        <translation type="unfinished"></translation>
+        <translation>argomento inatteso &quot;%1&quot;: Tabrino non accetta nomi di file né altri argomenti (tabrino --help ne elenca le opzioni)</translation>
     </message>
     <message>
         <source>no display could be opened: Qt has no windowing system named &quot;%1&quot; (QT_QPA_PLATFORM or -platform); xcb is X11, wayland is Wayland</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile aprire uno schermo: Qt non ha nessun sistema a finestre chiamato &quot;%1&quot; (QT_QPA_PLATFORM o -platform); xcb è X11, wayland è Wayland</translation>
     </message>
 </context>
 <context>
@@ -155,23 +155,23 @@ Opzioni proprie di Qt:
     </message>
     <message>
         <source>The printing system (CUPS) answered too slowly: its answer had not come whole after a few seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il sistema di stampa (CUPS) ha risposto troppo lentamente: dopo alcuni secondi la sua risposta non era ancora arrivata per intero.</translation>
     </message>
     <message>
         <source>The printing system (CUPS) closed the connection without answering.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il sistema di stampa (CUPS) ha chiuso la connessione senza rispondere.</translation>
     </message>
     <message>
         <source>The printing system (CUPS) refused the connection: it is not running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il sistema di stampa (CUPS) ha rifiutato la connessione: non è in esecuzione.</translation>
     </message>
     <message>
         <source>The label could not be sent to the printing system (CUPS) whole.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile inviare l&apos;etichetta intera al sistema di stampa (CUPS).</translation>
     </message>
     <message>
         <source>%1 The whole label had gone to it, so it may have printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 L&apos;etichetta intera gli era già arrivata, quindi potrebbe essere stata stampata.</translation>
     </message>
 </context>
 <context>
@@ -615,27 +615,27 @@ con il nome di una stampante (lpstat -p le elenca), oppure sceglierne una nelle 
     </message>
     <message>
         <source>&amp;Set Up Printer...</source>
-        <translation type="unfinished"></translation>
+        <translation>Con&amp;figura stampante...</translation>
     </message>
     <message>
         <source>This prints each label on an %1 page turned to landscape, not on the 3 x 3 inch label paper.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogni etichetta verrà stampata su una pagina in formato %1 con orientamento orizzontale, non sulla carta per etichette da 3 x 3 pollici.</translation>
     </message>
     <message>
         <source>This prints each label on a %1 page turned to landscape, not on the 3 x 3 inch label paper.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogni etichetta verrà stampata su una pagina in formato %1 con orientamento orizzontale, non sulla carta per etichette da 3 x 3 pollici.</translation>
     </message>
     <message>
         <source>This prints each label on an %1 page, not on the 3 x 3 inch label paper.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogni etichetta verrà stampata su una pagina in formato %1, non sulla carta per etichette da 3 x 3 pollici.</translation>
     </message>
     <message>
         <source>This prints each label on a %1 page, not on the 3 x 3 inch label paper.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogni etichetta verrà stampata su una pagina in formato %1, non sulla carta per etichette da 3 x 3 pollici.</translation>
     </message>
     <message>
         <source>The grey band along the edges is where the printer cannot print.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fascia grigia lungo i bordi indica dove la stampante non può stampare.</translation>
     </message>
 </context>
 <context>
@@ -743,11 +743,11 @@ con il nome di una stampante (lpstat -p le elenca), oppure sceglierne una nelle 
     </message>
     <message>
         <source>This printer cannot take the label&apos;s 3 x 3 inch size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa stampante non accetta il formato da 3 x 3 pollici dell&apos;etichetta.</translation>
     </message>
     <message>
         <source>Each label will print on the paper chosen here: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogni etichetta verrà stampata sulla carta scelta qui: %1.</translation>
     </message>
 </context>
 <context>

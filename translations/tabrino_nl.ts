@@ -45,11 +45,11 @@ Opties van Qt zelf:
     </message>
     <message>
         <source>unexpected argument &quot;%1&quot;: Tabrino takes no file names or other arguments (tabrino --help lists its options)</source>
-        <translation type="unfinished"></translation>
+        <translation>onverwacht argument &quot;%1&quot;: Tabrino neemt geen bestandsnamen of andere argumenten aan (tabrino --help toont de opties)</translation>
     </message>
     <message>
         <source>no display could be opened: Qt has no windowing system named &quot;%1&quot; (QT_QPA_PLATFORM or -platform); xcb is X11, wayland is Wayland</source>
-        <translation type="unfinished"></translation>
+        <translation>er kon geen beeldscherm worden geopend: Qt heeft geen venstersysteem met de naam &quot;%1&quot; (QT_QPA_PLATFORM of -platform); xcb is X11, wayland is Wayland</translation>
     </message>
 </context>
 <context>
@@ -155,23 +155,23 @@ Opties van Qt zelf:
     </message>
     <message>
         <source>The printing system (CUPS) answered too slowly: its answer had not come whole after a few seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het afdruksysteem (CUPS) antwoordde te traag: na enkele seconden was het antwoord nog niet volledig binnen.</translation>
     </message>
     <message>
         <source>The printing system (CUPS) closed the connection without answering.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het afdruksysteem (CUPS) heeft de verbinding verbroken zonder te antwoorden.</translation>
     </message>
     <message>
         <source>The printing system (CUPS) refused the connection: it is not running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het afdruksysteem (CUPS) heeft de verbinding geweigerd: het is niet actief.</translation>
     </message>
     <message>
         <source>The label could not be sent to the printing system (CUPS) whole.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het etiket kon niet in zijn geheel naar het afdruksysteem (CUPS) worden gestuurd.</translation>
     </message>
     <message>
         <source>%1 The whole label had gone to it, so it may have printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Het etiket was er al in zijn geheel aangekomen, dus het is misschien afgedrukt.</translation>
     </message>
 </context>
 <context>
@@ -615,27 +615,27 @@ uit met de naam van een printer (lpstat -p toont ze), of kies er een in de print
     </message>
     <message>
         <source>&amp;Set Up Printer...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Printer instellen...</translation>
     </message>
     <message>
         <source>This prints each label on an %1 page turned to landscape, not on the 3 x 3 inch label paper.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elk etiket wordt afgedrukt op een pagina van het formaat %1 in de oriëntatie Landschap, niet op het etiketpapier van 3 x 3 inch.</translation>
     </message>
     <message>
         <source>This prints each label on a %1 page turned to landscape, not on the 3 x 3 inch label paper.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elk etiket wordt afgedrukt op een pagina van het formaat %1 in de oriëntatie Landschap, niet op het etiketpapier van 3 x 3 inch.</translation>
     </message>
     <message>
         <source>This prints each label on an %1 page, not on the 3 x 3 inch label paper.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elk etiket wordt afgedrukt op een pagina van het formaat %1, niet op het etiketpapier van 3 x 3 inch.</translation>
     </message>
     <message>
         <source>This prints each label on a %1 page, not on the 3 x 3 inch label paper.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elk etiket wordt afgedrukt op een pagina van het formaat %1, niet op het etiketpapier van 3 x 3 inch.</translation>
     </message>
     <message>
         <source>The grey band along the edges is where the printer cannot print.</source>
-        <translation type="unfinished"></translation>
+        <translation>De grijze rand langs de kanten geeft aan waar de printer niet kan afdrukken.</translation>
     </message>
 </context>
 <context>
@@ -743,11 +743,11 @@ uit met de naam van een printer (lpstat -p toont ze), of kies er een in de print
     </message>
     <message>
         <source>This printer cannot take the label&apos;s 3 x 3 inch size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze printer ondersteunt het etiketformaat van 3 x 3 inch niet.</translation>
     </message>
     <message>
         <source>Each label will print on the paper chosen here: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elk etiket wordt afgedrukt op het hier gekozen papier: %1.</translation>
     </message>
 </context>
 <context>

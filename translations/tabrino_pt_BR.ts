@@ -45,11 +45,11 @@ Opções do próprio Qt:
     </message>
     <message>
         <source>unexpected argument &quot;%1&quot;: Tabrino takes no file names or other arguments (tabrino --help lists its options)</source>
-        <translation type="unfinished"></translation>
+        <translation>argumento inesperado &quot;%1&quot;: o Tabrino não aceita nomes de arquivo nem outros argumentos (tabrino --help lista as opções dele)</translation>
     </message>
     <message>
         <source>no display could be opened: Qt has no windowing system named &quot;%1&quot; (QT_QPA_PLATFORM or -platform); xcb is X11, wayland is Wayland</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível abrir nenhuma tela: o Qt não tem nenhum sistema de janelas chamado &quot;%1&quot; (QT_QPA_PLATFORM ou -platform); xcb é X11, wayland é Wayland</translation>
     </message>
 </context>
 <context>
@@ -155,23 +155,23 @@ Opções do próprio Qt:
     </message>
     <message>
         <source>The printing system (CUPS) answered too slowly: its answer had not come whole after a few seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>O sistema de impressão (CUPS) respondeu devagar demais: a resposta dele ainda não tinha chegado inteira depois de alguns segundos.</translation>
     </message>
     <message>
         <source>The printing system (CUPS) closed the connection without answering.</source>
-        <translation type="unfinished"></translation>
+        <translation>O sistema de impressão (CUPS) fechou a conexão sem responder.</translation>
     </message>
     <message>
         <source>The printing system (CUPS) refused the connection: it is not running.</source>
-        <translation type="unfinished"></translation>
+        <translation>O sistema de impressão (CUPS) recusou a conexão: ele não está em execução.</translation>
     </message>
     <message>
         <source>The label could not be sent to the printing system (CUPS) whole.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível enviar a etiqueta inteira para o sistema de impressão (CUPS).</translation>
     </message>
     <message>
         <source>%1 The whole label had gone to it, so it may have printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 A etiqueta inteira já tinha chegado a ele, então ela pode ter sido impressa.</translation>
     </message>
 </context>
 <context>
@@ -615,27 +615,27 @@ com o nome de uma impressora (lpstat -p lista as impressoras) ou escolha uma nas
     </message>
     <message>
         <source>&amp;Set Up Printer...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Configurar impressora...</translation>
     </message>
     <message>
         <source>This prints each label on an %1 page turned to landscape, not on the 3 x 3 inch label paper.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada etiqueta será impressa em uma página de tamanho %1 na orientação paisagem, não no papel de etiquetas de 3 x 3 polegadas.</translation>
     </message>
     <message>
         <source>This prints each label on a %1 page turned to landscape, not on the 3 x 3 inch label paper.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada etiqueta será impressa em uma página de tamanho %1 na orientação paisagem, não no papel de etiquetas de 3 x 3 polegadas.</translation>
     </message>
     <message>
         <source>This prints each label on an %1 page, not on the 3 x 3 inch label paper.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada etiqueta será impressa em uma página de tamanho %1, não no papel de etiquetas de 3 x 3 polegadas.</translation>
     </message>
     <message>
         <source>This prints each label on a %1 page, not on the 3 x 3 inch label paper.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada etiqueta será impressa em uma página de tamanho %1, não no papel de etiquetas de 3 x 3 polegadas.</translation>
     </message>
     <message>
         <source>The grey band along the edges is where the printer cannot print.</source>
-        <translation type="unfinished"></translation>
+        <translation>A faixa cinza ao longo das bordas é onde a impressora não consegue imprimir.</translation>
     </message>
 </context>
 <context>
@@ -743,11 +743,11 @@ com o nome de uma impressora (lpstat -p lista as impressoras) ou escolha uma nas
     </message>
     <message>
         <source>This printer cannot take the label&apos;s 3 x 3 inch size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta impressora não aceita o tamanho de 3 x 3 polegadas da etiqueta.</translation>
     </message>
     <message>
         <source>Each label will print on the paper chosen here: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada etiqueta será impressa no papel escolhido aqui: %1.</translation>
     </message>
 </context>
 <context>
