@@ -8,6 +8,8 @@
 #include <iterator>
 #include <utility>
 
+#include "platform/ShownText.h"
+
 namespace tabrino {
 
 Q_LOGGING_CATEGORY(lcPrint, "tabrino.print", QtWarningMsg)
@@ -295,7 +297,7 @@ Refusal RefusalOf(const SchedulerReply& reply) {
 }
 
 QString RefusalCause(Refusal refusal, const QByteArray& message, RefusedRequest request) {
-    const QString said = QString::fromUtf8(message);
+    const QString said = InertText(QString::fromUtf8(message));
     switch (refusal) {
         case Refusal::None:
             break;

@@ -18,6 +18,7 @@
 
 #include "platform/PlainButtons.h"
 #include "platform/PrinterVariables.h"
+#include "platform/ShownText.h"
 #include "platform/print/LabelRenderer.h"
 #include "platform/print/PrintUnits.h"
 
@@ -84,8 +85,8 @@ void LabelPrintDialog::BuildWidgets(const PrintTarget& target, int flags, const 
     layout->addWidget(printer);
     const bool canPrint = target.HasPrinter() && target.pageSize.isValid();
     if (target.HasPrinter()) {
-        printerForm->addRow(tr("Name:"), Shortened(target.queue, "printerName"));
-        printerForm->addRow(tr("Where:"), Shortened(target.location, "printerLocation"));
+        printerForm->addRow(tr("Name:"), Shortened(InertText(target.queue), "printerName"));
+        printerForm->addRow(tr("Where:"), Shortened(InertText(target.location), "printerLocation"));
     }
     if (!canPrint) {
         QString why;
@@ -100,7 +101,7 @@ void LabelPrintDialog::BuildWidgets(const PrintTarget& target, int flags, const 
             why = tr("The printer \"%1\", named by the environment variable %2, does not exist. "
                      "Unset %2, or set it to the name of a printer that exists (lpstat -p lists "
                      "them).")
-                      .arg(named->name, named->variable);
+                      .arg(InertText(named->name), named->variable);
         } else if (target.found == Answer::NotThere) {
             why =
                 tr("No printer is set up. To set a default printer, run\n"
@@ -138,7 +139,8 @@ void LabelPrintDialog::BuildWidgets(const PrintTarget& target, int flags, const 
     copies_->setValue(1);
     settings->addRow(tr("&Copies:"), copies_);
     if (canPrint) {
-        settings->addRow(tr("Paper size:"), Named(new QLabel(target.paperName), "paperSize"));
+        settings->addRow(tr("Paper size:"),
+                         Named(new QLabel(InertText(target.paperName)), "paperSize"));
         settings->addRow(
             tr("Orientation:"),
             Named(new QLabel(target.orientation == QPageLayout::Landscape ? tr("Landscape")

@@ -17,6 +17,7 @@
 #include <cmath>
 
 #include "platform/PlainButtons.h"
+#include "platform/ShownText.h"
 #include "platform/print/PrintUnits.h"
 
 namespace tabrino {
@@ -59,7 +60,7 @@ PrinterSetupDialog::PrinterSetupDialog(const PrinterPapers& papers, const QStrin
                                        const QString& port, const PageSetup& initial,
                                        QWidget* parent)
     : QDialog(parent), papers_(SanePapers(papers)) {
-    setWindowTitle(tr("%1 on %2").arg(deviceName, port));
+    setWindowTitle(tr("%1 on %2").arg(InertText(deviceName), InertText(port)));
     setModal(true);
     BuildWidgets();
     OpenOn(initial);
@@ -94,7 +95,7 @@ void PrinterSetupDialog::BuildWidgets() {
     paperSize_ = new QComboBox(this);
     paperSize_->setObjectName(QStringLiteral("paperSize"));
     for (const PaperChoice& paper : papers_.sizes) {
-        paperSize_->addItem(paper.text, paper.key);
+        paperSize_->addItem(InertText(paper.text), paper.key);
     }
     paperSize_->addItem(UserDefinedSizeText());
     auto* paperLabel = new QLabel(tr("Paper Si&ze:"), this);

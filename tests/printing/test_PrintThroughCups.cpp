@@ -422,6 +422,38 @@ private slots:
         QVERIFY(suite_.cups.DeleteQueue(QStringLiteral("Secret")));
     }
 
+    // A printer whose name ends in a right-to-left override mirrors none of the words after it:
+    // the set-up dialog's title, the Print dialog and the message (in its own words and in the
+    // scheduler's, which quote the name) show the override written out.
+    void aPrinterNamesOverrideIsShownInert() {
+        const QString name = QStringLiteral("Lbl") + QChar(0x202E);
+        QVERIFY(suite_.cups.AddQueue(name));
+        const auto drop = qScopeGuard([this, &name] { suite_.cups.DeleteQueue(name); });
+        QVERIFY(suite_.cups.SetDefault(name));
+        QVERIFY(!suite_.cups.RunTool(QStringLiteral("cupsreject"), {name}).isNull());
+        MainWindow& form = *suite_.window->form;
+        form.Line(0).SetText(QStringLiteral("mirrored"));
+        QString title;
+        suite_.answers->WhenOpen<PrinterSetupDialog>([&title](PrinterSetupDialog& dialog) {
+            title = dialog.windowTitle();
+            DialogAnswers::AnswerForLabels(dialog);
+        });
+        QString printer;
+        suite_.answers->AnswerPrintDialog(
+            1, true, [&printer] { printer = ShownInPrintDialog("printerName"); });
+        QCOMPARE(PrintLabel(form), 0);
+        const QString shown = QStringLiteral("Lbl\\u202e");
+        QCOMPARE(title, shown + QStringLiteral(" on file:///dev/null"));
+        QCOMPARE(printer, shown);
+        QCOMPARE(suite_.messages.told.size(), 1);
+        const QString told = suite_.messages.told.at(0).text;
+        QVERIFY2(told.startsWith(QStringLiteral("The label did not reach the printer ") + shown +
+                                 QLatin1Char('.')),
+                 qPrintable(told));
+        QVERIFY2(told.contains(QLatin1Char('"') + shown + QLatin1Char('"')), qPrintable(told));
+        QVERIFY2(!told.contains(QChar(0x202E)), qPrintable(told));
+    }
+
     // The job asks the scheduler for the orientation the set-up chose, as the scheduler reads
     // it back.
     void theJobAsksForTheOrientationSetUp_data() {
