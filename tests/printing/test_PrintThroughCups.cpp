@@ -142,7 +142,8 @@ private slots:
             const QString fonts = suite_.cups.PdfFonts(job);
             QVERIFY2(fonts.contains(QStringLiteral("-Bold")), qPrintable(fonts));
         }
-        // Each job titled, with the set-up's paper asked for.
+        // Each job titled, with the set-up's paper asked for, and one copy of its own: the
+        // copies are the jobs.
         const auto known = suite_.cups.Jobs();
         QVERIFY(known.size() >= 3);
         for (int copy = 1; copy <= 3; ++copy) {
@@ -150,6 +151,7 @@ private slots:
             QCOMPARE(job.value(QStringLiteral("job-name")),
                      QStringLiteral("Tabrino label, copy %1 of 3").arg(copy));
             QCOMPARE(job.value(QStringLiteral("media")), QStringLiteral("Custom.216x216"));
+            QCOMPARE(job.value(QStringLiteral("copies")), QStringLiteral("1"));
         }
         QVERIFY(suite_.messages.told.isEmpty());
         QVERIFY(form.PrinterSetForLabels());

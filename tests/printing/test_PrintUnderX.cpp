@@ -82,6 +82,7 @@ void PrintUnderXTest::threeCopiesFromTheKeyboardAreThreeTitledJobs() {
     for (int copy = 1; copy <= 3; ++copy) {
         QCOMPARE(jobs.at(copy - 1).value(QStringLiteral("job-name")),
                  QStringLiteral("Tabrino label, copy %1 of 3").arg(copy));
+        QCOMPARE(jobs.at(copy - 1).value(QStringLiteral("copies")), QStringLiteral("1"));
     }
     QCOMPARE(tabrino.state(), QProcess::Running);
 }
