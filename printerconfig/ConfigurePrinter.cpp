@@ -1,11 +1,13 @@
 #include "printerconfig/ConfigurePrinter.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <optional>
 
 #include "platform/Messages.h"
 #include "platform/PrinterVariables.h"
 #include "platform/Services.h"
+#include "platform/ShownText.h"
 #include "platform/SystemImports.h"
 #include "printerconfig/DeviceString.h"
 
@@ -60,7 +62,7 @@ QString NoDefaultPrinterText() {
                    "The printer \"%1\", named by the environment variable %2, does not exist, "
                    "so there is no printer to set up. Unset %2, or set it to the name of a "
                    "printer that exists (lpstat -p lists them).")
-            .arg(named->name, named->variable);
+            .arg(InertText(named->name), named->variable);
     }
     return QCoreApplication::translate(
         "ConfigurePrinter",
@@ -70,22 +72,14 @@ QString NoDefaultPrinterText() {
 
 // A queue name as CUPS itself would refuse it: with control characters or a "/" (only a
 // foreign print server hands out such a name). Empty when the name is one CUPS accepts;
-// otherwise the name as it can be shown, each control character written as \xNN.
+// otherwise the name as it can be shown.
 QString RefusedQueueName(const QString& name) {
     constexpr char16_t kLastControl = 0x1F;
     constexpr char16_t kDelete = 0x7F;
-    bool refused = false;
-    QString shown;
-    for (const QChar c : name) {
-        if (c.unicode() <= kLastControl || c.unicode() == kDelete) {
-            refused = true;
-            shown += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
-        } else {
-            refused = refused || c == QLatin1Char('/');
-            shown += c;
-        }
-    }
-    return refused ? shown : QString();
+    const bool refused = std::any_of(name.cbegin(), name.cend(), [](QChar c) {
+        return c.unicode() <= kLastControl || c.unicode() == kDelete || c == QLatin1Char('/');
+    });
+    return refused ? InertText(name) : QString();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "mainwindow/MainWindow.h"
 #include "platform/LabelPrinting.h"
 #include "platform/Messages.h"
+#include "platform/ShownText.h"
 #include "platform/form/FormCanvas.h"
 #include "platform/form/Screen.h"
 #include "printerconfig/ConfigurePrinter.h"
@@ -145,7 +146,7 @@ bool AskForCopiesAndStart(MainWindow& form, const LabelPage& page, LabelJobs& jo
 // did not.
 void ReportShortfall(MainWindow& form, const PrintTarget& target, CopiesSent sent, int copies,
                      const QString& why) {
-    const QString printer = target.queue.isEmpty() ? Tr::tr("(none)") : target.queue;
+    const QString printer = target.queue.isEmpty() ? Tr::tr("(none)") : InertText(target.queue);
     const int printed = sent.printed;
     QString text;
     if (sent.nextMayHavePrinted && copies == 1) {

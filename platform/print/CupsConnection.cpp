@@ -11,7 +11,11 @@
 #include <cerrno>
 #include <cstring>
 #include <iterator>
+#include <optional>
 #include <utility>
+
+#include "platform/PrinterVariables.h"
+#include "platform/ShownText.h"
 
 namespace tabrino {
 
@@ -308,15 +312,12 @@ QByteArray DefaultInOptionsFile(const QString& path) {
     return {};
 }
 
-// The default the user chose for themselves, as lp reads it: LPDEST, else PRINTER (but not
-// "lp", which some login scripts set), else the Default of the user's lpoptions, else that of
-// the system's. Empty when the scheduler's own default is the one.
+// The default the user chose for themselves, as lp reads it: the printer the environment
+// names, else the Default of the user's lpoptions, else that of the system's. Empty when the
+// scheduler's own default is the one.
 QByteArray UsersOwnDefault() {
-    if (QByteArray name = qgetenv("LPDEST"); !name.isEmpty()) {
-        return name;
-    }
-    if (QByteArray name = qgetenv("PRINTER"); !name.isEmpty() && name != "lp") {
-        return name;
+    if (const std::optional<NamedPrinter> named = PrinterNamedByEnvironment()) {
+        return named->name.toUtf8();
     }
     if (const QString home = qEnvironmentVariable("HOME"); !home.isEmpty()) {
         if (QByteArray name = DefaultInOptionsFile(home + QStringLiteral("/.cups/lpoptions"));
@@ -399,7 +400,7 @@ bool SchedulerAnswered(Refusal refusal) {
 }
 
 QString RefusalCause(Refusal refusal, const QByteArray& message, RefusedRequest request) {
-    const QString said = SchedulersWords(message);
+    const QString said = InertText(SchedulersWords(message));
     switch (refusal) {
         case Refusal::None:
             break;

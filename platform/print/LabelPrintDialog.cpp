@@ -21,6 +21,7 @@
 
 #include "platform/PlainButtons.h"
 #include "platform/PrinterVariables.h"
+#include "platform/ShownText.h"
 #include "platform/print/LabelRenderer.h"
 #include "platform/print/PrintUnits.h"
 
@@ -145,12 +146,12 @@ void LabelPrintDialog::BuildWidgets(const PrintTarget& target, int flags) {
     layout->addWidget(printer);
     const bool canPrint = target.HasPrinter() && target.pageSize.isValid();
     if (target.HasPrinter()) {
-        printerForm->addRow(tr("Name:"), Shortened(target.queue, "printerName"));
+        printerForm->addRow(tr("Name:"), Shortened(InertText(target.queue), "printerName"));
         // The place its owner gave the queue says more to the user than where it is plugged in.
-        printerForm->addRow(
-            tr("Where:"),
-            Shortened(target.givenLocation.isEmpty() ? target.location : target.givenLocation,
-                      "printerLocation"));
+        printerForm->addRow(tr("Where:"), Shortened(InertText(target.givenLocation.isEmpty()
+                                                                  ? target.location
+                                                                  : target.givenLocation),
+                                                    "printerLocation"));
     }
     if (!canPrint) {
         QString why;
@@ -165,7 +166,7 @@ void LabelPrintDialog::BuildWidgets(const PrintTarget& target, int flags) {
             why = tr("The printer \"%1\", named by the environment variable %2, does not exist. "
                      "Unset %2, or set it to the name of a printer that exists (lpstat -p lists "
                      "them).")
-                      .arg(named->name, named->variable);
+                      .arg(InertText(named->name), named->variable);
         } else if (target.found == Answer::NotThere) {
             why =
                 tr("No printer is set up. To set a default printer, run\n"
@@ -286,11 +287,12 @@ void LabelPrintDialog::ShowPaper(const PrintTarget& target) {
         return;
     }
     const bool landscape = target.orientation == QPageLayout::Landscape;
-    paperSize_->setText(target.paperName);
+    const QString paperName = InertText(target.paperName);
+    paperSize_->setText(paperName);
     orientation_->setText(landscape ? tr("Landscape") : tr("Portrait"));
 
     const bool labelPaper = OnLabelPaper(target);
-    const QString warning = labelPaper ? QString() : PaperWarning(target.paperName, landscape);
+    const QString warning = labelPaper ? QString() : PaperWarning(paperName, landscape);
     paperWarning_->setText(warning);
     paperWarning_->setAccessibleName(warning);
     paperWarning_->setAccessibleDescription(warning);

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "platform/PlainButtons.h"
+#include "platform/ShownText.h"
 
 namespace tabrino {
 
@@ -20,10 +21,10 @@ PasswordDialog::PasswordDialog(const QString& printer, const QString& server, bo
     auto* layout = new QVBoxLayout(this);
     auto* why = new QLabel(again ? tr("The printing system (CUPS) at %1 did not accept that user "
                                       "name and password. Try again to print on %2.")
-                                       .arg(server, printer)
+                                       .arg(InertText(server), InertText(printer))
                                  : tr("The printing system (CUPS) at %1 asks who you are before "
                                       "it prints on %2.")
-                                       .arg(server, printer),
+                                       .arg(InertText(server), InertText(printer)),
                            this);
     why->setWordWrap(true);
     why->setTextFormat(Qt::PlainText);

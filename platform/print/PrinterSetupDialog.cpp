@@ -19,6 +19,7 @@
 #include <optional>
 
 #include "platform/PlainButtons.h"
+#include "platform/ShownText.h"
 #include "platform/print/PrintUnits.h"
 
 namespace tabrino {
@@ -81,7 +82,7 @@ PrinterSetupDialog::PrinterSetupDialog(const PrinterPapers& papers, const QStrin
                                        const QString& port, const PageSetup& initial,
                                        QWidget* parent)
     : QDialog(parent), papers_(SanePapers(papers)) {
-    setWindowTitle(tr("%1 on %2").arg(deviceName, ShortAddress(port)));
+    setWindowTitle(tr("%1 on %2").arg(InertText(deviceName), ShortAddress(InertText(port))));
     setModal(true);
     BuildWidgets();
     OpenOn(initial);
@@ -116,7 +117,7 @@ void PrinterSetupDialog::BuildWidgets() {
     paperSize_ = new QComboBox(this);
     paperSize_->setObjectName(QStringLiteral("paperSize"));
     for (const PaperChoice& paper : papers_.sizes) {
-        paperSize_->addItem(paper.text, paper.key);
+        paperSize_->addItem(InertText(paper.text), paper.key);
     }
     if (UserDefinedOffered()) {
         paperSize_->addItem(UserDefinedSizeText());

@@ -92,7 +92,8 @@ void PrintOnFirstUseTest::theAboutWindowComesUpWithoutPrintingMapped() {
         }
     });
 
-    QTRY_VERIFY_WITH_TIMEOUT(!display.WindowNamed(QStringLiteral("About")).isEmpty(), 30000);
+    QVERIFY2(!display.WaitForWindow(QStringLiteral("About"), tabrino).isEmpty(),
+             "no About window (the program's own messages above tell why)");
     QFile maps(QStringLiteral("/proc/%1/maps").arg(tabrino.processId()));
     QVERIFY2(maps.open(QIODevice::ReadOnly), qPrintable(maps.fileName()));
     const QString mapped = QString::fromLocal8Bit(maps.readAll());

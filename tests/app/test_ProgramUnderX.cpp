@@ -40,10 +40,9 @@ void ProgramUnderXTest::startsWithTheAboutWindowAndEnterBringsUpTheMainWindow() 
     QVERIFY(tabrino.waitForStarted(10000));
     auto stopProgram = qScopeGuard([&] { StopProcess(tabrino); });
 
-    const QStringList aboutAlone{QStringLiteral("About")};
-    QTRY_COMPARE_WITH_TIMEOUT(x.VisibleWindowNames(), aboutAlone, 30000);
-    const QString about = x.WindowNamed(QStringLiteral("About"));
-    QVERIFY(!about.isEmpty());
+    const QString about = x.WaitForWindow(QStringLiteral("About"), tabrino);
+    QVERIFY2(!about.isEmpty(), "no About window (the program's own messages above tell why)");
+    QCOMPARE(x.VisibleWindowNames(), QStringList{QStringLiteral("About")});
 
     x.Xdotool({QStringLiteral("windowfocus"), about});
     x.Xdotool({QStringLiteral("key"), QStringLiteral("Return")});

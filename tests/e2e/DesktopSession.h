@@ -155,6 +155,23 @@ public:
         return program_.waitForStarted(10000);
     }
     QProcess& Program() { return program_; }
+    // Where each of the program's threads stands, as gdb reads it, for the message of a program
+    // that did not end when it should have; "" without gdb or a running program.
+    QString ProgramStacks() const {
+        const QString gdb = QStandardPaths::findExecutable(QStringLiteral("gdb"));
+        if (gdb.isEmpty() || program_.state() != QProcess::Running) {
+            return {};
+        }
+        QProcess tool;
+        tool.start(gdb, {QStringLiteral("-batch"), QStringLiteral("-p"),
+                         QString::number(program_.processId()), QStringLiteral("-ex"),
+                         QStringLiteral("thread apply all bt 16")});
+        if (!tool.waitForFinished(60000)) {
+            tool.kill();
+            tool.waitForFinished(3000);
+        }
+        return QString::fromLocal8Bit(tool.readAllStandardOutput());
+    }
 
     // The probe's answer to `arguments` (tests/e2e/atspi_probe.py), or a null document
     // when the program or the object asked for is not (yet) there.

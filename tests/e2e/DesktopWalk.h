@@ -139,6 +139,18 @@ inline void WaitForDialog(const DesktopSession& session, QString& dialog) {
     QVERIFY(Eventually(other));
 }
 
+// Once the user has ended the program: waits for it to end, and when it does not, fails with
+// what it shows and where its threads stand.
+inline void AwaitProgramEnd(DesktopSession& session) {
+    if (session.Program().waitForFinished(60000)) {
+        return;
+    }
+    const QString shown = session.Windows().join(QStringLiteral(", "));
+    const QString active = session.ActiveWindows().join(QStringLiteral(", "));
+    QFAIL(qPrintable(QStringLiteral("the program is still there, showing %1 (active: %2)\n%3")
+                         .arg(shown, active, session.ProgramStacks())));
+}
+
 // Clicks the empty line `number` (1 to 8) and types `text` into it, as the user does; returns
 // once the line shows it (the test has failed when it does not).
 inline void TypeIntoEmptyLine(const DesktopSession& session, int number, const QString& text) {
@@ -227,10 +239,7 @@ inline void WalkPrintLabelAndTypeAgain(CupsScheduler& cups, Desktop desktop, boo
     }
     QVERIFY2(reset.contains(QLatin1String(" on ")), qPrintable(reset));
     AnswerWindow(session, QRegularExpression::escape(reset), exitAnswer);
-    QVERIFY2(session.Program().waitForFinished(60000),
-             qPrintable(QStringLiteral("the program is still there, showing %1 (active: %2)")
-                            .arg(session.Windows().join(QStringLiteral(", ")),
-                                 session.ActiveWindows().join(QStringLiteral(", ")))));
+    AwaitProgramEnd(session);
     QCOMPARE(session.Program().exitStatus(), QProcess::NormalExit);
     QCOMPARE(session.Program().exitCode(), 0);
 }
@@ -277,10 +286,7 @@ inline void WalkPasteAndCharacterMap(Desktop desktop) {
     }
 
     session.Keys({QStringLiteral("ctrl+e")});
-    QVERIFY2(session.Program().waitForFinished(60000),
-             qPrintable(QStringLiteral("the program is still there, showing %1 (active: %2)")
-                            .arg(session.Windows().join(QStringLiteral(", ")),
-                                 session.ActiveWindows().join(QStringLiteral(", ")))));
+    AwaitProgramEnd(session);
     QCOMPARE(session.Program().exitCode(), 0);
 }
 

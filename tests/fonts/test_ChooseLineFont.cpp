@@ -155,7 +155,11 @@ void ChooseLineFontTest::cancelChangesNothingAndLeavesTheFocusOnTheButton() {
     window.ClickSetFonts();
     QCOMPARE(dialog.openedWith.size(), size_t{1});
     QCOMPARE(QApplication::focusWidget(), &window.FontsButton());
-    QTest::qWait(20);
+    // Nothing the cancel left queued takes the focus away: a timer started now runs only after
+    // the events and timers queued before it.
+    bool queuedHaveRun = false;
+    QTimer::singleShot(0, [&queuedHaveRun] { queuedHaveRun = true; });
+    QTRY_VERIFY(queuedHaveRun);
     QCOMPARE(QApplication::focusWidget(), &window.FontsButton());
     QCOMPARE(window.Field(3).font(), before);
     QCOMPARE(window.form->Line(3).TextColour(), colourBefore);

@@ -2,6 +2,7 @@
 // typed through the server as the desktop delivers them: the Edit menu from the keyboard, the
 // desktop's own cut keys and the middle button's paste of the selection.
 #include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QStandardPaths>
@@ -27,7 +28,9 @@ std::optional<test::PrivateDisplay> server;
 // Keys and clicks through the X server, to whichever window has the input focus.
 void Xdotool(const QStringList& arguments) {
     server->Xdotool(arguments);
-    QTest::qWait(60);  // the events come back through the server
+    // xdotool ends once the server has taken its events; a round trip of this program's own
+    // comes back after them, and the events it brought are handled.
+    QGuiApplication::sync();
 }
 
 void Keys(const QStringList& keys) {

@@ -346,6 +346,29 @@ private slots:
         QCOMPARE(test::LineBackground(form.Line(4)), kWhite);
     }
 
+    // Each of the eight lines where the form puts it, in twips as the window's table holds it
+    // (a pixel is 15 twips, so a line a few twips off can still fill the same pixels) and in
+    // pixels on the screen; the label's print layout stands on these lines.
+    void eachLineStandsWhereTheFormPutsIt_data() {
+        QTest::addColumn<int>("line");
+        QTest::addColumn<int>("top");
+        QTest::addColumn<int>("height");
+        const int tops[kLineCount] = {1215, 1575, 1935, 2295, 2655, 3015, 3375, 3735};
+        for (int i = 0; i < kLineCount; ++i) {
+            QTest::addRow("line %d", i + 1) << i << tops[i] << (i == 0 ? 300 : 255);
+        }
+    }
+    void eachLineStandsWhereTheFormPutsIt() {
+        QFETCH(int, line);
+        QFETCH(int, top);
+        QFETCH(int, height);
+        MainWindowFixture f;
+        MainWindow& form = *f.form;
+        const ElementDef& def = form.Canvas().DefinitionOf(Field(form, line));
+        QCOMPARE(QRect(def.left, def.top, def.width, def.height), QRect(3960, top, 3855, height));
+        QCOMPARE(Field(form, line).geometry(), TwipsRectToPixels(3960, top, 3855, height));
+    }
+
     void leavingALineFitsItsHeightAndKeepsItsPlace() {
         MainWindowFixture f;
         MainWindow& form = *f.form;

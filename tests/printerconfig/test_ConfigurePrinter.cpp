@@ -266,6 +266,9 @@ void TestConfigurePrinter::aMissingPrinterTheEnvironmentNamesIsNamed_data() {
     QTest::newRow("LPDEST wins over PRINTER")
         << QByteArray("gone") << QByteArray("nosuch") << "gone"
         << "LPDEST";
+    // "lp", the traditional default, names no printer: the words are those for no default.
+    QTest::newRow("PRINTER=lp") << QByteArray() << QByteArray("lp") << ""
+                                << "";
 }
 
 // PRINTER or LPDEST naming a printer the scheduler lacks: the message says that printer does
@@ -291,6 +294,11 @@ void TestConfigurePrinter::aMissingPrinterTheEnvironmentNamesIsNamed() {
     QCOMPARE(Configure(mainWindow, imports, messages), Answer::NotThere);
     QCOMPARE(messages.told.size(), 1);
     const QString& text = messages.told.at(0).text;
+    if (named.isEmpty()) {
+        QVERIFY2(text.contains(QStringLiteral("lpoptions -d NAME")), qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("PRINTER")), qPrintable(text));
+        return;
+    }
     QVERIFY2(text.contains(QStringLiteral("\"%1\"").arg(named)), qPrintable(text));
     QVERIFY2(text.contains(variable), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("does not exist")), qPrintable(text));

@@ -93,7 +93,9 @@ void TestSetupDialogUnderX::theDialogLeavesTheRedPanelInView() {
     bool instructionsInTheDialog = true;
     test::WhenModalOpens<PrinterSetupDialog>({}, [&](PrinterSetupDialog& up) {
         auto* dialog = &up;
-        QTest::qWait(100);  // the X server has placed it
+        // Placed by the X server: shown, then a round trip that brings its last configure events.
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QGuiApplication::sync();
         dialogFrame = dialog->frameGeometry();
         windowFrame = form.frameGeometry();
         instructionsInTheDialog =

@@ -142,7 +142,8 @@ private slots:
             const QString fonts = suite_.cups.PdfFonts(job);
             QVERIFY2(fonts.contains(QStringLiteral("-Bold")), qPrintable(fonts));
         }
-        // Each job titled, with the set-up's paper asked for.
+        // Each job titled, with the set-up's paper asked for, and one copy of its own: the
+        // copies are the jobs.
         const auto known = suite_.cups.Jobs();
         QVERIFY(known.size() >= 3);
         for (int copy = 1; copy <= 3; ++copy) {
@@ -150,6 +151,7 @@ private slots:
             QCOMPARE(job.value(QStringLiteral("job-name")),
                      QStringLiteral("Tabrino label, copy %1 of 3").arg(copy));
             QCOMPARE(job.value(QStringLiteral("media")), QStringLiteral("Custom.216x216"));
+            QCOMPARE(job.value(QStringLiteral("copies")), QStringLiteral("1"));
         }
         QVERIFY(suite_.messages.told.isEmpty());
         QVERIFY(form.PrinterSetForLabels());
@@ -440,6 +442,38 @@ private slots:
         QVERIFY2(!texts.join(QLatin1Char('\n')).contains(QStringLiteral("s3cret")),
                  qPrintable(texts.join(QLatin1Char('\n'))));
         QVERIFY(suite_.cups.DeleteQueue(QStringLiteral("Secret")));
+    }
+
+    // A printer whose name ends in a right-to-left override mirrors none of the words after it:
+    // the set-up dialog's title, the Print dialog and the message (in its own words and in the
+    // scheduler's, which quote the name) show the override written out.
+    void aPrinterNamesOverrideIsShownInert() {
+        const QString name = QStringLiteral("Lbl") + QChar(0x202E);
+        QVERIFY(suite_.cups.AddQueue(name));
+        const auto drop = qScopeGuard([this, &name] { suite_.cups.DeleteQueue(name); });
+        QVERIFY(suite_.cups.SetDefault(name));
+        QVERIFY(!suite_.cups.RunTool(QStringLiteral("cupsreject"), {name}).isNull());
+        MainWindow& form = *suite_.window->form;
+        form.Line(0).SetText(QStringLiteral("mirrored"));
+        QString title;
+        suite_.answers->WhenOpen<PrinterSetupDialog>([&title](PrinterSetupDialog& dialog) {
+            title = dialog.windowTitle();
+            DialogAnswers::AnswerForLabels(dialog);
+        });
+        QString printer;
+        suite_.answers->AnswerPrintDialog(
+            1, true, [&printer] { printer = ShownInPrintDialog("printerName"); });
+        QCOMPARE(PrintLabel(form), 0);
+        const QString shown = QStringLiteral("Lbl\\u202e");
+        QCOMPARE(title, shown + QStringLiteral(" on file:///dev/null"));
+        QCOMPARE(printer, shown);
+        QCOMPARE(suite_.messages.told.size(), 1);
+        const QString told = suite_.messages.told.at(0).text;
+        QVERIFY2(told.startsWith(QStringLiteral("The label did not reach the printer ") + shown +
+                                 QLatin1Char('.')),
+                 qPrintable(told));
+        QVERIFY2(told.contains(QLatin1Char('"') + shown + QLatin1Char('"')), qPrintable(told));
+        QVERIFY2(!told.contains(QChar(0x202E)), qPrintable(told));
     }
 
     // The job asks the scheduler for the orientation the set-up chose, as the scheduler reads

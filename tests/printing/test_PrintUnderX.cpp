@@ -50,10 +50,19 @@ void PrintUnderXTest::threeCopiesFromTheKeyboardAreThreeTitledJobs() {
         tabrino.waitForFinished(3000);
     });
 
-    QTRY_VERIFY_WITH_TIMEOUT(!x.WindowNamed(QStringLiteral("About")).isEmpty(), 30000);
-    x.Keys(x.WindowNamed(QStringLiteral("About")), {QStringLiteral("Return")});
-    QTRY_VERIFY_WITH_TIMEOUT(!x.WindowNamed(QStringLiteral("Tabrino")).isEmpty(), 30000);
-    const QString main = x.WindowNamed(QStringLiteral("Tabrino"));
+    // Each window as the program puts it up; a program that ended fails the wait at once.
+    const auto window = [&x, &tabrino](const QString& name) {
+        QString id = x.WaitForWindow(name, tabrino);
+        if (id.isEmpty()) {
+            qWarning("no window \"%s\" came up", qPrintable(name));
+        }
+        return id;
+    };
+    const QString about = window(QStringLiteral("About"));
+    QVERIFY(!about.isEmpty());
+    x.Keys(about, {QStringLiteral("Return")});
+    const QString main = window(QStringLiteral("Tabrino"));
+    QVERIFY(!main.isEmpty());
     // Line 1 has the focus.
     x.Keys(main, {QStringLiteral("D"), QStringLiteral("I"), QStringLiteral("S"),
                   QStringLiteral("K"), QStringLiteral("space"), QStringLiteral("1")});
@@ -61,10 +70,12 @@ void PrintUnderXTest::threeCopiesFromTheKeyboardAreThreeTitledJobs() {
     x.Keys(main, {QStringLiteral("ctrl+p")});
 
     const QString setUpName = CupsScheduler::Queue() + QStringLiteral(" on file:///dev/null");
-    QTRY_VERIFY_WITH_TIMEOUT(!x.WindowNamed(setUpName).isEmpty(), 30000);
-    x.Keys(x.WindowNamed(setUpName), {QStringLiteral("Return")});
-    QTRY_VERIFY_WITH_TIMEOUT(!x.WindowNamed(QStringLiteral("Print")).isEmpty(), 30000);
-    x.Keys(x.WindowNamed(QStringLiteral("Print")), {QStringLiteral("3"), QStringLiteral("Return")});
+    const QString setUp = window(setUpName);
+    QVERIFY(!setUp.isEmpty());
+    x.Keys(setUp, {QStringLiteral("Return")});
+    const QString print = window(QStringLiteral("Print"));
+    QVERIFY(!print.isEmpty());
+    x.Keys(print, {QStringLiteral("3"), QStringLiteral("Return")});
 
     QVERIFY(cups_.WaitForJobs(static_cast<int>(before) + 3));
     const QStringList files = cups_.JobFiles().mid(before);
@@ -82,6 +93,7 @@ void PrintUnderXTest::threeCopiesFromTheKeyboardAreThreeTitledJobs() {
     for (int copy = 1; copy <= 3; ++copy) {
         QCOMPARE(jobs.at(copy - 1).value(QStringLiteral("job-name")),
                  QStringLiteral("Tabrino label, copy %1 of 3").arg(copy));
+        QCOMPARE(jobs.at(copy - 1).value(QStringLiteral("copies")), QStringLiteral("1"));
     }
     QCOMPARE(tabrino.state(), QProcess::Running);
 }

@@ -393,7 +393,7 @@ QList<QMap<QString, QString>> CupsScheduler::Jobs() const {
                                   "  ATTR keyword which-jobs all\n"
                                   "  ATTR keyword requested-attributes "
                                   "job-id,job-name,job-state,media,orientation-requested,"
-                                  "number-of-documents\n"
+                                  "number-of-documents,copies\n"
                                   "  STATUS successful-ok\n"
                                   "  DISPLAY job-id\n"
                                   "  DISPLAY job-name\n"
@@ -401,6 +401,7 @@ QList<QMap<QString, QString>> CupsScheduler::Jobs() const {
                                   "  DISPLAY media\n"
                                   "  DISPLAY orientation-requested\n"
                                   "  DISPLAY number-of-documents\n"
+                                  "  DISPLAY copies\n"
                                   "}\n"))) {
         return {};
     }

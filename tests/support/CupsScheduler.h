@@ -99,7 +99,8 @@ public:
     QString RunTool(const QString& program, const QStringList& arguments) const;
 
     // Every job the scheduler knows on Queue(), oldest first, each as its attributes job-id,
-    // job-name, job-state, media, orientation-requested and number-of-documents, read with ipptool
+    // job-name, job-state, media, orientation-requested, number-of-documents and copies, read
+    // with ipptool
     // (Get-Jobs, which-jobs all); empty when ipptool (package cups-ipp-utils) is missing or fails.
     QList<QMap<QString, QString>> Jobs() const;
 

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 #include <QtGlobal>
 
 #include "support/TestEnvironment.h"
@@ -46,7 +48,9 @@ inline void StopProcess(QProcess& process) {
 }
 
 // An X server (Xvfb) on a display number it picks itself (-displayfd), for one test alone;
-// it ends with this object.
+// it ends with this object. It never resets (-noreset): by default an X server starts over each
+// time its last client leaves, and drops whatever client connects meanwhile, so that a program
+// starting just as an xdotool call ends would find no display.
 class PrivateDisplay {
 public:
     ~PrivateDisplay() { StopProcess(server_); }
@@ -54,9 +58,10 @@ public:
     // Starts `program` (Xvfb) with one screen of `screen` (width x height x depth) and waits for
     // it to say its display number; false when it does not.
     bool Start(const QString& program, const QString& screen = QStringLiteral("1024x768x24")) {
-        server_.start(program, {QStringLiteral("-displayfd"), QStringLiteral("1"),
-                                QStringLiteral("-nolisten"), QStringLiteral("tcp"),
-                                QStringLiteral("-screen"), QStringLiteral("0"), screen});
+        server_.start(
+            program, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"),
+                      QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-screen"),
+                      QStringLiteral("0"), screen});
         if (!server_.waitForStarted(10000)) {
             return false;
         }
@@ -97,6 +102,21 @@ public:
                         QStringLiteral("--name"),
                         QStringLiteral("^%1$").arg(QRegularExpression::escape(name))})
             .section(QLatin1Char('\n'), 0, 0);
+    }
+
+    // The first mapped window named `name` once `program` has put it up, or "" when it has not
+    // within `timeoutMs`, or has ended first (its own messages then tell why).
+    QString WaitForWindow(const QString& name, const QProcess& program,
+                          int timeoutMs = 60000) const {
+        const QDeadlineTimer deadline(timeoutMs);
+        for (;;) {
+            const QString window = WindowNamed(name);
+            if (!window.isEmpty() || program.state() != QProcess::Running ||
+                deadline.hasExpired()) {
+                return window;
+            }
+            QTest::qWait(100);
+        }
     }
 
     // The names of the mapped windows that have a name, sorted.

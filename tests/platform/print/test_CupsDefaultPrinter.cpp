@@ -127,29 +127,41 @@ void TestCupsDefaultPrinter::theUsersOwnDefaultIsHonoured_data() {
     QTest::addColumn<QByteArray>("userOptions");    // ~/.cups/lpoptions
     QTest::addColumn<QByteArray>("systemOptions");  // the system's lpoptions
     QTest::addColumn<QByteArray>("lpdest");
-    QTest::addColumn<QString>("printer");  // "": no default
+    QTest::addColumn<QByteArray>("printerVariable");  // PRINTER
+    QTest::addColumn<QString>("printer");             // "": no default
     const QString queue = test::CupsScheduler::Queue();
-    QTest::newRow("the user's lpoptions") << QByteArray("Dest Other x=1\nDefault Chosen\n")
-                                          << QByteArray() << QByteArray() << "Chosen";
-    QTest::newRow("an instance of it") << QByteArray("default Chosen/draft sides=one-sided\n")
-                                       << QByteArray() << QByteArray() << "Chosen";
+    const QByteArray none;
+    QTest::newRow("the user's lpoptions")
+        << QByteArray("Dest Other x=1\nDefault Chosen\n") << none << none << none << "Chosen";
+    QTest::newRow("an instance of it")
+        << QByteArray("default Chosen/draft sides=one-sided\n") << none << none << none << "Chosen";
     QTest::newRow("the system's lpoptions")
-        << QByteArray() << QByteArray("Default Chosen\n") << QByteArray() << "Chosen";
+        << none << QByteArray("Default Chosen\n") << none << none << "Chosen";
     QTest::newRow("the user's over the system's")
-        << QByteArray("Default Chosen\n") << QByteArray("Default Other\n") << QByteArray()
+        << QByteArray("Default Chosen\n") << QByteArray("Default Other\n") << none << none
         << "Chosen";
     QTest::newRow("LPDEST over lpoptions")
-        << QByteArray("Default Other\n") << QByteArray() << QByteArray("Chosen") << "Chosen";
+        << QByteArray("Default Other\n") << none << QByteArray("Chosen") << none << "Chosen";
+    QTest::newRow("PRINTER over lpoptions")
+        << QByteArray("Default Other\n") << none << none << QByteArray("Chosen") << "Chosen";
+    QTest::newRow("LPDEST over PRINTER")
+        << none << none << QByteArray("Chosen") << QByteArray("Other") << "Chosen";
+    // "lp" is what login scripts set for the traditional default: it names no printer.
+    QTest::newRow("PRINTER=lp leaves the lpoptions default")
+        << QByteArray("Default Chosen\n") << none << none << QByteArray("lp") << "Chosen";
+    QTest::newRow("PRINTER=lp leaves the scheduler's default")
+        << none << none << none << QByteArray("lp") << queue;
     QTest::newRow("lpoptions without a default")
-        << QByteArray("Dest Chosen x=1\n") << QByteArray() << QByteArray() << queue;
+        << QByteArray("Dest Chosen x=1\n") << none << none << none << queue;
     QTest::newRow("a default the scheduler lacks")
-        << QByteArray("Default Missing\n") << QByteArray() << QByteArray() << "";
+        << QByteArray("Default Missing\n") << none << none << none << "";
 }
 
 void TestCupsDefaultPrinter::theUsersOwnDefaultIsHonoured() {
     QFETCH(QByteArray, userOptions);
     QFETCH(QByteArray, systemOptions);
     QFETCH(QByteArray, lpdest);
+    QFETCH(QByteArray, printerVariable);
     QFETCH(QString, printer);
     QVERIFY(cups_.AddQueue(QStringLiteral("Chosen")));
     QVERIFY(cups_.AddQueue(QStringLiteral("Other")));
@@ -166,9 +178,13 @@ void TestCupsDefaultPrinter::theUsersOwnDefaultIsHonoured() {
     if (!lpdest.isEmpty()) {
         qputenv("LPDEST", lpdest);
     }
+    if (!printerVariable.isEmpty()) {
+        qputenv("PRINTER", printerVariable);
+    }
     const QString device = Device();
     const SystemImports::Error error = imports_.LastError();
     qunsetenv("LPDEST");
+    qunsetenv("PRINTER");
     qunsetenv("CUPS_SERVERROOT");
     QFile::remove(userFile);
     QVERIFY(cups_.DeleteQueue(QStringLiteral("Chosen")));

@@ -161,6 +161,10 @@ void TestCupsHostileAnswers::answersWithinTheBoundAndShowsSaneValues_data() {
     sizeless.papers = 2;
     QTest::newRow("papers of no size, a negative one and one of 21 km")
         << sizeless << true << 2 << 100 << 850 << QString();
+    // A printer lists a size once for each tray that holds it; the user picks a size.
+    Fake::Behaviour twoTrays = fair;
+    twoTrays.extraSizes = {{10000, 10100}};
+    QTest::newRow("one size in two trays") << twoTrays << true << 3 << 100 << 850 << QString();
 }
 
 void TestCupsHostileAnswers::answersWithinTheBoundAndShowsSaneValues() {
