@@ -45,11 +45,11 @@ Vlastní volby Qt:
     </message>
     <message>
         <source>unexpected argument &quot;%1&quot;: Tabrino takes no file names or other arguments (tabrino --help lists its options)</source>
-        <translation type="unfinished"></translation>
+        <translation>neočekávaný argument &quot;%1&quot;: Tabrino nepřijímá názvy souborů ani jiné argumenty (jeho volby vypíše tabrino --help)</translation>
     </message>
     <message>
         <source>no display could be opened: Qt has no windowing system named &quot;%1&quot; (QT_QPA_PLATFORM or -platform); xcb is X11, wayland is Wayland</source>
-        <translation type="unfinished"></translation>
+        <translation>nepodařilo se otevřít žádný displej: Qt nemá žádný okenní systém s názvem &quot;%1&quot; (QT_QPA_PLATFORM nebo -platform); xcb je X11, wayland je Wayland</translation>
     </message>
 </context>
 <context>
@@ -155,23 +155,23 @@ Vlastní volby Qt:
     </message>
     <message>
         <source>The printing system (CUPS) answered too slowly: its answer had not come whole after a few seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiskový systém (CUPS) odpovídal příliš pomalu: jeho odpověď nepřišla celá ani po několika sekundách.</translation>
     </message>
     <message>
         <source>The printing system (CUPS) closed the connection without answering.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiskový systém (CUPS) ukončil spojení bez odpovědi.</translation>
     </message>
     <message>
         <source>The printing system (CUPS) refused the connection: it is not running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiskový systém (CUPS) odmítl spojení: neběží.</translation>
     </message>
     <message>
         <source>The label could not be sent to the printing system (CUPS) whole.</source>
-        <translation type="unfinished"></translation>
+        <translation>Štítek se nepodařilo odeslat do tiskového systému (CUPS) celý.</translation>
     </message>
     <message>
         <source>%1 The whole label had gone to it, so it may have printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Celý štítek mu už byl předán, takže se možná vytiskl.</translation>
     </message>
 </context>
 <context>
@@ -615,27 +615,27 @@ s názvem tiskárny (vypíše je lpstat -p), nebo ji vyberte v nastavení tiská
     </message>
     <message>
         <source>&amp;Set Up Printer...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nastavit tiskárnu...</translation>
     </message>
     <message>
         <source>This prints each label on an %1 page turned to landscape, not on the 3 x 3 inch label paper.</source>
-        <translation type="unfinished"></translation>
+        <translation>Každý štítek se vytiskne na stranu formátu %1 otočenou na šířku, ne na štítkový papír 3 x 3 palce.</translation>
     </message>
     <message>
         <source>This prints each label on a %1 page turned to landscape, not on the 3 x 3 inch label paper.</source>
-        <translation type="unfinished"></translation>
+        <translation>Každý štítek se vytiskne na stranu formátu %1 otočenou na šířku, ne na štítkový papír 3 x 3 palce.</translation>
     </message>
     <message>
         <source>This prints each label on an %1 page, not on the 3 x 3 inch label paper.</source>
-        <translation type="unfinished"></translation>
+        <translation>Každý štítek se vytiskne na stranu formátu %1, ne na štítkový papír 3 x 3 palce.</translation>
     </message>
     <message>
         <source>This prints each label on a %1 page, not on the 3 x 3 inch label paper.</source>
-        <translation type="unfinished"></translation>
+        <translation>Každý štítek se vytiskne na stranu formátu %1, ne na štítkový papír 3 x 3 palce.</translation>
     </message>
     <message>
         <source>The grey band along the edges is where the printer cannot print.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šedý pruh podél okrajů ukazuje, kam tiskárna nemůže tisknout.</translation>
     </message>
 </context>
 <context>
@@ -743,11 +743,11 @@ s názvem tiskárny (vypíše je lpstat -p), nebo ji vyberte v nastavení tiská
     </message>
     <message>
         <source>This printer cannot take the label&apos;s 3 x 3 inch size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tato tiskárna nepodporuje velikost štítku 3 x 3 palce.</translation>
     </message>
     <message>
         <source>Each label will print on the paper chosen here: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Každý štítek se vytiskne na papír, který je zvolen zde: %1.</translation>
     </message>
 </context>
 <context>

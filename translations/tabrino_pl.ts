@@ -45,11 +45,11 @@ Własne opcje Qt:
     </message>
     <message>
         <source>unexpected argument &quot;%1&quot;: Tabrino takes no file names or other arguments (tabrino --help lists its options)</source>
-        <translation type="unfinished"></translation>
+        <translation>nieoczekiwany argument &quot;%1&quot;: Tabrino nie przyjmuje nazw plików ani innych argumentów (jego opcje wypisuje tabrino --help)</translation>
     </message>
     <message>
         <source>no display could be opened: Qt has no windowing system named &quot;%1&quot; (QT_QPA_PLATFORM or -platform); xcb is X11, wayland is Wayland</source>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się otworzyć ekranu: Qt nie ma systemu okien o nazwie &quot;%1&quot; (QT_QPA_PLATFORM lub -platform); xcb to X11, wayland to Wayland</translation>
     </message>
 </context>
 <context>
@@ -155,23 +155,23 @@ Własne opcje Qt:
     </message>
     <message>
         <source>The printing system (CUPS) answered too slowly: its answer had not come whole after a few seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>System drukowania (CUPS) odpowiadał zbyt wolno: po kilku sekundach jego odpowiedź wciąż nie dotarła w całości.</translation>
     </message>
     <message>
         <source>The printing system (CUPS) closed the connection without answering.</source>
-        <translation type="unfinished"></translation>
+        <translation>System drukowania (CUPS) zamknął połączenie bez odpowiedzi.</translation>
     </message>
     <message>
         <source>The printing system (CUPS) refused the connection: it is not running.</source>
-        <translation type="unfinished"></translation>
+        <translation>System drukowania (CUPS) odrzucił połączenie: nie jest uruchomiony.</translation>
     </message>
     <message>
         <source>The label could not be sent to the printing system (CUPS) whole.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się wysłać do systemu drukowania (CUPS) całej etykiety.</translation>
     </message>
     <message>
         <source>%1 The whole label had gone to it, so it may have printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Cała etykieta zdążyła już do niego trafić, więc mogła zostać wydrukowana.</translation>
     </message>
 </context>
 <context>
@@ -615,27 +615,27 @@ z nazwą drukarki (wypisuje je lpstat -p) lub wybierz ją w ustawieniach drukare
     </message>
     <message>
         <source>&amp;Set Up Printer...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Skonfiguruj drukarkę...</translation>
     </message>
     <message>
         <source>This prints each label on an %1 page turned to landscape, not on the 3 x 3 inch label paper.</source>
-        <translation type="unfinished"></translation>
+        <translation>Każda etykieta zostanie wydrukowana na stronie formatu %1 obróconej poziomo, a nie na papierze do etykiet o wymiarach 3 x 3 cale.</translation>
     </message>
     <message>
         <source>This prints each label on a %1 page turned to landscape, not on the 3 x 3 inch label paper.</source>
-        <translation type="unfinished"></translation>
+        <translation>Każda etykieta zostanie wydrukowana na stronie formatu %1 obróconej poziomo, a nie na papierze do etykiet o wymiarach 3 x 3 cale.</translation>
     </message>
     <message>
         <source>This prints each label on an %1 page, not on the 3 x 3 inch label paper.</source>
-        <translation type="unfinished"></translation>
+        <translation>Każda etykieta zostanie wydrukowana na stronie formatu %1, a nie na papierze do etykiet o wymiarach 3 x 3 cale.</translation>
     </message>
     <message>
         <source>This prints each label on a %1 page, not on the 3 x 3 inch label paper.</source>
-        <translation type="unfinished"></translation>
+        <translation>Każda etykieta zostanie wydrukowana na stronie formatu %1, a nie na papierze do etykiet o wymiarach 3 x 3 cale.</translation>
     </message>
     <message>
         <source>The grey band along the edges is where the printer cannot print.</source>
-        <translation type="unfinished"></translation>
+        <translation>Szary pas wzdłuż krawędzi to obszar, na którym drukarka nie może drukować.</translation>
     </message>
 </context>
 <context>
@@ -743,11 +743,11 @@ z nazwą drukarki (wypisuje je lpstat -p) lub wybierz ją w ustawieniach drukare
     </message>
     <message>
         <source>This printer cannot take the label&apos;s 3 x 3 inch size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta drukarka nie obsługuje rozmiaru etykiety 3 x 3 cale.</translation>
     </message>
     <message>
         <source>Each label will print on the paper chosen here: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Każda etykieta zostanie wydrukowana na wybranym tu papierze: %1.</translation>
     </message>
 </context>
 <context>

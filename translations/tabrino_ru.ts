@@ -45,11 +45,11 @@ Qt&apos;s own options:
     </message>
     <message>
         <source>unexpected argument &quot;%1&quot;: Tabrino takes no file names or other arguments (tabrino --help lists its options)</source>
-        <translation type="unfinished"></translation>
+        <translation>неожиданный аргумент &quot;%1&quot;: Tabrino не принимает ни имён файлов, ни других аргументов (список его параметров выводит tabrino --help)</translation>
     </message>
     <message>
         <source>no display could be opened: Qt has no windowing system named &quot;%1&quot; (QT_QPA_PLATFORM or -platform); xcb is X11, wayland is Wayland</source>
-        <translation type="unfinished"></translation>
+        <translation>не удалось открыть дисплей: в Qt нет оконной системы с именем &quot;%1&quot; (QT_QPA_PLATFORM или -platform); xcb — это X11, wayland — это Wayland</translation>
     </message>
 </context>
 <context>
@@ -155,23 +155,23 @@ Qt&apos;s own options:
     </message>
     <message>
         <source>The printing system (CUPS) answered too slowly: its answer had not come whole after a few seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Система печати (CUPS) отвечала слишком медленно: за несколько секунд её ответ так и не пришёл целиком.</translation>
     </message>
     <message>
         <source>The printing system (CUPS) closed the connection without answering.</source>
-        <translation type="unfinished"></translation>
+        <translation>Система печати (CUPS) закрыла соединение, не ответив.</translation>
     </message>
     <message>
         <source>The printing system (CUPS) refused the connection: it is not running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Система печати (CUPS) отклонила соединение: она не запущена.</translation>
     </message>
     <message>
         <source>The label could not be sent to the printing system (CUPS) whole.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось отправить этикетку в систему печати (CUPS) целиком.</translation>
     </message>
     <message>
         <source>%1 The whole label had gone to it, so it may have printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Этикетка уже была передана ей целиком, поэтому она, возможно, напечатана.</translation>
     </message>
 </context>
 <context>
@@ -615,27 +615,27 @@ with the name of a printer (lpstat -p lists them), or choose one in the desktop&
     </message>
     <message>
         <source>&amp;Set Up Printer...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Настроить принтер...</translation>
     </message>
     <message>
         <source>This prints each label on an %1 page turned to landscape, not on the 3 x 3 inch label paper.</source>
-        <translation type="unfinished"></translation>
+        <translation>Каждая этикетка будет напечатана на странице формата %1 в альбомной ориентации, а не на бумаге для этикеток 3 x 3 дюйма.</translation>
     </message>
     <message>
         <source>This prints each label on a %1 page turned to landscape, not on the 3 x 3 inch label paper.</source>
-        <translation type="unfinished"></translation>
+        <translation>Каждая этикетка будет напечатана на странице формата %1 в альбомной ориентации, а не на бумаге для этикеток 3 x 3 дюйма.</translation>
     </message>
     <message>
         <source>This prints each label on an %1 page, not on the 3 x 3 inch label paper.</source>
-        <translation type="unfinished"></translation>
+        <translation>Каждая этикетка будет напечатана на странице формата %1, а не на бумаге для этикеток 3 x 3 дюйма.</translation>
     </message>
     <message>
         <source>This prints each label on a %1 page, not on the 3 x 3 inch label paper.</source>
-        <translation type="unfinished"></translation>
+        <translation>Каждая этикетка будет напечатана на странице формата %1, а не на бумаге для этикеток 3 x 3 дюйма.</translation>
     </message>
     <message>
         <source>The grey band along the edges is where the printer cannot print.</source>
-        <translation type="unfinished"></translation>
+        <translation>Серая полоса по краям показывает, где принтер не может печатать.</translation>
     </message>
 </context>
 <context>
@@ -743,11 +743,11 @@ with the name of a printer (lpstat -p lists them), or choose one in the desktop&
     </message>
     <message>
         <source>This printer cannot take the label&apos;s 3 x 3 inch size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот принтер не поддерживает размер этикетки 3 x 3 дюйма.</translation>
     </message>
     <message>
         <source>Each label will print on the paper chosen here: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Каждая этикетка будет напечатана на бумаге, выбранной здесь: %1.</translation>
     </message>
 </context>
 <context>

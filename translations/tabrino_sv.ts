@@ -45,11 +45,11 @@ Qt:s egna flaggor:
     </message>
     <message>
         <source>unexpected argument &quot;%1&quot;: Tabrino takes no file names or other arguments (tabrino --help lists its options)</source>
-        <translation type="unfinished"></translation>
+        <translation>oväntat argument &quot;%1&quot;: Tabrino tar inte emot filnamn eller andra argument (tabrino --help listar dess flaggor)</translation>
     </message>
     <message>
         <source>no display could be opened: Qt has no windowing system named &quot;%1&quot; (QT_QPA_PLATFORM or -platform); xcb is X11, wayland is Wayland</source>
-        <translation type="unfinished"></translation>
+        <translation>ingen skärm kunde öppnas: Qt har inget fönstersystem som heter &quot;%1&quot; (QT_QPA_PLATFORM eller -platform); xcb är X11, wayland är Wayland</translation>
     </message>
 </context>
 <context>
@@ -155,23 +155,23 @@ Qt:s egna flaggor:
     </message>
     <message>
         <source>The printing system (CUPS) answered too slowly: its answer had not come whole after a few seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utskriftssystemet (CUPS) svarade för långsamt: hela svaret hade inte kommit fram efter några sekunder.</translation>
     </message>
     <message>
         <source>The printing system (CUPS) closed the connection without answering.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utskriftssystemet (CUPS) stängde anslutningen utan att svara.</translation>
     </message>
     <message>
         <source>The printing system (CUPS) refused the connection: it is not running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utskriftssystemet (CUPS) nekade anslutningen: det körs inte.</translation>
     </message>
     <message>
         <source>The label could not be sent to the printing system (CUPS) whole.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hela etiketten kunde inte skickas till utskriftssystemet (CUPS).</translation>
     </message>
     <message>
         <source>%1 The whole label had gone to it, so it may have printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Hela etiketten hade redan skickats dit, så den kan ha skrivits ut.</translation>
     </message>
 </context>
 <context>
@@ -615,27 +615,27 @@ med namnet på en skrivare (lpstat -p listar dem) för att ställa in en standar
     </message>
     <message>
         <source>&amp;Set Up Printer...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ställ &amp;in skrivare...</translation>
     </message>
     <message>
         <source>This prints each label on an %1 page turned to landscape, not on the 3 x 3 inch label paper.</source>
-        <translation type="unfinished"></translation>
+        <translation>Varje etikett skrivs ut på en liggande sida i formatet %1, inte på etikettpapperet på 3 x 3 tum.</translation>
     </message>
     <message>
         <source>This prints each label on a %1 page turned to landscape, not on the 3 x 3 inch label paper.</source>
-        <translation type="unfinished"></translation>
+        <translation>Varje etikett skrivs ut på en liggande sida i formatet %1, inte på etikettpapperet på 3 x 3 tum.</translation>
     </message>
     <message>
         <source>This prints each label on an %1 page, not on the 3 x 3 inch label paper.</source>
-        <translation type="unfinished"></translation>
+        <translation>Varje etikett skrivs ut på en sida i formatet %1, inte på etikettpapperet på 3 x 3 tum.</translation>
     </message>
     <message>
         <source>This prints each label on a %1 page, not on the 3 x 3 inch label paper.</source>
-        <translation type="unfinished"></translation>
+        <translation>Varje etikett skrivs ut på en sida i formatet %1, inte på etikettpapperet på 3 x 3 tum.</translation>
     </message>
     <message>
         <source>The grey band along the edges is where the printer cannot print.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det grå bandet längs kanterna visar var skrivaren inte kan skriva ut.</translation>
     </message>
 </context>
 <context>
@@ -743,11 +743,11 @@ med namnet på en skrivare (lpstat -p listar dem) för att ställa in en standar
     </message>
     <message>
         <source>This printer cannot take the label&apos;s 3 x 3 inch size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den här skrivaren stöder inte etikettens storlek på 3 x 3 tum.</translation>
     </message>
     <message>
         <source>Each label will print on the paper chosen here: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Varje etikett skrivs ut på det papper som valts här: %1.</translation>
     </message>
 </context>
 <context>

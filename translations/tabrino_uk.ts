@@ -45,11 +45,11 @@ Qt&apos;s own options:
     </message>
     <message>
         <source>unexpected argument &quot;%1&quot;: Tabrino takes no file names or other arguments (tabrino --help lists its options)</source>
-        <translation type="unfinished"></translation>
+        <translation>неочікуваний аргумент &quot;%1&quot;: Tabrino не приймає ні назв файлів, ні інших аргументів (список його параметрів виводить tabrino --help)</translation>
     </message>
     <message>
         <source>no display could be opened: Qt has no windowing system named &quot;%1&quot; (QT_QPA_PLATFORM or -platform); xcb is X11, wayland is Wayland</source>
-        <translation type="unfinished"></translation>
+        <translation>не вдалося відкрити дисплей: у Qt немає віконної системи з назвою &quot;%1&quot; (QT_QPA_PLATFORM або -platform); xcb — це X11, wayland — це Wayland</translation>
     </message>
 </context>
 <context>
@@ -155,23 +155,23 @@ Qt&apos;s own options:
     </message>
     <message>
         <source>The printing system (CUPS) answered too slowly: its answer had not come whole after a few seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Система друку (CUPS) відповідала надто повільно: за кілька секунд її відповідь так і не надійшла повністю.</translation>
     </message>
     <message>
         <source>The printing system (CUPS) closed the connection without answering.</source>
-        <translation type="unfinished"></translation>
+        <translation>Система друку (CUPS) закрила з&apos;єднання, не відповівши.</translation>
     </message>
     <message>
         <source>The printing system (CUPS) refused the connection: it is not running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Система друку (CUPS) відхилила з&apos;єднання: її не запущено.</translation>
     </message>
     <message>
         <source>The label could not be sent to the printing system (CUPS) whole.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося надіслати етикетку до системи друку (CUPS) повністю.</translation>
     </message>
     <message>
         <source>%1 The whole label had gone to it, so it may have printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Етикетку вже було передано їй повністю, тож, можливо, її надруковано.</translation>
     </message>
 </context>
 <context>
@@ -615,27 +615,27 @@ with the name of a printer (lpstat -p lists them), or choose one in the desktop&
     </message>
     <message>
         <source>&amp;Set Up Printer...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Налаштувати принтер...</translation>
     </message>
     <message>
         <source>This prints each label on an %1 page turned to landscape, not on the 3 x 3 inch label paper.</source>
-        <translation type="unfinished"></translation>
+        <translation>Кожну етикетку буде надруковано на сторінці формату %1 у ландшафтній орієнтації, а не на папері для етикеток 3 x 3 дюйми.</translation>
     </message>
     <message>
         <source>This prints each label on a %1 page turned to landscape, not on the 3 x 3 inch label paper.</source>
-        <translation type="unfinished"></translation>
+        <translation>Кожну етикетку буде надруковано на сторінці формату %1 у ландшафтній орієнтації, а не на папері для етикеток 3 x 3 дюйми.</translation>
     </message>
     <message>
         <source>This prints each label on an %1 page, not on the 3 x 3 inch label paper.</source>
-        <translation type="unfinished"></translation>
+        <translation>Кожну етикетку буде надруковано на сторінці формату %1, а не на папері для етикеток 3 x 3 дюйми.</translation>
     </message>
     <message>
         <source>This prints each label on a %1 page, not on the 3 x 3 inch label paper.</source>
-        <translation type="unfinished"></translation>
+        <translation>Кожну етикетку буде надруковано на сторінці формату %1, а не на папері для етикеток 3 x 3 дюйми.</translation>
     </message>
     <message>
         <source>The grey band along the edges is where the printer cannot print.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сіра смуга вздовж країв показує, де принтер не може друкувати.</translation>
     </message>
 </context>
 <context>
@@ -743,11 +743,11 @@ with the name of a printer (lpstat -p lists them), or choose one in the desktop&
     </message>
     <message>
         <source>This printer cannot take the label&apos;s 3 x 3 inch size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цей принтер не підтримує розмір етикетки 3 x 3 дюйми.</translation>
     </message>
     <message>
         <source>Each label will print on the paper chosen here: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Кожну етикетку буде надруковано на папері, вибраному тут: %1.</translation>
     </message>
 </context>
 <context>
