@@ -228,8 +228,13 @@ QStringList AccessKeysOf(Window kind) {
             return WindowAccessKeys(setup);
         }
         case Window::Print: {
-            LabelPrintDialog print(test::LabelPrinterTarget(), LabelPage{}, kPrintNoSelection,
-                                   nullptr);
+            // On paper that is not the label's, so that the line saying so and its way back to
+            // the set-up show with the rest.
+            PrintTarget a4 = test::LabelPrinterTarget();
+            a4.pageSize = QPageSize(QPageSize::A4);
+            a4.paperName = QStringLiteral("A4");
+            LabelPrintDialog print(a4, LabelPage{}, kPrintNoSelection, nullptr,
+                                   [a4] { return a4; });
             return WindowAccessKeys(print);
         }
         case Window::Password: {
