@@ -12,6 +12,8 @@
 #include <ctime>
 #include <functional>
 
+#include "ProcStatus.h"
+
 // Measurements a benchmark program writes out: time since the driver started the process
 // (TABRINO_BENCH_T0, seconds since the epoch as bash's EPOCHREALTIME gives them) and the
 // process's resident memory.
@@ -27,21 +29,7 @@ inline double MillisecondsSinceLaunch() {
 
 // One kB field of /proc/self/status ("VmHWM", "VmRSS"...), -1 when it cannot be read.
 inline long StatusKb(const char* field) {
-    std::FILE* status = std::fopen("/proc/self/status", "r");
-    if (status == nullptr) {
-        return -1;
-    }
-    const std::size_t length = std::strlen(field);
-    char line[256];
-    long kb = -1;
-    while (std::fgets(line, sizeof line, status) != nullptr) {
-        if (std::strncmp(line, field, length) == 0 && line[length] == ':') {
-            kb = std::strtol(line + length + 1, nullptr, 10);
-            break;
-        }
-    }
-    std::fclose(status);
-    return kb;
+    return StatusKb("/proc/self/status", field);
 }
 
 // Peak resident set size so far, in kB.
@@ -102,5 +90,50 @@ private:
     const char* what_ = "";
     std::function<void()> next_;
 };
+
+// The cycles a memory bench runs and the cycles it runs first, unmeasured, from its arguments
+// (CYCLES [WARM_UP], 1000 and 50 unless given); false, with the usage told, when they cannot be.
+struct CycleCounts {
+    int cycles = 1000;
+    int warmUp = 50;
+};
+inline bool ReadCycleCounts(int argc, char** argv, const char* program, CycleCounts& counts) {
+    if (argc > 1) {
+        counts.cycles = QString::fromLocal8Bit(argv[1]).toInt();
+    }
+    if (argc > 2) {
+        counts.warmUp = QString::fromLocal8Bit(argv[2]).toInt();
+    }
+    if (counts.cycles <= 0 || counts.warmUp < 0) {
+        std::fprintf(stderr, "usage: %s [CYCLES [WARM_UP]]\n", program);
+        return false;
+    }
+    return true;
+}
+
+// Runs `cycle` counts.warmUp + counts.cycles times and prints the Markdown row of the resident
+// memory the measured cycles kept, `what` naming them ("Set Fonts opened and cancelled"); false
+// as soon as a cycle fails.
+inline bool PrintRssGrowth(const CycleCounts& counts, const char* what,
+                           const std::function<bool()>& cycle) {
+    long afterWarmUp = RssKb();
+    for (int i = 0; i < counts.warmUp + counts.cycles; ++i) {
+        if (!cycle()) {
+            return false;
+        }
+        if (i + 1 == counts.warmUp) {
+            afterWarmUp = RssKb();
+        }
+    }
+    const long atEnd = RssKb();
+    const QString platform = QGuiApplication::platformName();
+    std::printf(
+        "| RSS growth over %d %s, %s (after %d to warm up: %ld kB, after all: %ld kB) | "
+        "%ld kB | - | - |\n",
+        counts.cycles, what, platform == QLatin1String("xcb") ? "Xvfb" : qPrintable(platform),
+        counts.warmUp, afterWarmUp, atEnd, atEnd - afterWarmUp);
+    std::fflush(stdout);
+    return true;
+}
 
 }  // namespace tabrino::bench

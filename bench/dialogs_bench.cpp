@@ -68,10 +68,8 @@ bool Cycle(QWidget& owner, const PrinterPapers& papers, const PrintTarget& targe
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    const int cycles = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 1000;
-    const int warmUp = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 50;
-    if (cycles <= 0 || warmUp < 0) {
-        std::fprintf(stderr, "usage: bench_dialogs [CYCLES [WARM_UP]]\n");
+    tabrino::bench::CycleCounts counts;
+    if (!tabrino::bench::ReadCycleCounts(argc, argv, "bench_dialogs", counts)) {
         return 2;
     }
     QWidget owner;
@@ -86,25 +84,10 @@ int main(int argc, char** argv) {
     PrintedLine line;
     line.text = QStringLiteral("Backup 1 of 3");
     const LabelPage page{line};
-    long afterWarmUp = RssKb();
-    for (int i = 0; i < warmUp + cycles; ++i) {
-        if (!Cycle(owner, papers, target, page)) {
-            std::fprintf(stderr, "dialogs bench: a dialog never appeared or never went\n");
-            return 1;
-        }
-        if (i + 1 == warmUp) {
-            afterWarmUp = RssKb();
-        }
+    if (!PrintRssGrowth(counts, "set-up and Print dialogs opened and cancelled",
+                        [&] { return Cycle(owner, papers, target, page); })) {
+        std::fprintf(stderr, "dialogs bench: a dialog never appeared or never went\n");
+        return 1;
     }
-    const long atEnd = RssKb();
-    std::printf(
-        "| RSS growth over %d set-up and Print dialogs opened and cancelled, %s (after %d "
-        "to warm up: %ld kB, after all: %ld kB) | %ld kB | - | - |\n",
-        cycles,
-        QGuiApplication::platformName() == QLatin1String("xcb")
-            ? "Xvfb"
-            : qPrintable(QGuiApplication::platformName()),
-        warmUp, afterWarmUp, atEnd, atEnd - afterWarmUp);
-    std::fflush(stdout);
     return 0;
 }

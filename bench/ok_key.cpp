@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "ProcStatus.h"
 #include "XTestKeys.h"
 
 extern char** environ;
@@ -167,26 +168,6 @@ private:
     xcb_keycode_t returnKey_ = 0;
 };
 
-// One kB field of a process's /proc status ("VmHWM"), -1 when it cannot be read.
-long StatusKb(pid_t pid, const char* field) {
-    const std::string path = "/proc/" + std::to_string(pid) + "/status";
-    std::FILE* status = std::fopen(path.c_str(), "r");
-    if (status == nullptr) {
-        return -1;
-    }
-    const std::size_t length = std::strlen(field);
-    char line[256];
-    long kb = -1;
-    while (std::fgets(line, sizeof line, status) != nullptr) {
-        if (std::strncmp(line, field, length) == 0 && line[length] == ':') {
-            kb = std::strtol(line + length + 1, nullptr, 10);
-            break;
-        }
-    }
-    std::fclose(status);
-    return kb;
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -221,7 +202,8 @@ int main(int argc, char* argv[]) {
     const double pressed = display.PressReturn();
     const std::optional<Display::Painted> next =
         display.NextWindowPainted(pressed + kGiveUpMs, about->window);
-    const long peakKb = StatusKb(child, "VmHWM");
+    const long peakKb =
+        tabrino::bench::StatusKb("/proc/" + std::to_string(child) + "/status", "VmHWM");
     stop();
     if (!next) {
         Fail("no window came after Return");

@@ -50,10 +50,8 @@ private:
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    const int cycles = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 1000;
-    const int warmUp = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 50;
-    if (cycles <= 0 || warmUp < 0) {
-        std::fprintf(stderr, "usage: bench_set_fonts [CYCLES [WARM_UP]]\n");
+    tabrino::bench::CycleCounts counts;
+    if (!tabrino::bench::ReadCycleCounts(argc, argv, "bench_set_fonts", counts)) {
         return 2;
     }
     RealServices services;
@@ -64,26 +62,13 @@ int main(int argc, char** argv) {
         return 1;
     }
     CancelWhenShown user;
-    long afterWarmUp = bench::RssKb();
-    for (int i = 0; i < warmUp + cycles; ++i) {
+    tabrino::bench::PrintRssGrowth(counts, "Set Fonts opened and cancelled", [&user, &form] {
         user.Arm();
         ChooseLineFont(form, 0);
         // What the dialog left for later (deferred deletes) is done before the next one.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
-        if (i + 1 == warmUp) {
-            afterWarmUp = bench::RssKb();
-        }
-    }
-    const long atEnd = bench::RssKb();
-    std::printf(
-        "| RSS growth over %d Set Fonts opened and cancelled, %s (after %d to warm up: %ld kB, "
-        "after all: %ld kB) | %ld kB | - | - |\n",
-        cycles,
-        QGuiApplication::platformName() == QLatin1String("xcb")
-            ? "Xvfb"
-            : qPrintable(QGuiApplication::platformName()),
-        warmUp, afterWarmUp, atEnd, atEnd - afterWarmUp);
-    std::fflush(stdout);
+        return true;
+    });
     return 0;
 }
