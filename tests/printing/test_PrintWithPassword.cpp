@@ -120,6 +120,7 @@ int CopiesInMemory(const QByteArray& masked) {
     }
     const QList<QByteArray> regions = maps.readAll().split('\n');
     constexpr std::size_t kChunk = std::size_t{1} << 20;
+    constexpr quint64 kLargestRegion = quint64{1} << 34;  // 16 GiB
     const std::size_t overlap = static_cast<std::size_t>(masked.size()) - 1;
     void* mapped = ::mmap(nullptr, kChunk + overlap, PROT_READ | PROT_WRITE,
                           MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
@@ -138,7 +139,10 @@ int CopiesInMemory(const QByteArray& masked) {
         const QList<QByteArray> range = fields.at(0).split('-');
         const quint64 start = range.value(0).toULongLong(nullptr, 16);
         const quint64 end = range.value(1).toULongLong(nullptr, 16);
-        if (start == reinterpret_cast<quint64>(mapped)) {
+        // Our own buffer, and what no process of this size has written: AddressSanitizer's
+        // shadow memory, terabytes of it, holds no bytes of the program's, only their state,
+        // and reading it page by page would take hours.
+        if (start == reinterpret_cast<quint64>(mapped) || end - start > kLargestRegion) {
             continue;
         }
         for (quint64 at = start; at < end; at += kChunk) {
