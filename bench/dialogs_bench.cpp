@@ -18,7 +18,6 @@
 namespace {
 
 using namespace tabrino;
-using bench::RssKb;
 
 PrinterPapers SomeLabelPapers() {
     PrinterPapers papers;
