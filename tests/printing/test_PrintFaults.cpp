@@ -3,6 +3,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -763,12 +764,20 @@ private:
     }
 
     // Every job the scheduler has taken on its queues, ended or not.
+    // Asked until the scheduler answers: just thawed, with the program's own requests still
+    // waiting, a busy one may turn lpstat away, which would count as no jobs at all. -1 when
+    // it never answers.
     int KnownJobs() const {
-        return static_cast<int>(
-            NonEmptyLines(suite_.cups.RunTool(
-                              QStringLiteral("lpstat"),
-                              {QStringLiteral("-W"), QStringLiteral("all"), QStringLiteral("-o")}))
-                .size());
+        const QDeadlineTimer deadline(60000);
+        QString listed;
+        while ((listed = suite_.cups.RunTool(
+                    QStringLiteral("lpstat"),
+                    {QStringLiteral("-W"), QStringLiteral("all"), QStringLiteral("-o")}))
+                   .isNull() &&
+               !deadline.hasExpired()) {
+            QTest::qWait(200);
+        }
+        return listed.isNull() ? -1 : static_cast<int>(NonEmptyLines(listed).size());
     }
 
     // The highest job number the scheduler has given so far.
