@@ -24,6 +24,7 @@
 #include "platform/ShownText.h"
 #include "platform/print/LabelRenderer.h"
 #include "platform/print/PrintUnits.h"
+#include "platform/print/PrinterPapers.h"
 
 namespace tabrino {
 
@@ -71,15 +72,11 @@ QLabel* Shortened(const QString& text, const char* name) {
 const char* const kPaperWarning = "paperWarning";
 
 // Whether the target prints on the label stock: one label every 3 inches across and down, so a
-// 3 x 3 inch page, portrait. Half a point either way is the same paper (a size given in 0.1 mm
-// comes within that).
+// 3 x 3 inch page, portrait, as the printer's papers are told apart (SamePaper).
 bool OnLabelPaper(const PrintTarget& target) {
-    constexpr double kLabelPoints = 3 * kPointsPerInch;
-    constexpr double kSamePaper = 0.5;
-    const QSizeF points = target.pageSize.size(QPageSize::Point);
     return target.orientation == QPageLayout::Portrait &&
-           qAbs(points.width() - kLabelPoints) <= kSamePaper &&
-           qAbs(points.height() - kLabelPoints) <= kSamePaper;
+           SamePaper(target.pageSize.size(QPageSize::Point),
+                     QSizeF(kLabelPagePoints, kLabelPagePoints));
 }
 
 // Whether English writes "an" before `paperName`: before the sound of a vowel, as in "an A4
