@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 
 #include "support/LoopbackPorts.h"
+#include "support/PrivateDisplay.h"
 
 namespace tabrino::test {
 
@@ -39,17 +40,10 @@ QString Tail(const QString& path) {
 }
 
 void Stop(std::unique_ptr<QProcess>& process) {
-    if (!process) {
-        return;
+    if (process) {
+        StopProcess(*process);
+        process.reset();
     }
-    if (process->state() != QProcess::NotRunning) {
-        process->terminate();
-        if (!process->waitForFinished(10000)) {
-            process->kill();
-            process->waitForFinished(5000);
-        }
-    }
-    process.reset();
 }
 
 // Whether an avahi-daemon already runs on this machine (its own check, by its pid file).
