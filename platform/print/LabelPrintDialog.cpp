@@ -7,6 +7,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPointer>
@@ -122,8 +123,8 @@ QAccessibleInterface* PaperWarningInterface(const QString& /*className*/, QObjec
 }  // namespace
 
 LabelPrintDialog::LabelPrintDialog(const PrintTarget& target, const LabelPage& page, int flags,
-                                   QWidget* parent, PrintSetUp setUp)
-    : QDialog(parent), page_(page), setUp_(std::move(setUp)) {
+                                   QWidget* parent, PrintSteps steps)
+    : QDialog(parent), page_(page), steps_(std::move(steps)) {
     static const bool kWarningIsAnAlert = [] {
         QAccessible::installFactory(&PaperWarningInterface);
         return true;
@@ -218,7 +219,7 @@ void LabelPrintDialog::BuildWidgets(const PrintTarget& target, int flags) {
         bold.setBold(true);
         paperWarning_->setFont(bold);
         warningRow->addWidget(paperWarning_, 1);
-        if (setUp_) {
+        if (steps_.setUp) {
             auto* setUpPrinter = new QPushButton(tr("&Set Up Printer..."), paperWarningRow_);
             setUpPrinter->setObjectName(QStringLiteral("setUpPrinter"));
             setUpPrinter->setAutoDefault(false);
@@ -248,6 +249,7 @@ void LabelPrintDialog::BuildWidgets(const PrintTarget& target, int flags) {
     layout->addWidget(buttons);
 
     setTabOrder(copies_, print_);
+    copies_->installEventFilter(this);
     copies_->setFocus(Qt::OtherFocusReason);
     focusAgain_.setSingleShot(true);
     focusAgain_.setInterval(0);
@@ -322,7 +324,7 @@ void LabelPrintDialog::SetUpAgain() {
     settingUp_ = true;
     hide();
     const QPointer<LabelPrintDialog> guard(this);
-    const PrintTarget target = setUp_();
+    const PrintTarget target = steps_.setUp();
     if (guard.isNull()) {
         return;
     }
@@ -342,13 +344,45 @@ void LabelPrintDialog::accept() {
         return;
     }
     if (choosing_ != nullptr) {
-        // Chosen: Choose returns with the dialog as it is on the screen.
+        // Chosen: the print begins here, with the key or click that chose it (the rest of
+        // this pass of the event loop, the dialog's own repaints among it, is work the first
+        // copy need not wait for), and Choose returns with the dialog as it is on the screen.
         chosen_ = true;
         setResult(Accepted);
-        choosing_->exit();
+        Choosing& choosing = *choosing_;
+        choosing.copies = Copies();
+        const QPointer<LabelPrintDialog> guard(this);
+        if (steps_.start) {
+            setCursor(Qt::WaitCursor);
+            steps_.start(*choosing.copies);
+        }
+        // Gone with its owner meanwhile, the dialog has ended the loop as it went.
+        if (!guard.isNull()) {
+            choosing.loop.exit();
+        }
         return;
     }
     QDialog::accept();
+}
+
+bool LabelPrintDialog::eventFilter(QObject* watched, QEvent* event) {
+    // Enter in the copies, as the user prints: the dialog prints at once, without Qt's own way
+    // there (the spin box reading its text again and showing it anew, then the dialog looking
+    // for its default button to click), which cost the first copy about 0.07 ms, more than all
+    // the rest from the key to the request. Anything else, a number the field cannot take as it
+    // stands among it, goes Qt's way, which puts back the last number the field could take.
+    if (watched == copies_ && event->type() == QEvent::KeyPress && print_->isEnabled() &&
+        copies_->hasAcceptableInput()) {
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        const bool enter =
+            (key.key() == Qt::Key_Return && key.modifiers() == Qt::NoModifier) ||
+            (key.key() == Qt::Key_Enter && (key.modifiers() & ~Qt::KeypadModifier) == 0);
+        if (enter) {
+            accept();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void LabelPrintDialog::reject() {
@@ -363,27 +397,26 @@ void LabelPrintDialog::setVisible(bool visible) {
     // As exec() ends: however the dialog went (cancelled, closed), Choose ends with it; only
     // the way back to the set-up hides it without an end.
     if (!visible && choosing_ != nullptr && !settingUp_) {
-        choosing_->exit();
+        choosing_->loop.exit();
     }
 }
 
-bool LabelPrintDialog::Choose() {
+std::optional<int> LabelPrintDialog::Choose() {
     chosen_ = false;
     setResult(Rejected);
     setAttribute(Qt::WA_ShowModal, true);
     show();
-    QEventLoop loop;
-    choosing_ = &loop;
+    Choosing choosing;
+    choosing_ = &choosing;
     // The dialog may go with its owner while it is open; the loop ends with it (a dialog that
     // is being destroyed hides as a plain QDialog, which does not end this loop).
     const QPointer<LabelPrintDialog> guard(this);
-    connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
-    loop.exec(QEventLoop::DialogExec);
-    if (guard.isNull()) {
-        return false;
+    connect(this, &QObject::destroyed, &choosing.loop, &QEventLoop::quit);
+    choosing.loop.exec(QEventLoop::DialogExec);
+    if (!guard.isNull()) {
+        choosing_ = nullptr;
     }
-    choosing_ = nullptr;
-    return chosen_;
+    return choosing.copies;
 }
 
 void LabelPrintDialog::TakeDown() {
@@ -407,16 +440,12 @@ void LabelPrintDialog::FocusOnCopies() {
 bool LabelPrintDialogs::Run(QWidget* owner, PrintDialogOptions options, const PrintTarget& target,
                             const LabelPage& page, int& copies, const PrintSteps& steps) {
     const QPointer<LabelPrintDialog> dialog(
-        new LabelPrintDialog(target, page, options.flags, owner, steps.setUp));
-    const bool printing = dialog->Choose();
-    if (printing) {
-        copies = dialog->Copies();
-        // The print begins while the dialog is still up: hiding its window, and then leaving
-        // its event loop, is work the first copy need not wait for.
-        if (steps.start) {
-            dialog->setCursor(Qt::WaitCursor);
-            steps.start(copies);
-        }
+        new LabelPrintDialog(target, page, options.flags, owner, steps));
+    // The print begins while the dialog is still up: hiding its window is work the first copy
+    // need not wait for.
+    const std::optional<int> chosen = dialog->Choose();
+    if (chosen) {
+        copies = *chosen;
         if (dialog != nullptr) {
             dialog->TakeDown();
         }
@@ -426,7 +455,7 @@ bool LabelPrintDialogs::Run(QWidget* owner, PrintDialogOptions options, const Pr
     if (dialog != nullptr) {
         dialog->deleteLater();
     }
-    return printing;
+    return chosen.has_value();
 }
 
 }  // namespace tabrino

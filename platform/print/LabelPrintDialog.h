@@ -4,6 +4,7 @@
 #include <QEventLoop>
 #include <QImage>
 #include <QTimer>
+#include <optional>
 
 #include "platform/CommonDialogs.h"
 #include "platform/LabelPrinting.h"
@@ -29,18 +30,20 @@ namespace tabrino {
 class LabelPrintDialog : public QDialog {
     Q_OBJECT
 public:
-    // `setUp` (unless empty) takes the user through the printer's set-up again and gives the
-    // target as it then stands.
+    // `steps.start` (unless empty) begins the print with the copies as soon as the user chooses
+    // to print; `steps.setUp` (unless empty) takes the user through the printer's set-up again
+    // and gives the target as it then stands.
     LabelPrintDialog(const PrintTarget& target, const LabelPage& page, int flags,
-                     QWidget* parent = nullptr, PrintSetUp setUp = {});
+                     QWidget* parent = nullptr, PrintSteps steps = {});
 
     int Copies() const;
 
-    // Shows the dialog modally, as exec() does, until the user prints or cancels. True when the
-    // user chose to print: the dialog then stays on the screen, no longer answering, until
-    // TakeDown (its window's going is work the print's first steps need not wait for). False
-    // once it has been cancelled and taken down.
-    bool Choose();
+    // Shows the dialog modally, as exec() does, until the user prints or cancels. The copies
+    // chosen when the user chose to print, once the start step has run with them: the dialog
+    // then stays on the screen, no longer answering, until TakeDown (its window's going is work
+    // the print's first steps need not wait for), unless it went with its owner meanwhile.
+    // Nothing once it has been cancelled and taken down.
+    std::optional<int> Choose();
     // Takes down the dialog that Choose left on the screen, as an accepted dialog.
     void TakeDown();
 
@@ -50,6 +53,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildWidgets(const PrintTarget& target, int flags);
@@ -60,10 +64,11 @@ private:
     static QString PaperWarning(const QString& paperName, bool landscape);
     void AnnouncePaperWarning();
     void SetUpAgain();
+    void StartPrint();
     void FocusOnCopies();
 
     LabelPage page_;
-    PrintSetUp setUp_;
+    PrintSteps steps_;
     QSpinBox* copies_ = nullptr;
     QPushButton* print_ = nullptr;
     // The paper's widgets, there where the target has a printer and a page size.
@@ -74,8 +79,13 @@ private:
     QLabel* preview_ = nullptr;
     bool settingUp_ = false;  // hidden while the printer's set-up is done again
     QTimer focusAgain_;
-    QEventLoop* choosing_ = nullptr;  // Choose's event loop while it runs
-    bool chosen_ = false;             // printing was chosen, and the dialog is not yet down
+    // Choose's event loop while it runs, and the copies once printing is chosen there.
+    struct Choosing {
+        QEventLoop loop;
+        std::optional<int> copies;
+    };
+    Choosing* choosing_ = nullptr;
+    bool chosen_ = false;  // printing was chosen, and the dialog is not yet down
 };
 
 // The Print dialog as the common dialog opens it.

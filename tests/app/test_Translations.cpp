@@ -234,7 +234,7 @@ QStringList AccessKeysOf(Window kind) {
             a4.pageSize = QPageSize(QPageSize::A4);
             a4.paperName = QStringLiteral("A4");
             LabelPrintDialog print(a4, LabelPage{}, kPrintNoSelection, nullptr,
-                                   [a4] { return a4; });
+                                   {.setUp = [a4] { return a4; }});
             return WindowAccessKeys(print);
         }
         case Window::Password: {

@@ -55,9 +55,11 @@ QString TextOf(QDialog& dialog, const char* name) {
 }
 
 // Once the Print dialog is up: looks at it, then types `keys` into whatever has the focus and
-// presses `finish` there, as a user at the keyboard would.
-void WhenPrintDialogIsUp(Seen& seen, const QString& keys, Qt::Key finish) {
-    test::WhenModalOpens<LabelPrintDialog>({}, [&seen, keys, finish](LabelPrintDialog& up) {
+// presses `finish` (with `modifiers`) there, as a user at the keyboard would.
+void WhenPrintDialogIsUp(Seen& seen, const QString& keys, Qt::Key finish,
+                         Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    test::WhenModalOpens<LabelPrintDialog>({}, [&seen, keys, finish,
+                                                modifiers](LabelPrintDialog& up) {
         auto* dialog = &up;
         // The deferred focus step of the opening runs first.
         QCoreApplication::processEvents();
@@ -85,7 +87,8 @@ void WhenPrintDialogIsUp(Seen& seen, const QString& keys, Qt::Key finish) {
             focus = dialog;
         }
         QTest::keyClicks(focus, keys);
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : dialog, finish);
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : dialog, finish,
+                        modifiers);
         // A dialog that did not close on the key is closed here, so the test goes on.
         if (dialog->isVisible()) {
             dialog->reject();
@@ -120,6 +123,42 @@ private slots:
         QVERIFY(seen.allChecked);
         QVERIFY(!seen.selectionEnabled);
         QVERIFY(!seen.pagesEnabled);
+    }
+
+    // Enter in the copies prints the number the field shows once it is pressed: the one typed
+    // when the field takes it, the one it puts back when it cannot; with Ctrl it prints nothing.
+    void enterInTheCopiesPrintsTheNumberShown_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<Qt::Key>("finish");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<int>("printed");  // 0: not printed
+        const Qt::KeyboardModifiers none = Qt::NoModifier;
+        QTest::newRow("3, Return") << QStringLiteral("3") << Qt::Key_Return << none << 3;
+        QTest::newRow("12, keypad Enter") << QStringLiteral("12") << Qt::Key_Enter
+                                          << Qt::KeyboardModifiers(Qt::KeypadModifier) << 12;
+        QTest::newRow("0, below the fewest") << QStringLiteral("0") << Qt::Key_Return << none << 1;
+        QTest::newRow("the field emptied") << QStringLiteral("\b") << Qt::Key_Return << none << 1;
+        QTest::newRow("7, Ctrl+Return") << QStringLiteral("7") << Qt::Key_Return
+                                        << Qt::KeyboardModifiers(Qt::ControlModifier) << 0;
+    }
+    void enterInTheCopiesPrintsTheNumberShown() {
+        QFETCH(QString, typed);
+        QFETCH(Qt::Key, finish);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(int, printed);
+        LabelPrintDialogs dialog;
+        Seen seen;
+        WhenPrintDialogIsUp(seen, typed, finish, modifiers);
+        int started = 0;
+        int copies = 0;
+        QCOMPARE(dialog.Run(nullptr, {.flags = kPrintLabelFlags}, test::LabelPrinterTarget(),
+                            Page(), copies, {.start = [&started](int n) { started = n; }}),
+                 printed > 0);
+        QVERIFY(seen.found && seen.copiesFocused);
+        QCOMPARE(started, printed);
+        if (printed > 0) {
+            QCOMPARE(copies, printed);
+        }
     }
 
     void eachOpeningStartsAtOneCopy() {
@@ -222,6 +261,26 @@ private slots:
         QVERIFY(!dialog.Run(owner, {.flags = kPrintLabelFlags}, test::LabelPrinterTarget(), Page(),
                             copies, {.start = [&starts](int /*copies*/) { ++starts; }}));
         QCOMPARE(starts, 0);
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    }
+
+    // An owner that goes while the first copies leave takes the dialog with it; the print
+    // still counts, with the copies chosen.
+    void anOwnerGoingWhileTheCopiesLeaveCancelsNothing() {
+        auto* owner = new QWidget;
+        owner->show();
+        Seen seen;
+        WhenPrintDialogIsUp(seen, QStringLiteral("2"), Qt::Key_Return);
+        LabelPrintDialogs dialog;
+        int started = 0;
+        int copies = 0;
+        QVERIFY(dialog.Run(owner, {.flags = kPrintLabelFlags}, test::LabelPrinterTarget(), Page(),
+                           copies, {.start = [&started, owner](int n) {
+                               started = n;
+                               delete owner;
+                           }}));
+        QCOMPARE(started, 2);
+        QCOMPARE(copies, 2);
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
     }
 
@@ -339,7 +398,7 @@ private slots:
         target.paperName = name;
         target.orientation = landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
         LabelPrintDialog dialog(target, Page(), kPrintLabelFlags, nullptr,
-                                [] { return PrintTarget{}; });
+                                {.setUp = [] { return PrintTarget{}; }});
         dialog.show();
         auto* warning = dialog.findChild<QLabel*>(QStringLiteral("paperWarning"));
         QVERIFY(warning != nullptr);
