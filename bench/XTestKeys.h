@@ -35,6 +35,14 @@ inline xcb_keycode_t KeycodeOf(xcb_connection_t* connection, xcb_keysym_t keysym
     return 0;
 }
 
+// Whether the X server gives its keys to `window` now.
+inline bool HoldsKeyboard(xcb_connection_t* connection, xcb_window_t window) {
+    const std::unique_ptr<xcb_get_input_focus_reply_t, decltype(&std::free)> focus(
+        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr),
+        &std::free);
+    return focus && focus->focus == window;
+}
+
 // Sends the key down and up and flushes: the key is on its way once this returns.
 inline void PressAndRelease(xcb_connection_t* connection, xcb_keycode_t key) {
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;

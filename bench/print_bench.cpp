@@ -158,10 +158,7 @@ struct XKeyboard {
 
     // Whether the X server gives its keys to `window` now.
     bool Holds(const QWindow& window) const {
-        const std::unique_ptr<xcb_get_input_focus_reply_t, decltype(&std::free)> focus(
-            xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr),
-            &std::free);
-        return focus && focus->focus == static_cast<xcb_window_t>(window.winId());
+        return bench::HoldsKeyboard(connection, static_cast<xcb_window_t>(window.winId()));
     }
 };
 

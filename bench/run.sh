@@ -7,7 +7,8 @@
 #   the last copy (under Xvfb when there is one), and under Xvfb the growth of resident memory
 #   over 1,000 openings of the set-up and the Print dialog and over 1,000 uses of Set Fonts.
 #   Under Xvfb also from outside the program: a real Return on the About window's OK to the main
-#   window's first pixels, against a plain Qt program that builds the same widgets on Return.
+#   window's first pixels, against a plain Qt program that builds the same widgets on Return;
+#   and a real Return's way into a plain Qt dialog, the floor of the print rows' way in.
 # Usage: bench/run.sh [BUILD_DIR]   (a RelWithDebInfo build, as scripts/setup.sh makes)
 # Prints a Markdown table; RUNS=N sets the number of runs (default 11). Whatever it started (the
 # X server, the print scheduler of the print bench) ends with it, however it ends.
@@ -120,6 +121,15 @@ if [ -x "$bin/bench_print" ]; then
     pids+=($!)
     wait "${pids[-1]}" || { cat "$work/print.err" >&2; fail "the print bench failed"; }
     grep -v -e propagateSizeHints -e XDG_RUNTIME_DIR "$work/print.err" >&2 || true
+fi
+
+if [ -x "$bin/bench_key_floor" ] && [ -n "${display:-}" ]; then
+    # What Return's way into any Qt program takes, beside the print rows' own way in (their
+    # error output): the X server's and Qt's part of the time before the first request.
+    DISPLAY=$display QT_QPA_PLATFORM=xcb "$bin/bench_key_floor" "$runs" 2>"$work/key.err" || {
+        cat "$work/key.err" >&2
+        fail "the key floor failed"
+    }
 fi
 
 if [ -x "$bin/bench_dialogs" ] && [ -n "${display:-}" ]; then
