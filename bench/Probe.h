@@ -2,6 +2,7 @@
 
 #include <xcb/xcb.h>
 
+#include <malloc.h>
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QString>
@@ -111,21 +112,29 @@ inline bool ReadCycleCounts(int argc, char** argv, const char* program, CycleCou
     return true;
 }
 
+// Resident set size now, in kB, once the allocator has handed its free pages back to the system:
+// glibc grows and trims the top of its heap in steps of 128 kB or more, and where that top
+// happens to stand would otherwise count as memory kept or given back.
+inline long KeptRssKb() {
+    malloc_trim(0);
+    return RssKb();
+}
+
 // Runs `cycle` counts.warmUp + counts.cycles times and prints the Markdown row of the resident
 // memory the measured cycles kept, `what` naming them ("Set Fonts opened and cancelled"); false
 // as soon as a cycle fails.
 inline bool PrintRssGrowth(const CycleCounts& counts, const char* what,
                            const std::function<bool()>& cycle) {
-    long afterWarmUp = RssKb();
+    long afterWarmUp = KeptRssKb();
     for (int i = 0; i < counts.warmUp + counts.cycles; ++i) {
         if (!cycle()) {
             return false;
         }
         if (i + 1 == counts.warmUp) {
-            afterWarmUp = RssKb();
+            afterWarmUp = KeptRssKb();
         }
     }
-    const long atEnd = RssKb();
+    const long atEnd = KeptRssKb();
     const QString platform = QGuiApplication::platformName();
     std::printf(
         "| RSS growth over %d %s, %s (after %d to warm up: %ld kB, after all: %ld kB) | "
