@@ -87,10 +87,12 @@ void WhenPrintDialogIsUp(Seen& seen, const QString& keys, Qt::Key finish,
             focus = dialog;
         }
         QTest::keyClicks(focus, keys);
+        // The print the key starts may take the dialog with its owner.
+        const QPointer<LabelPrintDialog> open(dialog);
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : dialog, finish,
                         modifiers);
         // A dialog that did not close on the key is closed here, so the test goes on.
-        if (dialog->isVisible()) {
+        if (!open.isNull() && dialog->isVisible()) {
             dialog->reject();
         }
     });
