@@ -364,9 +364,10 @@ DriverReading PrinterDescriptions::Ask(const QString& queue) {
             return {Answer::Found, std::move(kept)};
         }
     }
-    const CupsConnection http = ConnectToScheduler();
+    Refusal unconnected = Refusal::NoAnswer;
+    const CupsConnection http = ConnectToScheduler(&unconnected);
     if (!http) {
-        return {};
+        return {Answer::NoAnswer, nullptr, unconnected};
     }
     const RequestDeadline deadline(http.get());
     DriverReading reading = Describe(http.get(), name);

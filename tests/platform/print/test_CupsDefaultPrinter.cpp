@@ -300,6 +300,7 @@ void TestCupsDefaultPrinter::stoppedSchedulerGivesEmptyStringAndReturns() {
     // Refused at once, and told so: not a wait that ran out.
     QCOMPARE(imports_.LastError(), SystemImports::Error::ConnectionRefused);
     QVERIFY(imports_.LoadLibrary(test::CupsScheduler::Queue() + QStringLiteral(".drv")) < 32);
+    QCOMPARE(imports_.LastError(), SystemImports::Error::ConnectionRefused);
     QVERIFY(cups_.Restart());
     QCOMPARE(GetDeviceName(Device()), test::CupsScheduler::Queue());
 }
