@@ -749,6 +749,10 @@ s názvem tiskárny (vypíše je lpstat -p), nebo ji vyberte v nastavení tiská
         <source>Each label will print on the paper chosen here: %1.</source>
         <translation>Každý štítek se vytiskne na papír, který je zvolen zde: %1.</translation>
     </message>
+    <message>
+        <source>This printer has no User Defined Size. For the label&apos;s 3 x 3 inch size it offers its own paper: %1.</source>
+        <translation>Tato tiskárna nemá vlastní velikost. Pro velikost štítku 3 x 3 palce nabízí svůj papír: %1.</translation>
+    </message>
 </context>
 <context>
     <name>tabrino::Prompts</name>

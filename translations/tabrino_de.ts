@@ -749,6 +749,10 @@ mit dem Namen eines Druckers aus (lpstat -p listet sie auf) oder wählen Sie ein
         <source>Each label will print on the paper chosen here: %1.</source>
         <translation>Jedes Etikett wird auf dem hier gewählten Papier gedruckt: %1.</translation>
     </message>
+    <message>
+        <source>This printer has no User Defined Size. For the label&apos;s 3 x 3 inch size it offers its own paper: %1.</source>
+        <translation>Dieser Drucker hat keine benutzerdefinierte Größe. Für das Etikettenformat von 3 x 3 Zoll bietet er ein eigenes Papier an: %1.</translation>
+    </message>
 </context>
 <context>
     <name>tabrino::Prompts</name>

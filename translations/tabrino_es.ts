@@ -749,6 +749,10 @@ con el nombre de una impresora (lpstat -p las enumera), o elija una en la config
         <source>Each label will print on the paper chosen here: %1.</source>
         <translation>Cada etiqueta se imprimirá en el papel elegido aquí: %1.</translation>
     </message>
+    <message>
+        <source>This printer has no User Defined Size. For the label&apos;s 3 x 3 inch size it offers its own paper: %1.</source>
+        <translation>Esta impresora no tiene tamaño personalizado. Para el tamaño de 3 x 3 pulgadas de la etiqueta ofrece su propio papel: %1.</translation>
+    </message>
 </context>
 <context>
     <name>tabrino::Prompts</name>

@@ -749,6 +749,10 @@ avec le nom d&apos;une imprimante (lpstat -p les énumère), ou choisissez-en un
         <source>Each label will print on the paper chosen here: %1.</source>
         <translation>Chaque étiquette sera imprimée sur le papier choisi ici : %1.</translation>
     </message>
+    <message>
+        <source>This printer has no User Defined Size. For the label&apos;s 3 x 3 inch size it offers its own paper: %1.</source>
+        <translation>Cette imprimante n&apos;a pas de taille personnalisée. Pour le format de 3 x 3 pouces de l&apos;étiquette, elle propose son propre papier : %1.</translation>
+    </message>
 </context>
 <context>
     <name>tabrino::Prompts</name>

@@ -749,6 +749,10 @@ con il nome di una stampante (lpstat -p le elenca), oppure sceglierne una nelle 
         <source>Each label will print on the paper chosen here: %1.</source>
         <translation>Ogni etichetta verrà stampata sulla carta scelta qui: %1.</translation>
     </message>
+    <message>
+        <source>This printer has no User Defined Size. For the label&apos;s 3 x 3 inch size it offers its own paper: %1.</source>
+        <translation>Questa stampante non ha un formato personalizzato. Per il formato da 3 x 3 pollici dell&apos;etichetta offre una carta propria: %1.</translation>
+    </message>
 </context>
 <context>
     <name>tabrino::Prompts</name>

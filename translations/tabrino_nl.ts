@@ -749,6 +749,10 @@ uit met de naam van een printer (lpstat -p toont ze), of kies er een in de print
         <source>Each label will print on the paper chosen here: %1.</source>
         <translation>Elk etiket wordt afgedrukt op het hier gekozen papier: %1.</translation>
     </message>
+    <message>
+        <source>This printer has no User Defined Size. For the label&apos;s 3 x 3 inch size it offers its own paper: %1.</source>
+        <translation>Deze printer heeft geen aangepast formaat. Voor het etiketformaat van 3 x 3 inch biedt hij een eigen papier: %1.</translation>
+    </message>
 </context>
 <context>
     <name>tabrino::Prompts</name>

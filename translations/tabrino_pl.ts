@@ -749,6 +749,10 @@ z nazwą drukarki (wypisuje je lpstat -p) lub wybierz ją w ustawieniach drukare
         <source>Each label will print on the paper chosen here: %1.</source>
         <translation>Każda etykieta zostanie wydrukowana na wybranym tu papierze: %1.</translation>
     </message>
+    <message>
+        <source>This printer has no User Defined Size. For the label&apos;s 3 x 3 inch size it offers its own paper: %1.</source>
+        <translation>Ta drukarka nie ma rozmiaru własnego. Dla rozmiaru etykiety 3 x 3 cale oferuje własny papier: %1.</translation>
+    </message>
 </context>
 <context>
     <name>tabrino::Prompts</name>

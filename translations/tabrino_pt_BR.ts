@@ -749,6 +749,10 @@ com o nome de uma impressora (lpstat -p lista as impressoras) ou escolha uma nas
         <source>Each label will print on the paper chosen here: %1.</source>
         <translation>Cada etiqueta será impressa no papel escolhido aqui: %1.</translation>
     </message>
+    <message>
+        <source>This printer has no User Defined Size. For the label&apos;s 3 x 3 inch size it offers its own paper: %1.</source>
+        <translation>Esta impressora não tem tamanho personalizado. Para o tamanho de 3 x 3 polegadas da etiqueta, ela oferece um papel próprio: %1.</translation>
+    </message>
 </context>
 <context>
     <name>tabrino::Prompts</name>

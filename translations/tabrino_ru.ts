@@ -749,6 +749,10 @@ with the name of a printer (lpstat -p lists them), or choose one in the desktop&
         <source>Each label will print on the paper chosen here: %1.</source>
         <translation>Каждая этикетка будет напечатана на бумаге, выбранной здесь: %1.</translation>
     </message>
+    <message>
+        <source>This printer has no User Defined Size. For the label&apos;s 3 x 3 inch size it offers its own paper: %1.</source>
+        <translation>У этого принтера нет особого размера. Для размера этикетки 3 x 3 дюйма он предлагает свою бумагу: %1.</translation>
+    </message>
 </context>
 <context>
     <name>tabrino::Prompts</name>

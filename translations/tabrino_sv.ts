@@ -749,6 +749,10 @@ med namnet på en skrivare (lpstat -p listar dem) för att ställa in en standar
         <source>Each label will print on the paper chosen here: %1.</source>
         <translation>Varje etikett skrivs ut på det papper som valts här: %1.</translation>
     </message>
+    <message>
+        <source>This printer has no User Defined Size. For the label&apos;s 3 x 3 inch size it offers its own paper: %1.</source>
+        <translation>Den här skrivaren har ingen anpassad storlek. För etikettens storlek på 3 x 3 tum erbjuder den ett eget papper: %1.</translation>
+    </message>
 </context>
 <context>
     <name>tabrino::Prompts</name>

@@ -749,6 +749,10 @@ with the name of a printer (lpstat -p lists them), or choose one in the desktop&
         <source>Each label will print on the paper chosen here: %1.</source>
         <translation>Кожну етикетку буде надруковано на папері, вибраному тут: %1.</translation>
     </message>
+    <message>
+        <source>This printer has no User Defined Size. For the label&apos;s 3 x 3 inch size it offers its own paper: %1.</source>
+        <translation>Цей принтер не має користувацького розміру. Для розміру етикетки 3 x 3 дюйми він пропонує власний папір: %1.</translation>
+    </message>
 </context>
 <context>
     <name>tabrino::Prompts</name>

@@ -44,12 +44,19 @@ bool SamePaper(const QSizeF& a, const QSizeF& b) {
     return qAbs(a.width() - b.width()) < kClosest && qAbs(a.height() - b.height()) < kClosest;
 }
 
-bool TakesPaperOf(const PrinterPapers& papers, const QSizeF& wanted) {
-    for (const PaperChoice& paper : papers.sizes) {
-        const QSizeF listed = paper.size.size(QPageSize::Point);
+int ListedPaperOf(const PrinterPapers& papers, const QSizeF& wanted) {
+    for (int i = 0; i < papers.sizes.size(); ++i) {
+        const QSizeF listed = papers.sizes.at(i).size.size(QPageSize::Point);
         if (SamePaper(listed, wanted) || SamePaper(listed.transposed(), wanted)) {
-            return true;
+            return i;
         }
+    }
+    return -1;
+}
+
+bool TakesPaperOf(const PrinterPapers& papers, const QSizeF& wanted) {
+    if (ListedPaperOf(papers, wanted) >= 0) {
+        return true;
     }
     const QSizeF& low = papers.userDefinedMinimum;
     const QSizeF& high = papers.userDefinedMaximum;

@@ -51,6 +51,10 @@ bool SamePaper(const QSizeF& a, const QSizeF& b);
 // Whether the printer of `papers` (made sane) takes a user-defined size.
 bool TakesUserDefinedSizes(const PrinterPapers& papers);
 
+// Where in the list of `papers` a paper of `size` points stands, either way round; -1 where none
+// does.
+int ListedPaperOf(const PrinterPapers& papers, const QSizeF& size);
+
 // Whether the printer of `papers` (made sane) takes a paper of `size` points: one of its list,
 // either way round, or a user-defined size.
 bool TakesPaperOf(const PrinterPapers& papers, const QSizeF& size);

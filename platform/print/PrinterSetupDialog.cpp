@@ -128,7 +128,6 @@ void PrinterSetupDialog::BuildWidgets() {
     paperNote_->setObjectName(QStringLiteral("paperNote"));
     paperNote_->setTextFormat(Qt::PlainText);
     paperNote_->setWordWrap(true);
-    paperNote_->setVisible(!LabelSizeTaken());
 
     userDefinedSize_ = new QGroupBox(tr("User Defined Size"), this);
     userDefinedSize_->setObjectName(QStringLiteral("userDefinedSize"));
@@ -218,7 +217,9 @@ bool PrinterSetupDialog::UserDefinedChosen() const {
     return UserDefinedOffered() && paperSize_->currentIndex() == paperSize_->count() - 1;
 }
 
-// In a line of its own, and told to a screen reader with the paper list it speaks of.
+// In a line of its own, and told to a screen reader with the paper list it speaks of. Where the
+// label's size is one of the printer's own papers and no size of the user's can be set, the
+// note names that paper: the set-up prompt names User Defined Size, which is not in the list.
 void PrinterSetupDialog::ShowPaperNote() {
     QString note;
     if (!LabelSizeTaken()) {
@@ -227,7 +228,15 @@ void PrinterSetupDialog::ShowPaperNote() {
             note += QLatin1Char(' ') + tr("Each label will print on the paper chosen here: %1.")
                                            .arg(paperSize_->currentText());
         }
+    } else if (!UserDefinedOffered()) {
+        const int own = ListedPaperOf(papers_, QSizeF(kLabelPagePoints, kLabelPagePoints));
+        note = tr("This printer has no User Defined Size. For the label's 3 x 3 inch size it "
+                  "offers its own paper: %1.")
+                   .arg(paperSize_->itemText(own));
     }
+    // Whether there is a note depends on the printer alone, so the line stays as the paper
+    // changes.
+    paperNote_->setVisible(!note.isEmpty());
     paperNote_->setText(note);
     paperSize_->setAccessibleDescription(note);
 }

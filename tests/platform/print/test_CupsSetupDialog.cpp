@@ -616,25 +616,45 @@ void TestCupsSetupDialog::aPrinterWithoutSizesOfItsOwnOffersNone() {
 
 void TestCupsSetupDialog::theNoteComesOnlyWhereTheLabelsSizeCannotBe_data() {
     QTest::addColumn<double>("smallest");   // of a user-defined size, points; 0 for none
+    QTest::addColumn<bool>("labelPaper");   // a 3 x 3 inch paper of the printer's own is listed
     QTest::addColumn<QString>("onLetter");  // the note with Letter chosen
-    QTest::addColumn<QString>("onUserDefined");
+    QTest::addColumn<QString>("onUserDefined");  // with User Defined Size chosen, where offered
     const QString cannot = QStringLiteral("This printer cannot take the label's 3 x 3 inch size.");
-    QTest::newRow("sizes from 0.5 in") << 36.0 << QString() << QString();
-    QTest::newRow("sizes from 4 in")
-        << 288.0
-        << cannot + QStringLiteral(" Each label will print on the paper chosen here: Letter.")
-        << cannot;
+    const QString onLetter =
+        cannot + QStringLiteral(" Each label will print on the paper chosen here: Letter.");
+    QTest::newRow("sizes from 0.5 in") << 36.0 << false << QString() << QString();
+    QTest::newRow("sizes from 4 in") << 288.0 << false << onLetter << cannot;
+    QTest::newRow("no size of the user's, a 3 x 3 inch paper of its own")
+        << 0.0 << true
+        << QStringLiteral(
+               "This printer has no User Defined Size. For the label's 3 x 3 inch "
+               "size it offers its own paper: Label 3 x 3.")
+        << QString();
+    QTest::newRow("no size of the user's, no 3 x 3 inch paper")
+        << 0.0 << false << onLetter << QString();
+    QTest::newRow("sizes from 0.5 in and a 3 x 3 inch paper")
+        << 36.0 << true << QString() << QString();
 }
 
 void TestCupsSetupDialog::theNoteComesOnlyWhereTheLabelsSizeCannotBe() {
     QFETCH(double, smallest);
+    QFETCH(bool, labelPaper);
     QFETCH(QString, onLetter);
     QFETCH(QString, onUserDefined);
     PrinterPapers papers;
     papers.sizes.append({"Letter", "Letter", QPageSize(QPageSize::Letter), {}});
+    if (labelPaper) {
+        papers.sizes.append(
+            {"w216h216",
+             "Label 3 x 3",
+             QPageSize(QSizeF(216, 216), QPageSize::Point, QString(), QPageSize::ExactMatch),
+             {}});
+    }
     papers.defaultIndex = 0;
-    papers.userDefinedMinimum = QSizeF(smallest, smallest);
-    papers.userDefinedMaximum = QSizeF(1080, 1080);
+    if (smallest > 0) {
+        papers.userDefinedMinimum = QSizeF(smallest, smallest);
+        papers.userDefinedMaximum = QSizeF(1080, 1080);
+    }
     PrinterSetupDialog dialog(papers, "P", "lpt", PrinterSetupDialog::DefaultSetup(papers),
                               nullptr);
     auto* note = Find<QLabel>(dialog, "paperNote");
@@ -643,9 +663,14 @@ void TestCupsSetupDialog::theNoteComesOnlyWhereTheLabelsSizeCannotBe() {
     };
     QCOMPARE(shown(), onLetter);
     auto* paper = Find<QComboBox>(dialog, "paperSize");
-    paper->setCurrentIndex(paper->findText(QStringLiteral("User Defined Size...")));
-    QCOMPARE(shown(), onUserDefined);
-    QCOMPARE(paper->accessibleDescription(), onUserDefined);
+    QCOMPARE(paper->accessibleDescription(), onLetter);
+    const int userDefined = paper->findText(QStringLiteral("User Defined Size..."));
+    QCOMPARE(userDefined >= 0, smallest > 0);
+    if (userDefined >= 0) {
+        paper->setCurrentIndex(userDefined);
+        QCOMPARE(shown(), onUserDefined);
+        QCOMPARE(paper->accessibleDescription(), onUserDefined);
+    }
 }
 
 void TestCupsSetupDialog::titleShowsTheQueueAsItIsNamed_data() {
