@@ -64,7 +64,6 @@ private:
     static QString PaperWarning(const QString& paperName, bool landscape);
     void AnnouncePaperWarning();
     void SetUpAgain();
-    void StartPrint();
     void FocusOnCopies();
 
     LabelPage page_;
