@@ -76,8 +76,7 @@ const char* const kPaperWarning = "paperWarning";
 // 3 x 3 inch page, portrait, as the printer's papers are told apart (SamePaper).
 bool OnLabelPaper(const PrintTarget& target) {
     return target.orientation == QPageLayout::Portrait &&
-           SamePaper(target.pageSize.size(QPageSize::Point),
-                     QSizeF(kLabelPagePoints, kLabelPagePoints));
+           SamePaper(target.pageSize.size(QPageSize::Point), kLabelPageSize);
 }
 
 // Whether English writes "an" before `paperName`: before the sound of a vowel, as in "an A4

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QSizeF>
+
 namespace tabrino {
 
 // The units the print code converts between: Qt's page sizes and the renderer work in points,
@@ -10,7 +12,8 @@ inline constexpr double kMillimetresPerInch = 25.4;
 inline constexpr double kMetresPerInch = kMillimetresPerInch / 1000.0;
 inline constexpr double kPointsPerHundredthMillimetre =
     kPointsPerInch / (kMillimetresPerInch * 100.0);
-// The label's page, each way: one 2 3/4 inch label of the continuous form and its 1/4 inch gap.
-inline constexpr double kLabelPagePoints = 3.0 * kPointsPerInch;
+// The label's page in points, each way one 2 3/4 inch label of the continuous form and its
+// 1/4 inch gap.
+inline constexpr QSizeF kLabelPageSize{3.0 * kPointsPerInch, 3.0 * kPointsPerInch};
 
 }  // namespace tabrino

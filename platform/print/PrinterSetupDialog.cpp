@@ -210,7 +210,7 @@ bool PrinterSetupDialog::UserDefinedOffered() const {
 }
 
 bool PrinterSetupDialog::LabelSizeTaken() const {
-    return TakesPaperOf(papers_, QSizeF(kLabelPagePoints, kLabelPagePoints));
+    return TakesPaperOf(papers_, kLabelPageSize);
 }
 
 bool PrinterSetupDialog::UserDefinedChosen() const {
@@ -229,7 +229,7 @@ void PrinterSetupDialog::ShowPaperNote() {
                                            .arg(paperSize_->currentText());
         }
     } else if (!UserDefinedOffered()) {
-        const int own = ListedPaperOf(papers_, QSizeF(kLabelPagePoints, kLabelPagePoints));
+        const int own = ListedPaperOf(papers_, kLabelPageSize);
         note = tr("This printer has no User Defined Size. For the label's 3 x 3 inch size it "
                   "offers its own paper: %1.")
                    .arg(paperSize_->itemText(own));
