@@ -91,6 +91,13 @@ Refusal BrokenOff(http_t* http) {
     }
 }
 
+// What cut off an answer that had begun to come: what BrokenOff finds, and where it finds no
+// cause, the deadline, which the answer did not meet.
+Refusal CutOff(http_t* http) {
+    const Refusal seen = BrokenOff(http);
+    return seen == Refusal::NoAnswer ? Refusal::TooSlow : seen;
+}
+
 // The answer on `http` once its request has gone whole, as cupsGetResponse waits for it, but with
 // its body read in large pieces and parsed from memory.
 SchedulerReply ReadAnswer(http_t* http, const std::chrono::steady_clock::time_point* deadline) {
@@ -108,8 +115,7 @@ SchedulerReply ReadAnswer(http_t* http, const std::chrono::steady_clock::time_po
         if (status != HTTP_STATUS_ERROR) {
             httpFlush(http);
         } else {
-            const Refusal seen = BrokenOff(http);
-            reply.broken = seen == Refusal::NoAnswer ? Refusal::TooSlow : seen;
+            reply.broken = CutOff(http);
         }
         // As libcups words a refusal at the HTTP level.
         switch (status) {
@@ -148,8 +154,7 @@ SchedulerReply ReadAnswer(http_t* http, const std::chrono::steady_clock::time_po
     // only once the connection waits for the next request.
     if (got < 0 || httpGetState(http) != HTTP_STATE_WAITING) {
         reply.http = HTTP_STATUS_ERROR;
-        const Refusal seen = BrokenOff(http);
-        reply.broken = seen == Refusal::NoAnswer ? Refusal::TooSlow : seen;
+        reply.broken = CutOff(http);
         reply.message = httpStatus(HTTP_STATUS_ERROR);
         return reply;
     }
