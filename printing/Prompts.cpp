@@ -91,18 +91,13 @@ void HidePrompt(MainWindow& form) {
     Panel(form).SetVisible(false);
 }
 
-QString PromptText(MainWindow& form) {
-    const DrawnElement& panel = Panel(form);
-    return panel.IsVisible() ? NormaliseLineBreaks(panel.Caption()).trimmed() : QString();
-}
-
 SetupInstructions PromptShown(MainWindow& form) {
     const DrawnElement& panel = Panel(form);
     if (!panel.IsVisible()) {
         return {};
     }
     const QRect onCanvas = panel.PixelRect();
-    return {.text = PromptText(form),
+    return {.text = NormaliseLineBreaks(panel.Caption()).trimmed(),
             .where = QRect(form.Canvas().mapTo(&form, onCanvas.topLeft()), onCanvas.size())};
 }
 

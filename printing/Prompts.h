@@ -14,10 +14,8 @@ void ShowSetupPrompt(MainWindow& form);
 void ShowResetPrompt(MainWindow& form);
 void HidePrompt(MainWindow& form);
 // The words the message panel shows now, one text line a line, a line feed between them (the
-// breaks that only place them lower on the panel left out); "" while the panel is hidden.
-QString PromptText(MainWindow& form);
-// The words of PromptText with where the panel stands in the main window; nothing while the
-// panel is hidden.
+// breaks that only place them lower on the panel left out), with where the panel stands in the
+// main window; nothing while the panel is hidden.
 SetupInstructions PromptShown(MainWindow& form);
 void ShowEmptyLabelNotice(MainWindow& form);
 void DismissEmptyLabelNotice(MainWindow& form);
